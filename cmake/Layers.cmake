@@ -1,0 +1,35 @@
+# Two precompiled headers serve the whole tree: one for code without windows, one for code with them.
+set(standard_headers <algorithm> <functional> <map> <memory> <optional> <set> <span> <stdexcept> <vector>)
+set(core_headers <QDate> <QDateTime> <QDir> <QFile> <QHash> <QList> <QMap> <QString> <QStringList> <QVariant>)
+set(widget_headers <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit>
+    <QPainter> <QPointer> <QPushButton> <QTimer>)
+set(test_headers <gmock/gmock.h> <gtest/gtest.h>)
+
+function(precompiled_header name)
+    cmake_parse_arguments(arg "" "" "HEADERS;USES" ${ARGN})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${name} PRIVATE ${standard_headers} ${core_headers} ${arg_HEADERS})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+endfunction()
+
+precompiled_header(pch_core USES Qt6::Core)
+precompiled_header(pch_widgets HEADERS ${widget_headers} USES Qt6::Widgets)
+precompiled_header(pch_tests HEADERS ${widget_headers} ${test_headers} USES Qt6::Widgets GTest::gmock)
+
+# layer(NAME FOLDER [WIDGETS] [USES public libraries...] [HIDES private libraries...])
+# One folder of src/ as a library, with every source and resource file below it.
+function(layer name folder)
+    cmake_parse_arguments(arg "WIDGETS" "" "USES;HIDES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.qrc)
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    set_target_properties(${name} PROPERTIES AUTORCC ON)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${arg_USES} PRIVATE ${arg_HIDES})
+    if(arg_WIDGETS)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets)
+        target_precompile_headers(${name} REUSE_FROM pch_widgets)
+    else()
+        target_precompile_headers(${name} REUSE_FROM pch_core)
+    endif()
+endfunction()

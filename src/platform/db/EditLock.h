@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace db {
+
+class Database;
+class Table;
+
+/// Keeps the windows of other stations from editing a row while one of ours does. The lock dies with the connection,
+/// and postings do not wait for it.
+class EditLock {
+public:
+    /// Locks the cursor's current row, which must be a stored one; throws RowLocked at once when another station
+    /// holds it. Take the lock first and edit() then, so that the edit starts from what the last holder left.
+    explicit EditLock(Table& cursor);
+    EditLock(const EditLock&) = delete;
+    ~EditLock();
+
+private:
+    Database* database_ = nullptr; ///< none for a table in memory
+    qint64 key_ = 0;
+};
+
+} // namespace db

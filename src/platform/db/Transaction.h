@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/system/Messages.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class Database;
+class Table;
+
+/// Rolls back unless committed. Inside another transaction it is a savepoint.
+///
+/// After a failed statement (other than a DuplicateKey) a transaction can only roll back, so work that may fail
+/// without ending the whole gets a nested one. Tables in memory take no part.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    /// If this transaction rolls back, the cursor returns to its present row and to the edit it has pending, so what
+    /// the user typed into a header survives a failed posting. The cursor must outlive the transaction.
+    void protect(Table& cursor);
+
+    void commit();
+    void rollback() noexcept;
+
+private:
+    Database& database_;
+    std::optional<sys::MessageHold> hold_; ///< present while the transaction runs
+    std::vector<std::function<void()>> undo_;
+};
+
+} // namespace db

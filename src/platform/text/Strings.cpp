@@ -1,0 +1,80 @@
+#include "platform/text/Strings.h"
+
+#include "platform/text/Error.h"
+
+#include <QStringDecoder>
+
+namespace text {
+namespace {
+
+/// The characters of the bytes 128 to 255.
+const QString& upperHalfOfWindows1250() {
+    static const QString characters = [] {
+        QStringDecoder decoder("windows-1250");
+        if (!decoder.isValid()) throw Error("Kódová stránka Windows-1250 není k dispozici");
+        QByteArray bytes;
+        for (int byte = 128; byte < 256; ++byte)
+            bytes += char(byte);
+        return QString(decoder(bytes));
+    }();
+    return characters;
+}
+
+QChar withoutAccent(QChar letter) {
+    return letter.decompositionTag() == QChar::Canonical ? letter.decomposition().front() : letter;
+}
+
+} // namespace
+
+QString upperAscii(QString text) {
+    for (QChar& c : text)
+        if (c >= 'a' && c <= 'z') c = c.toUpper();
+    return text;
+}
+
+QByteArray toWindows1250(const QString& text) {
+    const QString& upperHalf = upperHalfOfWindows1250();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            bytes += char(c.unicode());
+        } else if (!c.isLowSurrogate()) {
+            const qsizetype at = upperHalf.indexOf(c);
+            bytes += at < 0 ? '?' : char(128 + at);
+        }
+    }
+    return bytes;
+}
+
+QString fromWindows1250(const QByteArray& bytes) {
+    const QString& upperHalf = upperHalfOfWindows1250();
+    QString text;
+    text.reserve(bytes.size());
+    for (const uchar byte : bytes)
+        text += byte < 128 ? QChar(byte) : upperHalf[byte - 128];
+    return text;
+}
+
+QString czechSortKey(const QString& text) {
+    // A letter of its own is spelt as the letter before it and a character that sorts after every letter.
+    constexpr QChar afterLetters = u'~', beforeAll = u'\x01';
+    const QString upper = text.toUpper();
+    QString key;
+    bool hasAccents = false;
+    for (qsizetype at = 0; at < upper.size(); ++at) {
+        const QChar letter = upper[at], base = withoutAccent(letter);
+        if (QStringView(upper).sliced(at).startsWith(u"CH")) {
+            key.append('H').append(afterLetters);
+            ++at;
+        } else if (QStringView(u"ČŘŠŽ").contains(letter)) {
+            key.append(base).append(afterLetters);
+        } else {
+            key.append(base);
+            hasAccents |= base != letter;
+        }
+    }
+    return hasAccents ? key + beforeAll + upper : key;
+}
+
+} // namespace text
