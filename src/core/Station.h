@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Configuration.h"
+#include "platform/db/Database.h"
+
+#include <QByteArray>
+
+/// Who is logged in; empty until the login.
+struct User {
+    QString code;     ///< USR_KOD
+    QString login;    ///< USR_LNA
+    QString name;     ///< USR_NAC
+    QString initials; ///< USR_INI: stamped on documents and journal rows
+    QString group;    ///< USR_GRP
+    QString phone;    ///< USR_TEL; known only after a login with a password
+    QString email;    ///< USR_EML; likewise
+};
+
+/// One running copy of the program: its connection, its settings and its user.
+struct Station {
+    db::Database database;
+    Configuration configuration;
+    User user;
+
+    /// Starts as configured; a document sets it from its price list.
+    PriceMode priceMode = PriceMode::WithVat;
+    /// The network address, which owns the station's record locks.
+    QString address;
+    /// The alias of the database that is connected now.
+    QString alias;
+    /// The current warehouse: the shop number, until the user switches to another.
+    QString warehouse;
+    /// The content of the picture file printed on documents; empty when there is none.
+    QByteArray logo;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace files {
+
+/// Takes backslashes for folder separators, and drops doubled and closing ones.
+QString path(const QString& written);
+
+/// The same for a file or folder inside `folder`.
+QString path(const QString& folder, const QString& name);
+
+/// A code as a part of a file name that cannot lead out of its folder: separators and control characters become "_".
+QString safeName(QString code);
+
+} // namespace files
