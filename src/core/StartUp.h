@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Station.h"
+
+/// The oldest database (VLA_VER) that this program works with, and the version of a new one.
+inline constexpr auto databaseVersion = "4.44";
+
+/// Where the configuration says that the database of an alias is. Throws when the alias or the shop number is not
+/// safe as a name.
+db::Settings databaseSettings(const Configuration& configuration, const QString& alias);
+
+/// Everything before the login: reads the configuration in the folder, connects, loads the logo and checks the
+/// database's version. On a failure it shows the message and answers false, and the program must end.
+bool startUp(Station& station, const QString& programFolder);
