@@ -17,7 +17,7 @@ public:
 };
 
 /// What the long work is for; each kind has a window of its own.
-enum class Work { Report, Posting };
+enum class Work { Report, Posting, Stocktaking };
 
 /// Where gauges come from. Without one, work shows nothing.
 class GaugeMaker : public Replaceable<GaugeMaker> {

@@ -1,0 +1,85 @@
+#include "platform/ui/ProgressWindows.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace ui {
+namespace {
+
+constexpr int repaintMilliseconds = 50;
+constexpr int widthInCharacters = 55;
+constexpr int wholeInPerCent = 100;
+
+/// A text above a gauge. It never takes the focus, and what the user types meanwhile waits until the work is done.
+class ProgressWindow : public QWidget, public sys::Gauge {
+public:
+    void setCaption(const QString& caption) override {
+        text_->setText(caption);
+        sinceRepaint_.invalidate();
+    }
+
+    void setProgress(qint64 done, qint64 total) override {
+        if (sinceRepaint_.isValid() && !sinceRepaint_.hasExpired(repaintMilliseconds)) return;
+        gauge_->setValue(total > 0 ? qRound(double(std::min(done, total)) / total * wholeInPerCent) : 0);
+        if (!isVisible()) showCentred();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceRepaint_.start();
+    }
+
+protected:
+    /// Centred on `around`, or without it on the desktop.
+    ProgressWindow(const QString& title, Qt::Alignment textAlignment, const QWidget* around)
+        : QWidget(QApplication::activeWindow(),
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+          centre_((around ? around->frameGeometry() : screen()->availableGeometry()).center()) {
+        setWindowTitle(title);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        text_->setTextFormat(Qt::PlainText);
+        text_->setAlignment(textAlignment);
+        gauge_->setRange(0, wholeInPerCent);
+        gauge_->setMinimumWidth(fontMetrics().averageCharWidth() * widthInCharacters);
+
+        auto* column = new QVBoxLayout(this);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+        column->addWidget(text_);
+        column->addWidget(gauge_);
+    }
+
+private:
+    void showCentred() {
+        adjustSize();
+        move(centre_ - rect().center());
+        show();
+    }
+
+    QPoint centre_;
+    QLabel* text_ = new QLabel;
+    QProgressBar* gauge_ = new QProgressBar;
+    QElapsedTimer sinceRepaint_;
+};
+
+struct TProgresWin : ProgressWindow {
+    TProgresWin() : ProgressWindow("Rekonstrukce skladové karty", Qt::AlignLeft, QApplication::activeWindow()) {}
+};
+
+struct TProSesWin : ProgressWindow {
+    explicit TProSesWin(const QString& title, const QWidget* around = nullptr)
+        : ProgressWindow(title, Qt::AlignHCenter, around) {}
+};
+
+} // namespace
+
+std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
+    switch (work) {
+    case sys::Work::Posting: return std::make_unique<TProgresWin>();
+    case sys::Work::Stocktaking: return std::make_unique<TProSesWin>("Inventura skladu", QApplication::activeWindow());
+    case sys::Work::Report: break;
+    }
+    return std::make_unique<TProSesWin>("Příprava dat pro sestavu");
+}
+
+} // namespace ui
