@@ -1,0 +1,3 @@
+#include "core/tables/Counters.h"
+
+Ciselnik::Ciselnik(db::Database& database) : Table(database, db::perShop("Cis")) {}

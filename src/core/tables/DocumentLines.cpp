@@ -1,0 +1,3 @@
+#include "core/tables/DocumentLines.h"
+
+DocumentLines::DocumentLines() : Table(db::InMemory) {}

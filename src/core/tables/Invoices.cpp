@@ -1,0 +1,39 @@
+#include "core/tables/Invoices.h"
+
+InvoiceHeader::InvoiceHeader(db::Database& database, db::TableName name) : CustomerHeader(database, name) {
+    HLA_DAT.setTitle("Vystaveno");
+    HLA_DO1.setTitle("Faktura");
+}
+
+FakOdpro::FakOdpro(db::Database& database) : InvoiceHeader(database, db::perShop("FAO")) {}
+
+RentInvoiceHeader::RentInvoiceHeader(db::Database& database, db::TableName name) : InvoiceHeader(database, name) {}
+
+FakNajem::FakNajem(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAN")) {
+    HLA_PRN.setTitle("Přenos");
+    HLA_CEN.setTitle("Ceník");
+}
+
+FakNajemInt::FakNajemInt(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAI")) {
+    HLA_MAN.setTitle("Účt. man.");
+}
+
+PujcNajemPolCen::PujcNajemPolCen(db::Database& database) : Table(database, db::perShop("FNC")) {}
+
+ShopInvoiceHeader::ShopInvoiceHeader(db::Database& database, db::TableName name) : InvoiceHeader(database, name) {}
+
+Dobropisy::Dobropisy(db::Database& database) : ShopInvoiceHeader(database, db::perShop("Dob")) {
+    HLA_DO1.setTitle("Dobropis");
+    HLA_DO2.setTitle("Faktura");
+    HLA_DO5.setTitle("Prov.dok.");
+    HLA_BDP.setTitle("Zapl. dat.");
+}
+
+FakVolHla::FakVolHla(db::Database& database) : ShopInvoiceHeader(database, db::perShop("FAL")) {
+    HLA_FUH.setTitle("For.uh.");
+    HLA_PRV.setTitle("Provize");
+}
+
+FakVolPol::FakVolPol(db::Database& database) : Table(database, db::perShop("FAP")) {}
+
+FaktSlevy::FaktSlevy(db::Database& database) : Table(database, db::perShop("FAS")) {}

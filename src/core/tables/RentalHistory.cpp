@@ -1,0 +1,3 @@
+#include "core/tables/RentalHistory.h"
+
+RentalHistory::RentalHistory() : Table(db::InMemory) {}
