@@ -38,11 +38,12 @@ struct PujcBlokPol : db::Table {
     db::Text BLO_ODB{this, "BLO_ODB", 30, "Odběratel"};
     db::Number BLO_PC1{this, "BLO_PC1", "Nájem/den", moneyPattern};
     db::Number BLO_KUS{this, "BLO_KUS", "Kusy", moneyPattern}; // still held: 0 after a cancellation or a transfer
-    db::SmallInteger BLO_TYP{this, "BLO_TYP", "Typ"}; // 0 or empty a reservation, 1 damage, which alone uses the fields below
+    db::SmallInteger BLO_TYP{this, "BLO_TYP",
+                             "Typ"}; // 0 or empty a reservation, 1 damage, which alone uses the fields below
     db::Flag BLO_SEL{this, "BLO_SEL", "Výběr"};
     db::Text BLO_POP{this, "BLO_POP", db::Text::unlimited, "Popis poškození"};
     db::Number BLO_REK{this, "BLO_REK", "Rekl.", moneyPattern}; // the pieces reported, kept after the transfer
-    db::Text BLO_OPR{this, "BLO_OPR", 3, "Opr."}; // the repair shop
+    db::Text BLO_OPR{this, "BLO_OPR", 3, "Opr."};               // the repair shop
 
     db::Index DO1{this, "DO1", {BLO_DOK}};
     db::Index KAV{this, "KAV", {BLO_KAV}};

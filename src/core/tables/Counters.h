@@ -50,7 +50,7 @@ struct Ciselnik : db::Table {
     db::SmallInteger CIS_PSK{this, "CIS_PSK"};
     db::SmallInteger CIS_VYR{this, "CIS_VYR"};
     db::SmallInteger CIS_ODT{this, "CIS_ODT"};
-    db::Text CIS_PBL{this, "CIS_PBL", 10}; // reservations
+    db::Text CIS_PBL{this, "CIS_PBL", 10};         // reservations
     db::Date CIS_EXP{this, "CIS_EXP", "Expirace"}; // the day of the last sweep of expired reservations
     db::Text CIS_ISP{this, "CIS_ISP", 10, "Inv. Brelinda"};
     db::Text CIS_REP{this, "CIS_REP", 10, "Rekl.prot"};

@@ -4,9 +4,9 @@
 
 /// What the headers of documents share; only repricings and offers name their fields otherwise.
 struct DocumentHeader : db::Table {
-    db::Date HLA_DAT{this, "HLA_DAT", "Datum"}; // the day on which the document took its number
+    db::Date HLA_DAT{this, "HLA_DAT", "Datum"};      // the day on which the document took its number
     db::Text HLA_DO1{this, "HLA_DO1", 10, "Doklad"}; // its number
-    db::Text HLA_DO2{this, "HLA_DO2", 10}; // a reference to another document
+    db::Text HLA_DO2{this, "HLA_DO2", 10};           // a reference to another document
     db::Flag HLA_EDT{this, "HLA_EDT", "Edt."};
 
     db::Index DO1{this, "DO1", {HLA_DO1}, db::Unique};

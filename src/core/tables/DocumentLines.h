@@ -11,7 +11,8 @@ struct DocumentLines : db::Table {
     db::Number DOK_NC1{this, "DOK_NC1", "SC / kus", moneyPattern};
     db::Number DOK_KUS{this, "DOK_KUS", "Kusy"};
     db::Number DOK_PCC{this, "DOK_PCC", "PC Celkem", moneyPattern}; // with or without VAT, by the price mode
-    db::Number DOK_PCS{this, "DOK_PCS", "Cen. cena", moneyPattern}; // PCS, RAB, SLP and POM split PCC into the list price and the discounts
+    db::Number DOK_PCS{this, "DOK_PCS", "Cen. cena",
+                       moneyPattern}; // PCS, RAB, SLP and POM split PCC into the list price and the discounts
     db::Number DOK_RAB{this, "DOK_RAB", "Sle.Obch.", moneyPattern};
     db::Number DOK_SLP{this, "DOK_SLP", "Sleva Mn.", moneyPattern};
     db::Number DOK_DAN{this, "DOK_DAN", "DPH"}; // the rate

@@ -26,7 +26,8 @@ struct Vlastnik : db::Table {
     db::Text VLA_BAN{this, "VLA_BAN", 20, "Název banky"};
     db::Text VLA_ZAP{this, "VLA_ZAP", 60, "Zápis do OR"};
     db::Date VLA_POC{this, "VLA_POC"}; // the day of the opening stock
-    db::Text VLA_UNA{this, "VLA_UNA", 30, "Název firmy"}; // UNA to UPS: the accounting office that confirms credit notes
+    db::Text VLA_UNA{this, "VLA_UNA", 30,
+                     "Název firmy"}; // UNA to UPS: the accounting office that confirms credit notes
     db::Text VLA_UUL{this, "VLA_UUL", 30, "Sídlo firmy"};
     db::Text VLA_UME{this, "VLA_UME", 30, "Město"};
     db::Text VLA_UPS{this, "VLA_UPS", 6, "PSČ"};

@@ -8,7 +8,7 @@
 struct InvoiceHeader : CustomerHeader {
     db::Text HLA_DO3{this, "HLA_DO3", 10, "Proforma"};
     db::Number HLA_CUH{this, "HLA_CUH", "Celkem PC", moneyPattern}; // to be paid, with VAT
-    db::Number HLA_FHV{this, "HLA_FHV", "Hal.vyr.", moneyPattern}; // what rounding to crowns added
+    db::Number HLA_FHV{this, "HLA_FHV", "Hal.vyr.", moneyPattern};  // what rounding to crowns added
     db::Number HLA_PCA{this, "HLA_PCA", "Celk.bez slev", moneyPattern};
     db::Number HLA_NCA{this, "HLA_NCA", "Celkem NC", moneyPattern};
     db::Date HLA_DVS{this, "HLA_DVS", "Dat.vyst."};
@@ -79,7 +79,7 @@ struct PujcNajemPolCen : db::Table {
     db::Text FNC_KAV{this, "FNC_KAV", 6};
     db::Number FNC_PC1{this, "FNC_PC1"}; // before the discount
     db::Number FNC_SLE{this, "FNC_SLE"}; // in percent
-    db::Flag FNC_INT{this, "FNC_INT"}; // of an internal invoice, whose number an external one may carry too
+    db::Flag FNC_INT{this, "FNC_INT"};   // of an internal invoice, whose number an external one may carry too
 
     db::Index DOK{this, "DOK", {FNC_DO1, FNC_KAV, FNC_INT}, db::Unique};
 };
@@ -144,8 +144,8 @@ struct FaktSlevy : db::Table {
     db::Number FAS_HOD{this, "FAS_HOD", "Vých. částka"};
     db::Number FAS_PRO{this, "FAS_PRO"}; // percent
     db::Number FAS_SLE{this, "FAS_SLE", "Sleva v Kč"};
-    db::Number FAS_DAN{this, "FAS_DAN"}; // VAT rate
-    db::Flag FAS_DPH{this, "FAS_DPH", "Jde do DPH"}; // it lowers a tax base
+    db::Number FAS_DAN{this, "FAS_DAN"};                 // VAT rate
+    db::Flag FAS_DPH{this, "FAS_DPH", "Jde do DPH"};     // it lowers a tax base
     db::Flag FAS_ROZ{this, "FAS_ROZ", "Rozpis do pol."}; // it is already spread over the lines
 
     db::Index DO1{this, "DO1", {FAS_FAK}};

@@ -7,7 +7,7 @@ struct Semafor : db::Table {
     explicit Semafor(db::Database& database);
 
     db::AutoIncrement SYS_KOD{this, "SYS_KOD"};
-    db::Text SYS_TAB{this, "SYS_TAB", 3}; // the kind of record
+    db::Text SYS_TAB{this, "SYS_TAB", 3};  // the kind of record
     db::Text SYS_KLI{this, "SYS_KLI", 15}; // its key
     db::Text SYS_USR{this, "SYS_USR", 15};
     db::DateTime SYS_DAT{this, "SYS_DAT"};

@@ -13,7 +13,7 @@ struct NabHlav : db::Table {
     db::Text NAH_ODB{this, "NAH_ODB", 7, "Kód. odb."};
     db::Text NAH_AD1{this, "NAH_AD1", 25, "Název"};
     db::Text NAH_AD2{this, "NAH_AD2", 25, "Pobočka"}; // holds the street
-    db::Text NAH_AD3{this, "NAH_AD3", 25, "Ulice"}; // holds the town
+    db::Text NAH_AD3{this, "NAH_AD3", 25, "Ulice"};   // holds the town
     db::Text NAH_AD4{this, "NAH_AD4", 25, "Město"};
     db::Text NAH_PSC{this, "NAH_PSC", 6, "PSČ"};
     db::Text NAH_KDO{this, "NAH_KDO", 40, "Komu"};
@@ -47,7 +47,8 @@ struct NabPol : db::Table {
     db::Flag NAP_PRD{this, "NAP_PRD", "Prod."}; // a sale line, not a rent line
     db::SmallInteger NAP_FAZ{this, "NAP_FAZ", "Fáze"};
 
-    db::Calculated NAP_PCC{this, "NAP_PCC", [this] { return NAP_PC1 * NAP_KUS * (NAP_PRD ? 1 : NAP_DNI.get()); }, "Celkem PC"};
+    db::Calculated NAP_PCC{this, "NAP_PCC", [this] { return NAP_PC1 * NAP_KUS * (NAP_PRD ? 1 : NAP_DNI.get()); },
+                           "Celkem PC"};
     db::Calculated NAP_PLC{this, "NAP_PLC", [this] { return NAP_PLO * NAP_KUS; }, "Plocha cel."};
     db::Calculated NAP_HMC{this, "NAP_HMC", [this] { return NAP_HMO * NAP_KUS; }, "Hmotn. celk."};
 

@@ -8,7 +8,7 @@ struct Odberatele : db::Table {
 
     db::Text EXT_KOD{this, "EXT_KOD", 7, "ID Odb."};
     db::SmallInteger EXT_CIS{this, "EXT_CIS", "Čis."}; // the number of the last branch
-    db::Text EXT_POB{this, "EXT_POB", 4, "Pob."}; // the shop that saved it last
+    db::Text EXT_POB{this, "EXT_POB", 4, "Pob."};      // the shop that saved it last
     db::Text EXT_ICO{this, "EXT_ICO", 8, "IČO"};
     db::Text EXT_ALI{this, "EXT_ALI", 40, "Alias"};
     db::Text EXT_DIC{this, "EXT_DIC", 15, "DIČ"};
@@ -29,18 +29,19 @@ struct Odberatele : db::Table {
     db::Text EXT_POZ{this, "EXT_POZ", 255, "Poznámka"};
     db::Text EXT_TYP{this, "EXT_TYP", 3, "Typ"};
     db::Number EXT_SPL{this, "EXT_SPL", "Splatnost"}; // in days
-    db::Text EXT_CEN{this, "EXT_CEN", 1, "Ceník"}; // for sales
-    db::Text EXT_TY1{this, "EXT_TY1", 3}; // customer type
-    db::Text EXT_TY2{this, "EXT_TY2", 3}; // discount type
-    db::Text EXT_FUH{this, "EXT_FUH", 1}; // usual payment form
-    db::Text EXT_FDO{this, "EXT_FDO", 1}; // usual transport form
-    db::Text EXT_OLD{this, "EXT_OLD", 1}; // "A" when no longer to be used, else "N"
-    db::Text EXT_KO1{this, "EXT_KO1", 30}; // contact person
+    db::Text EXT_CEN{this, "EXT_CEN", 1, "Ceník"};    // for sales
+    db::Text EXT_TY1{this, "EXT_TY1", 3};             // customer type
+    db::Text EXT_TY2{this, "EXT_TY2", 3};             // discount type
+    db::Text EXT_FUH{this, "EXT_FUH", 1};             // usual payment form
+    db::Text EXT_FDO{this, "EXT_FDO", 1};             // usual transport form
+    db::Text EXT_OLD{this, "EXT_OLD", 1};             // "A" when no longer to be used, else "N"
+    db::Text EXT_KO1{this, "EXT_KO1", 30};            // contact person
     db::Text EXT_KO2{this, "EXT_KO2", 30};
     db::Number EXT_UVM{this, "EXT_UVM"}; // credit limit
     db::Number EXT_DLU{this, "EXT_DLU"};
     db::Number EXT_SLE{this, "EXT_SLE"}; // discount in percent
-    db::Text EXT_KAL{this, "EXT_KAL", 1, "Typ.Kal."}; // "A" discounts off the list price, "B" markups on the stock price
+    db::Text EXT_KAL{this, "EXT_KAL", 1,
+                     "Typ.Kal."};         // "A" discounts off the list price, "B" markups on the stock price
     db::Text EXT_STR{this, "EXT_STR", 4}; // cost centre
     db::Text EXT_CEP{this, "EXT_CEP", 1, "Ceník pron."};
 
@@ -80,7 +81,7 @@ struct OdbPob : db::Table {
     db::Number POS_DLU{this, "POS_DLU"};
     db::Text POS_STR{this, "POS_STR", 4};
     db::Text POS_CEP{this, "POS_CEP", 1, "Ceník pron."}; // when empty, the customer's applies
-    db::Text POS_ZAK{this, "POS_ZAK", 15, "Zakázka"}; // the number of the building site
+    db::Text POS_ZAK{this, "POS_ZAK", 15, "Zakázka"};    // the number of the building site
     db::Text POS_PO1{this, "POS_PO1", 15, "Účet pronájmu"};
     db::Text POS_SML{this, "POS_SML", 15, "Smlouva"};
     db::Number POS_SLE{this, "POS_SLE", "Sleva"};

@@ -12,7 +12,7 @@ struct Vypisy : db::Table {
     db::Text VYP_DO1{this, "VYP_DO1", 10, "Doklad"}; // the document paid
     db::Date VYP_DAT{this, "VYP_DAT", "Zápis"};
     db::Text VYP_DO2{this, "VYP_DO2", 10, "Bav.Vyp."}; // the bank statement or receipt
-    db::Date VYP_DVS{this, "VYP_DVS", "Vystaven"}; // and its date
+    db::Date VYP_DVS{this, "VYP_DVS", "Vystaven"};     // and its date
     db::Text VYP_TYP{this, "VYP_TYP", 3, "Typ"};
     db::Number VYP_HOD{this, "VYP_HOD", "Hodnota"};
     db::Flag VYP_PRN{this, "VYP_PRN", "Prn."};

@@ -15,7 +15,8 @@ struct Ceniky : db::Table {
     db::Flag CEN_UCE{this, "CEN_UCE", "Pro uctenky"};
     db::Flag CEN_NAJ{this, "CEN_NAJ", "Pro Pronajem"};
 
-    db::CalculatedText typCeniku{this, "typCeniku", 12, [this] { return QString(CEN_DPH ? "Ceny s DPH" : "Ceny bez DPH"); }, "Typ ceníku"};
+    db::CalculatedText typCeniku{this, "typCeniku", 12,
+                                 [this] { return QString(CEN_DPH ? "Ceny s DPH" : "Ceny bez DPH"); }, "Typ ceníku"};
 
     db::Index KEY{this, "KEY", {CEN_KOD}, db::Unique};
 };

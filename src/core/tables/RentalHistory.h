@@ -14,10 +14,10 @@ struct RentalHistory : db::Table {
     db::Text HIS_ODB{this, "HIS_ODB", 7};
     db::Text HIS_POB{this, "HIS_POB", 3};
     db::Text HIS_NAC{this, "HIS_NAC", 40};
-    db::Text HIS_CEN{this, "HIS_CEN", 1}; // price list
-    db::Text HIS_SSK{this, "HIS_SSK", 3}; // item group
-    db::Number HIS_HMO{this, "HIS_HMO"}; // weight of a piece
-    db::Number HIS_CMN{this, "HIS_CMN"}; // the group's handling price for a kilogram
+    db::Text HIS_CEN{this, "HIS_CEN", 1};           // price list
+    db::Text HIS_SSK{this, "HIS_SSK", 3};           // item group
+    db::Number HIS_HMO{this, "HIS_HMO"};            // weight of a piece
+    db::Number HIS_CMN{this, "HIS_CMN"};            // the group's handling price for a kilogram
     db::Flag HIS_MAN{this, "HIS_MAN", "Man.Nákl."}; // handling is charged
 
     db::Index HIS{this, "HIS", {HIS_KAV, HIS_DAT, HIS_OPE, HIS_DOK}};

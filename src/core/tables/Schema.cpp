@@ -40,7 +40,8 @@ void createTables(db::Database& database) {
     create<Kalendar>(database);
     create<Odberatele, OdbPob, Maska, Dodavatele>(database);
     create<Ceniky, SlevaKarta, SlevaSkupina>(database);
-    create<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele, TypSlevOdb, TypVydeje, InveTyp, TypPlatby>(database);
+    create<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele,
+           TypSlevOdb, TypVydeje, InveTyp, TypPlatby>(database);
     create<VydejkyPujc, PrijemkyPujc, DodavkyPujc, VratkyPujc>(database);
     create<Pujcky, ZapVratky>(database);
     create<PujcBloHlav, PujcVadyHlav, PujcBlokPol>(database);
@@ -50,5 +51,6 @@ void createTables(db::Database& database) {
     create<NabHlav, NabPol, NabFazePopis>(database);
     create<PrecHlav, PrecPol>(database);
     create<InveHlavPujc, InvePolPujc, InveSklPujc>(database);
-    create<Faktury, FakZakazky, FakZakInt, Uctenky, InveHlav, InvePol, InveSkl, ObjPol, BlokacePolozky, PodklPol, Pokladna>(database);
+    create<Faktury, FakZakazky, FakZakInt, Uctenky, InveHlav, InvePol, InveSkl, ObjPol, BlokacePolozky, PodklPol,
+           Pokladna>(database);
 }

@@ -43,7 +43,7 @@ struct Sortiment : db::Table {
     db::Flag SOR_OUT{this, "SOR_OUT", "Odb. sort."};
     db::Flag SOR_UPV{this, "SOR_UPV", "Vyr.sor."};
     db::Text SOR_ALI{this, "SOR_ALI", 15};
-    db::Number SOR_PBL{this, "SOR_PBL", "Rezervace"}; // the sum of the card's reservation and damage lines
+    db::Number SOR_PBL{this, "SOR_PBL", "Rezervace"};     // the sum of the card's reservation and damage lines
     db::Number SOR_MJK{this, "SOR_MJK", "Měr.jed. koe."}; // second units in one unit
     db::Text SOR_MJ2{this, "SOR_MJ2", 2, "Měr.jed."};
     db::Number SOR_PC6{this, "SOR_PC6", "PC D6"};
@@ -68,11 +68,11 @@ struct Sklad : db::Table {
     db::Text SKL_IND{this, "SKL_IND", 3, "Var."};
     db::Number SKL_SNC{this, "SKL_SNC", "Nák.cena"};
     db::Number SKL_POC{this, "SKL_POC", "Poč.roku"}; // shop stock at the start of the year
-    db::Number SKL_STA{this, "SKL_STA", "Zásoba"}; // shop stock
+    db::Number SKL_STA{this, "SKL_STA", "Zásoba"};   // shop stock
     db::Text SKL_MEN{this, "SKL_MEN", 3, "Měna"};
     db::Number SKL_KUR{this, "SKL_KUR", "Kurz"};
     db::Text SKL_POZ{this, "SKL_POZ", 30, "Poznámka"};
-    db::Number SKL_POP{this, "SKL_POP", "Poč. roku"}; // the rental store's stock at the start of the year
+    db::Number SKL_POP{this, "SKL_POP", "Poč. roku"};   // the rental store's stock at the start of the year
     db::Number SKL_STP{this, "SKL_STP", "Účetní stav"}; // the rental store's stock, lent pieces included
 
     db::Index KAV{this, "KAV", {SKL_KAV, SKL_IND}, db::Unique};
@@ -90,7 +90,7 @@ struct SkladPujc : db::Table {
     db::Number SKL_STA{this, "SKL_STA", "Stav."};
     db::Text SKL_FIR{this, "SKL_FIR", 30, "Firma."};
     db::Text SKL_IND{this, "SKL_IND", 3, "Var."};
-    db::Number SKL_KUS{this, "SKL_KUS", "Do vratky"}; // marked for a preliminary return
+    db::Number SKL_KUS{this, "SKL_KUS", "Do vratky"};  // marked for a preliminary return
     db::Text SKL_SNA{this, "SKL_SNA", 20, "Poznámka"}; // on the marked pieces
 
     db::Index KAV{this, "KAV", {SKL_EXT, SKL_POS, SKL_KAV}, db::Unique};
@@ -152,7 +152,7 @@ struct ZapujDen : db::Table {
     db::Text ZAP_EXT{this, "ZAP_EXT", 7, "Zákazník"};
     db::Text ZAP_POS{this, "ZAP_POS", 3, "Pob."};
     db::Text ZAP_KAV{this, "ZAP_KAV", 6, "Karta"};
-    db::Number ZAP_KUS{this, "ZAP_KUS", "Pohyb"}; // positive out, negative back
+    db::Number ZAP_KUS{this, "ZAP_KUS", "Pohyb"};   // positive out, negative back
     db::Number ZAP_STA{this, "ZAP_STA", "Půjčeno"}; // the card's balance at the branch after this row
     db::Text ZAP_IND{this, "ZAP_IND", 3, "Var."};
 

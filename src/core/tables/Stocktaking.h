@@ -23,7 +23,8 @@ struct StocktakingHeader : DocumentHeader {
     db::Text HLA_PRD{this, "HLA_PRD", 5, "Pr.dav."};
     db::Text HLA_POP{this, "HLA_POP", 40, "Komentář"};
 
-    db::CalculatedText HLA_UZA{this, "HLA_UZA", 12, [this] { return QString(HLA_EDT ? "Uzavřeno" : "Neuzavřeno"); }, "Stav"};
+    db::CalculatedText HLA_UZA{this, "HLA_UZA", 12, [this] { return QString(HLA_EDT ? "Uzavřeno" : "Neuzavřeno"); },
+                               "Stav"};
 
 protected:
     StocktakingHeader(db::Database& database, db::TableName name);
@@ -34,13 +35,17 @@ struct StocktakingLine : db::Table {
     db::Text IPO_KAV{this, "IPO_KAV", 6, "Karta"};
     db::Text IPO_DO1{this, "IPO_DO1", 10, "Doklad"};
     db::Number IPO_PC1{this, "IPO_PC1", "PC Kus", moneyPattern};
-    db::Number IPO_SKL{this, "IPO_SKL", "Fyzicky"}; // found
+    db::Number IPO_SKL{this, "IPO_SKL", "Fyzicky"};  // found
     db::Number IPO_STA{this, "IPO_STA", "Výkazově"}; // owned by the books
     db::Flag IPO_EDT{this, "IPO_EDT", "Edt."};
     db::Text IPO_PRD{this, "IPO_PRD", 5, "Pr.dav."};
     db::Number IPO_DAN{this, "IPO_DAN", "Daň"};
 
-    db::CalculatedText IPO_NAC{this, "IPO_NAC", 30, [name = db::lookup(IPO_KAV, &Sortiment::KAV, &Sortiment::SOR_NAC)]() mutable { return name().toString().left(20); }, "Název"};
+    db::CalculatedText IPO_NAC{this, "IPO_NAC", 30,
+                               [name = db::lookup(IPO_KAV, &Sortiment::KAV, &Sortiment::SOR_NAC)]() mutable {
+                                   return name().toString().left(20);
+                               },
+                               "Název"};
 
     db::Index KAV{this, "KAV", {IPO_DO1, IPO_KAV}, db::Unique};
     db::Index DO1{this, "DO1", KAV};

@@ -9,7 +9,7 @@ struct Uzivatele : db::Table {
     db::Text USR_KOD{this, "USR_KOD", 3, "Kód"};
     db::Text USR_LNA{this, "USR_LNA", 10, "Přihl.jméno"};
     db::Text USR_PSW{this, "USR_PSW", db::Text::unlimited, "Heslo"}; // salt and hash
-    db::Text USR_INI{this, "USR_INI", 2, "Inic."}; // stamped on documents and journal rows
+    db::Text USR_INI{this, "USR_INI", 2, "Inic."};                   // stamped on documents and journal rows
     db::Text USR_GRP{this, "USR_GRP", 3, "Skup."};
     db::Text USR_NAC{this, "USR_NAC", 20, "Příjmení, jméno,tit."};
     db::Text USR_TEL{this, "USR_TEL", 40, "Telefon"};
@@ -41,8 +41,8 @@ struct UziPopPrav : db::Table {
 struct UziPrava : db::Table {
     explicit UziPrava(db::Database& database);
 
-    db::Text URS_KOD{this, "URS_KOD", 3}; // a user or a group
-    db::Text URS_URT{this, "URS_URT", 3}; // the right
+    db::Text URS_KOD{this, "URS_KOD", 3};      // a user or a group
+    db::Text URS_URT{this, "URS_URT", 3};      // the right
     db::SmallInteger URS_URS{this, "URS_URS"}; // above 0 grants
 
     db::Index URT{this, "URT", {URS_URT, URS_KOD}, db::Unique};

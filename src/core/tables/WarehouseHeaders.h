@@ -18,7 +18,7 @@ protected:
 
 /// A movement between two of the firm's own units.
 struct TransferHeader : WarehouseHeader {
-    db::Date HLA_DVY{this, "HLA_DVY"}; // the day of issue or receipt
+    db::Date HLA_DVY{this, "HLA_DVY"};    // the day of issue or receipt
     db::Text HLA_ORG{this, "HLA_ORG", 4}; // the other unit
 
 protected:

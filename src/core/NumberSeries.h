@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/tables/Counters.h"
+
+struct DocumentHeader;
+struct Dodavatele;
+
+/// A series of document numbers, named by its counter: `&Ciselnik::CIS_PUJ`.
+using Series = db::Text Ciselnik::*;
+
+/// Gives a header that is in edit the next number and today's date, posts it and leaves it in edit again.
+/// Numbers have ten digits, but those of the two series of rent invoices are not padded.
+///
+/// Counter and header are one transaction. After an Error (the counter holds no number, the number is already used)
+/// the counter is unchanged and the header is as the user typed it.
+void numberDocument(DocumentHeader& header, Series series);
+/// The same for a header whose fields have other names.
+void numberDocument(db::Text& number, db::Date& date, Series series);
+
+// These raise a counter under its lock. Inside the caller's transaction the code is used up only if that commits.
+QString takeCustomerCode(db::Database& database);
+QString takeRepairShopCode(db::Database& database);
+
+/// Starts a new supplier with its code, which comes from the customers' counter and stays used even if the supplier
+/// is cancelled. When no code can be taken it throws, and no row is started.
+void appendSupplier(Dodavatele& supplier);
