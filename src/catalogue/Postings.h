@@ -1,0 +1,63 @@
+#pragma once
+
+// The writers: the only code that appends journal rows and rental movements.
+//
+// Each is one transaction, which nests in the caller's, and locks the item card before it reads a balance. It answers
+// false, without a message and with nothing posted, when the card or a stock item's variant is missing or the database
+// fails; the caller's transaction can then go on. None of them tests whether there is enough stock.
+
+#include <QDate>
+#include <QString>
+
+struct Station;
+
+/// What to tell the user when a writer answers false.
+inline constexpr auto postingRefused = "Nepotvrzen zápis do karty";
+
+struct StockMovement {
+    QString card;
+    QString variant;
+    QString document;
+    QString operation; ///< a JournalOperation
+    double price = 0;  ///< of one unit, without VAT
+    double vatRate = 0;
+    double count = 0; ///< positive into the stock
+};
+
+/// A discount or a repricing: value without quantity.
+struct ValueChange {
+    QString card;
+    QString variant;
+    QString document;
+    QString operation; ///< a JournalOperation
+    double saleValue = 0;
+    double stockValue = 0;
+    double vatRate = 0;
+};
+
+struct RentalMovement {
+    QString customer;
+    QString branch;
+    QString customerName;
+    QString card;
+    QString document;
+    QString operation; ///< a RentalOperation
+    double count = 0;  ///< positive out to the branch
+    QDate date;        ///< of the document
+};
+
+/// Into the rental-store journal; moves `SKL_STP` and `SOR_MAJ`.
+[[nodiscard]] bool ZapisPohybuVarPuj(Station& station, const StockMovement& movement);
+/// Into the shop journal; moves `SKL_STA` and `SOR_STA`.
+[[nodiscard]] bool ZapisPohybuVar(Station& station, const StockMovement& movement);
+/// The same for goods sold on commission: what `commissionPrice` adds to the price gets a row of its own.
+[[nodiscard]] bool ZapisPohybuVarProvize(Station& station, const StockMovement& movement,
+                                         const QString& commissionOperation, double commissionPrice);
+
+/// Into the shop journal.
+[[nodiscard]] bool ZapisSleva(Station& station, const ValueChange& change);
+/// Into the rental-store journal.
+[[nodiscard]] bool ZapisSlevaPuj(Station& station, const ValueChange& change);
+
+/// Into the rental movements; moves the branch's rental state and `SOR_PUJ`.
+[[nodiscard]] bool ZapisPohybuZap(Station& station, const RentalMovement& movement);
