@@ -1,0 +1,53 @@
+#pragma once
+
+// Is there enough stock? A check that finds too little tells the user how much there is; one that does not find the
+// card or the variant answers false without a word.
+//
+// `change` is what the caller is about to post, negative when stock goes out. `own` is added only to the number in
+// the message: a corrected line passes what it already holds.
+
+#include "catalogue/Ledger.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+/// Keeps other stations from posting to the cards until the running transaction ends, so that what a check finds still
+/// holds at the posting. Call it before the transaction writes anything else, and with all its cards at once: stations
+/// that lock in the same order cannot wait for each other in a circle.
+void lockCards(db::Database& database, QStringList cards);
+
+/// The shop stock of a variant.
+bool KontrolaStavu(db::Database& database, const QString& card, const QString& variant, double change, double own = 0);
+/// The same, and the card's shop stock that is not blocked.
+bool KontrolaStavuFree(db::Database& database, const QString& card, const QString& variant, double change,
+                       double own = 0);
+/// The shop stock of all variants of a card.
+bool KontrolaStavuKarta(db::Database& database, const QString& card, double change, double own = 0);
+
+/// The rental store's stock of a variant.
+bool KontrolaStavuPujc(db::Database& database, const QString& card, const QString& variant, double change,
+                       double own = 0);
+/// The rental store's stock of all variants of a card, less `blocked`; the message subtracts `ownBlocked` instead.
+bool KontrolaStavuKartaPujc(db::Database& database, const QString& card, double change, double own, double blocked,
+                            double ownBlocked);
+/// Locks the card and checks that `count` pieces are neither lent nor reserved (`SOR_VOL`).
+bool checkFreePieces(db::Database& database, const QString& card, double count);
+
+/// The shop stock of all variants of a card.
+double KartaZasoba(db::Database& database, const QString& card);
+
+/// The opening stock of a variant and what was posted to it up to the end of the day; 0 for an unknown variant.
+double variantStockAt(db::Database& database, Ledger ledger, const QString& card, const QString& variant, QDate day);
+/// The same over all variants. Asked about today, it also corrects the card's total, if it can.
+double cardStockAt(db::Database& database, Ledger ledger, const QString& card, QDate day);
+
+inline double GetStavKartaVarKDatu(db::Database& database, const QString& card, const QString& variant, QDate day) {
+    return variantStockAt(database, Ledger::Shop, card, variant, day);
+}
+inline double GetStavKartaKDatu(db::Database& database, const QString& card, QDate day) {
+    return cardStockAt(database, Ledger::Shop, card, day);
+}
