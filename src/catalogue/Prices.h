@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Configuration.h"
+#include "platform/db/Field.h"
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Database;
+}
+struct Sortiment;
+
+inline constexpr int priceListCount = 7;
+
+/// An item's prices in the lists "A" to "G".
+using Prices = std::array<double, priceListCount>;
+
+/// `SOR_PC1` to `SOR_PC7`.
+std::array<db::Number*, priceListCount> priceFields(Sortiment& item);
+Prices pricesOf(const Sortiment& item);
+
+/// 0 for "A" to 6 for "G"; nothing for any other text.
+std::optional<int> priceListIndex(const QString& letter);
+
+/// The current card's price in the list of that letter; 0 for any other text.
+double priceOf(const Sortiment& item, const QString& letter);
+
+/// Whether the prices of a list include VAT; nothing when no list has exactly this letter.
+std::optional<PriceMode> priceModeOf(db::Database& database, const QString& letter);
+/// That of the first list, by which warehouse documents go; nothing when there is no list.
+std::optional<PriceMode> priceModeOfFirstList(db::Database& database);
+
+/// A price as it is entered and shown in that mode, without and with VAT.
+double netPrice(double price, double vatRate, PriceMode mode);
+double grossPrice(double price, double vatRate, PriceMode mode);
+
+inline double vatOn(double net, double vatRate) {
+    return net / 100 * vatRate;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Configuration.h"
+
+/// An amount split into what is taxed and its tax.
+struct Taxed {
+    double base = 0;
+    double tax = 0;
+
+    Taxed operator-() const { return {-base, -tax}; }
+};
+
+/// An amount as it is entered and shown in that price mode.
+Taxed splitVat(double amount, double rate, PriceMode mode);
+
+/// The tax bases and taxes of a document, named as the header fields that keep them.
+struct VatTotals {
+    double Z22 = 0;
+    double Z05 = 0;
+    double Z00 = 0;
+    double D22 = 0;
+    double D05 = 0;
+
+    /// To the class of the rate. A rate in no class counts nowhere, and the zero class has no tax.
+    void add(const Configuration& configuration, double rate, Taxed amount);
+    double sum() const { return Z00 + Z22 + Z05 + D05 + D22; }
+
+    /// Into a header that is in edit.
+    template <class Header>
+    void writeTo(Header& header) const {
+        header.HLA_Z22 = Z22;
+        header.HLA_Z05 = Z05;
+        header.HLA_Z00 = Z00;
+        header.HLA_D22 = D22;
+        header.HLA_D05 = D05;
+    }
+};
