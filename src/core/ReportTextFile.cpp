@@ -1,0 +1,67 @@
+#include "core/ReportTextFile.h"
+
+#include "platform/db/Table.h"
+#include "platform/files/Files.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+constexpr int rowsAtOnce = 1024;
+constexpr QLatin1String lineEnd("\r\n");
+
+/// An empty value is nothing at all. A value never spans lines: line breaks are coded with a percent sign.
+void appendQuoted(QString& file, const QString& value) {
+    if (value.isEmpty()) return;
+    file += '"';
+    for (const QChar character : value) {
+        switch (character.unicode()) {
+        case '"': file += u"\"\""; break;
+        case '%': file += u"%%"; break;
+        case '\0': file += u"%0"; break;
+        case '\n': file += u"%n"; break;
+        case '\r': file += u"%c"; break;
+        default: file += character;
+        }
+    }
+    file += '"';
+}
+
+QString written(const db::Field& field) {
+    const db::Value value = field.value();
+    if (!value.isValid()) return {};
+    switch (field.type()) {
+    case db::Type::Number: return text::general(value.toDouble(), text::Mark::Point);
+    case db::Type::Flag: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case db::Type::Date: return text::date(value.toDate()).replace('.', '/');
+    case db::Type::DateTime: return text::dateTime(value.toDateTime()).replace('.', '/');
+    case db::Type::Time: return text::time(value.toTime());
+    default: return value.toString();
+    }
+}
+
+QString firstLine(const db::Table& rows, ReportTextForm form) {
+    QString line;
+    for (const db::Field* field : rows.fields()) {
+        QString heading = form.showsTitles ? field->title() : field->name();
+        line += '"' + heading.replace('"', "\"\"") + '"' + form.delimiter;
+    }
+    return line + lineEnd;
+}
+
+} // namespace
+
+void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm form) {
+    QString file = firstLine(rows, form);
+    const std::function<void()> appendLine = [&] {
+        for (const db::Field* field : rows.fields()) {
+            appendQuoted(file, written(*field));
+            file += form.delimiter;
+        }
+        file += lineEnd;
+    };
+    for (db::Rows block = rows.neighbours(nullptr, db::Direction::Forward, rowsAtOnce); !block.isEmpty();
+         block = rows.neighbours(&block.constLast(), db::Direction::Forward, rowsAtOnce))
+        for (const db::Row& row : std::as_const(block)) rows.peek(row, appendLine);
+    files::replaceText(path, file);
+}
