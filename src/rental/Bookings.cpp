@@ -1,0 +1,72 @@
+#include "rental/Bookings.h"
+
+#include "catalogue/Availability.h"
+#include "core/tables/Bookings.h"
+#include "core/tables/BulkCards.h"
+#include "core/tables/Stock.h"
+#include "platform/db/EditLock.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Walk.h"
+#include "platform/text/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void releaseLines(db::Database& database, const QString& reservation) {
+    PujcBlokPol lines(database);
+    lines.setRange(lines.DO1, reservation);
+    lines.setFilter([&] { return lines.BLO_TYP != BookingLineKind::damage; });
+
+    QStringList cards;
+    for (auto& line : db::each(lines)) cards << line.BLO_KAV;
+    lockCards(database, cards);
+
+    for (auto& line : db::each(lines)) {
+        line.edit(); // reads the count again: another station may have changed it before we held the card
+        if (ZapisPohybuBlokPujc(database, line.BLO_KAV, -line.BLO_KUS)) line.BLO_KUS = 0;
+        line.post();
+    }
+}
+
+/// 0.3 m at 0.1 m a set make three sets, although their quotient in binary falls just short of 3.
+double wholeSets(double free, double perSet) {
+    constexpr int exactDecimals = 9;
+    return std::trunc(text::roundHalfAway(free / perSet, exactDecimals));
+}
+
+} // namespace
+
+bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double count) {
+    db::Transaction transaction(database);
+    Sortiment item(database);
+    if (!item.findForUpdate(item.KAV, card)) return false;
+    const bool isRelease = count < 0;
+    if (!isRelease && item.SOR_VOL < count) return false;
+    item.SOR_PBL += count;
+    item.post();
+    transaction.commit();
+    return true;
+}
+
+void DoStornoBlokace(PujcBloHlav& reservation) {
+    const db::EditLock lock(reservation);
+    db::Transaction transaction(reservation.database());
+    transaction.protect(reservation);
+    releaseLines(reservation.database(), reservation.HLA_DO1);
+    reservation.edit();
+    reservation.HLA_PRN = false;
+    reservation.post();
+    transaction.commit();
+}
+
+int GetMinHro(db::Database& database, const QString& bulkCard) {
+    HroKarPol parts(database);
+    Sortiment item(database);
+    double sets = unlimitedSets;
+    for (auto& part : db::each(parts, parts.HKA, bulkCard))
+        if (part.HKP_KUS > 0)
+            sets = std::min(sets, item.find(item.KAV, part.HKP_KAV) ? wholeSets(item.SOR_VOL, part.HKP_KUS) : 0);
+    return static_cast<int>(std::max<double>(sets, -unlimitedSets));
+}

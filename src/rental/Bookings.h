@@ -1,0 +1,32 @@
+#pragma once
+
+// Reserving keeps no journal: it only raises `SOR_PBL` of the item card, and so lowers what is free to lend.
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+struct PujcBloHlav;
+
+/// `BLO_TYP`: whose line it is. A reservation and a damage protocol may carry the same number.
+struct BookingLineKind {
+    static constexpr int reservation = 0; ///< also when the field is empty
+    static constexpr int damage = 1;
+};
+
+/// Reserves `count` pieces of the card, or releases them when it is negative. False, without a message, when there is
+/// no such card or too few pieces are free; a release is never refused for that. Database errors reach the caller.
+///
+/// Write the line that holds the pieces in the same transaction, after this call: it locks the card.
+[[nodiscard]] bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double count);
+
+/// Cancels the reservation that the cursor stands on, whole or not at all: releases its lines, sets them to 0 and
+/// closes it. The line of a deleted card stays as it is. Throws RowLocked while another station is editing it.
+void DoStornoBlokace(PujcBloHlav& reservation);
+
+/// What GetMinHro answers for a bulk card that needs no pieces.
+inline constexpr int unlimitedSets = 999999;
+
+/// How many complete sets of the bulk card the free pieces make; below 0 when more is promised than owned.
+int GetMinHro(db::Database& database, const QString& bulkCard);

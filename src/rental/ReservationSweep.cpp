@@ -1,0 +1,76 @@
+#include "rental/ReservationSweep.h"
+
+#include "core/tables/Bookings.h"
+#include "core/tables/Counters.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Walk.h"
+#include "platform/system/Clock.h"
+#include "rental/Bookings.h"
+
+#include <QLoggingCategory>
+#include <QThread>
+
+namespace {
+
+Q_LOGGING_CATEGORY(sweepLog, "brelinda.sweep")
+
+/// Gives the clerks' postings their turn.
+constexpr int pauseMilliseconds = 1;
+
+/// True for the first station that asks on a day. The others only read, and so never wait for a lock.
+bool claimDay(db::Database& database, QDate today) {
+    Ciselnik counters(database);
+    const auto isDue = [&] { return counters.CIS_EXP.get() < today; };
+    if (!counters.first() || !isDue()) return false;
+
+    db::Transaction transaction(database);
+    counters.edit();
+    if (!isDue()) return false;
+    counters.CIS_EXP = today;
+    counters.post();
+    transaction.commit();
+    return true;
+}
+
+} // namespace
+
+void sweepExpiredReservations(db::Database& database, QDate today, const std::stop_token& stop) {
+    if (stop.stop_requested() || !claimDay(database, today)) return;
+
+    PujcBloHlav reservations(database);
+    reservations.use(reservations.DO1);
+    for (auto& reservation : db::each(reservations)) {
+        if (stop.stop_requested()) return;
+        if (!reservation.HLA_PRN || reservation.HLA_EXP.get() >= today) continue;
+        try {
+            DoStornoBlokace(reservation);
+        } catch (const db::RowLocked&) {
+            qCInfo(sweepLog) << "In use, left for tomorrow:" << reservation.HLA_DO1.get();
+        }
+        QThread::msleep(pauseMilliseconds);
+    }
+}
+
+ReservationSweep::ReservationSweep() = default;
+
+ReservationSweep::~ReservationSweep() {
+    stop_.request_stop();
+    wait();
+}
+
+void ReservationSweep::start(const db::Settings& settings) {
+    if (thread_ && thread_->isRunning()) return;
+    thread_.reset(QThread::create([settings, today = sys::today(), stop = stop_.get_token()] {
+        try {
+            db::Database database(settings);
+            sweepExpiredReservations(database, today, stop);
+        } catch (const std::exception& error) {
+            qCWarning(sweepLog) << "Given up:" << messageOf(error);
+        }
+    }));
+    thread_->start(QThread::IdlePriority);
+}
+
+void ReservationSweep::wait() {
+    if (thread_) thread_->wait();
+}
