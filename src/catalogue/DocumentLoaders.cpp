@@ -116,7 +116,7 @@ private:
         lines_.DOK_KAV = row.DEN_KAV;
         lines_.DOK_IND = row.DEN_IND;
         lines_.DOK_DAN = row.DEN_DAN;
-        lines_.DOK_NAZ = isKnown ? item_.SOR_NAC.get() : "Sortiment " + row.DEN_KAV.get();
+        lines_.DOK_NAZ = isKnown ? item_.SOR_NAC.get() : nameOfMissingCard(row.DEN_KAV);
         if (takesGroups_) lines_.DOK_SKU = isKnown ? item_.SOR_SKU.get() : unknownGroup;
     }
 

@@ -21,6 +21,11 @@ struct ValueColumns {
     QString tradeDiscount;    ///< `DOK_RAB`
 };
 
+/// The name on a line whose card has been deleted.
+inline QString nameOfMissingCard(const QString& card) {
+    return "Sortiment " + card;
+}
+
 /// From the rental-store journal: a receipt, an issue slip, a delivery, a return to a supplier or a sale.
 void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind);
 
