@@ -62,6 +62,7 @@ void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm fo
     };
     for (db::Rows block = rows.neighbours(nullptr, db::Direction::Forward, rowsAtOnce); !block.isEmpty();
          block = rows.neighbours(&block.constLast(), db::Direction::Forward, rowsAtOnce))
-        for (const db::Row& row : std::as_const(block)) rows.peek(row, appendLine);
+        for (const db::Row& row : std::as_const(block))
+            rows.peek(row, appendLine);
     files::replaceText(path, file);
 }

@@ -20,7 +20,8 @@ void releaseLines(db::Database& database, const QString& reservation) {
     lines.setFilter([&] { return lines.BLO_TYP != BookingLineKind::damage; });
 
     QStringList cards;
-    for (auto& line : db::each(lines)) cards << line.BLO_KAV;
+    for (auto& line : db::each(lines))
+        cards << line.BLO_KAV;
     lockCards(database, cards);
 
     for (auto& line : db::each(lines)) {

@@ -29,7 +29,8 @@ db::Sql columnsOf(const Key& key) {
 }
 
 Amounts operator+(Amounts sums, const Amounts& more) {
-    for (const auto [key, amount] : more.asKeyValueRange()) sums[key] += amount;
+    for (const auto [key, amount] : more.asKeyValueRange())
+        sums[key] += amount;
     return sums;
 }
 
@@ -98,7 +99,8 @@ private:
         Amounts amounts;
         for (const db::Record& record : database_.select(query)) {
             QStringList parts;
-            for (int column = 1; column <= std::ssize(key); ++column) parts << record.text(column);
+            for (int column = 1; column <= std::ssize(key); ++column)
+                parts << record.text(column);
             amounts[parts.join('/')] = record.number(0);
         }
         return amounts;
