@@ -5,6 +5,9 @@
 /// The oldest database (VLA_VER) that this program works with, and the version of a new one.
 inline constexpr auto databaseVersion = "4.44";
 
+/// Throws unless the alias is safe as the name of a file and of a database.
+void checkAlias(const QString& alias);
+
 /// Where the configuration says that the database of an alias is. Throws when the alias or the shop number is not
 /// safe as a name.
 db::Settings databaseSettings(const Configuration& configuration, const QString& alias);
