@@ -11,11 +11,8 @@ namespace {
 constexpr int loginNameWidth = 10;
 
 User userOf(const Uzivatele& row) {
-    return {.code = row.USR_KOD,
-            .login = row.USR_LNA,
-            .name = row.USR_NAC,
-            .initials = row.USR_INI,
-            .group = row.USR_GRP};
+    return {
+        .code = row.USR_KOD, .login = row.USR_LNA, .name = row.USR_NAC, .initials = row.USR_INI, .group = row.USR_GRP};
 }
 
 /// Nobody logs in as a user whose login name was left empty.
