@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+/// Drops a calendar below the field. Enter or a click chooses a day; Esc or a click elsewhere closes it.
+void showCalendarPopup(QWidget& field, QDate day, std::function<void(QDate)> chosen);
+
+} // namespace ui

@@ -1,0 +1,120 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/db/Table.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/Metrics.h"
+
+#include <QBoxLayout>
+#include <QRadioButton>
+
+namespace ui {
+namespace {
+
+constexpr int valueColumns = 12;
+
+} // namespace
+
+Display::Display(QWidget* parent, int characters) : QLabel(parent), columns_(characters) {
+    setTextFormat(Qt::PlainText);
+    setFrameShape(StyledPanel);
+    setIndent(fontMetrics().horizontalAdvance(' '));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+Display::Display(QWidget* parent, db::Field& field) : Display(parent, field.size() > 0 ? field.size() : valueColumns) {
+    if (field.type() == db::Type::Number || field.type() == db::Type::Integer) alignRight();
+    setObjectName(field.name());
+    new Binding(this, field, [this, &field] { setText(field.displayText()); });
+}
+
+Display& Display::alignRight() {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return *this;
+}
+
+Display& Display::bold() {
+    QFont heavier = font();
+    heavier.setBold(true);
+    setFont(heavier);
+    return *this;
+}
+
+Display& Display::plain() {
+    setFrameShape(NoFrame);
+    return *this;
+}
+
+Display& Display::columns(int characters) {
+    columns_ = characters;
+    updateGeometry();
+    return *this;
+}
+
+QSize Display::sizeHint() const {
+    const int line = fontMetrics().height();
+    return {fieldWidth(*this, columns_), frameShape() == NoFrame ? line : line * 3 / 2};
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {}
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption, db::Field& field) : CheckBox(parent, caption) {
+    setObjectName(field.name());
+    const Action show = [this, &field] { setChecked(field.value().toBool()); };
+    auto* binding = new Binding(this, field, show);
+    connect(this, &QCheckBox::clicked, this, [binding, show](bool checked) {
+        if (!guarded([&] { binding->edited().setValue(checked); })) guarded(show);
+    });
+}
+
+CheckBox& CheckBox::onChange(Action action) {
+    connect(this, &QCheckBox::clicked, this, guard(std::move(action)));
+    return *this;
+}
+
+ComboBox::ComboBox(QWidget* parent, const QStringList& items) : QComboBox(parent) {
+    addItems(items);
+    setSizeAdjustPolicy(AdjustToContents);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+ComboBox::ComboBox(QWidget* parent, const QStringList& items, db::Field& field) : ComboBox(parent, items) {
+    setObjectName(field.name());
+    const Action show = [this, &field] { setCurrentIndex(findText(field.asText())); };
+    auto* binding = new Binding(this, field, show);
+    connect(this, &QComboBox::textActivated, this, [binding, show](const QString& item) {
+        if (!guarded([&] { binding->edited().setText(item); })) guarded(show);
+    });
+}
+
+ComboBox& ComboBox::onChange(Action action) {
+    connect(this, &QComboBox::textActivated, this, guard(std::move(action)));
+    return *this;
+}
+
+Options::Options(QWidget* parent, const QStringList& captions, Qt::Orientation orientation) : QWidget(parent) {
+    auto* layout =
+        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    layout->setContentsMargins({});
+    for (const QString& caption : captions)
+        layout->addWidget(options_.emplace_back(new QRadioButton(caption, this)));
+    choose(0);
+}
+
+int Options::chosen() const {
+    return int(std::ranges::find_if(options_, &QRadioButton::isChecked) - options_.begin());
+}
+
+Options& Options::choose(int index) {
+    option(index).setChecked(true);
+    return *this;
+}
+
+Options& Options::onChange(Action action) {
+    for (QRadioButton* option : options_)
+        connect(option, &QRadioButton::toggled, this, [action](bool isChosen) {
+            if (isChosen) guarded(action);
+        });
+    return *this;
+}
+
+} // namespace ui

@@ -1,0 +1,216 @@
+#include "platform/ui/Desk.h"
+
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QWindow>
+
+// Qt exports this for code that feeds it keys, and declares it among the headers of its test library.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text, bool repeats,
+                                               ushort count);
+QT_END_NAMESPACE
+
+namespace ui {
+namespace {
+
+/// A window manager may decline to activate a window; keys wait no longer than this.
+constexpr int patienceMs = 1000;
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+QWidget* widgetOf(const QObject* handle) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == handle) return widget;
+    return nullptr;
+}
+
+bool isOwnedBy(const QWidget* widget, const QWidget* owner) {
+    while (widget && widget != owner)
+        widget = widget->parentWidget();
+    return widget != nullptr;
+}
+
+bool isKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+bool isPress(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+bool isPointing(QEvent::Type type) {
+    return isPress(type) || type == QEvent::MouseMove || type == QEvent::Wheel || type == QEvent::ContextMenu;
+}
+
+} // namespace
+
+Desk& Desk::instance() {
+    static QPointer<Desk> desk;
+    if (!desk) desk = new Desk;
+    return *desk;
+}
+
+Desk::Desk() : QObject(qApp), home_(QApplication::activeWindow()) {
+    patience_.setSingleShot(true);
+    connect(&patience_, &QTimer::timeout, this, &Desk::stopWaiting);
+    qApp->installEventFilter(this);
+}
+
+Desk::Busy::Busy() : outerLevel_(std::exchange(instance().busyLevel_, loopLevel())) {}
+
+Desk::Busy::~Busy() {
+    instance().busyLevel_ = outerLevel_;
+    instance().passKeysSoon();
+}
+
+QWidget* Desk::front() const {
+    QWidget* qtDialog = QApplication::activeModalWidget();
+    if (!pile_.empty() && (!qtDialog || isOwnedBy(pile_.back(), qtDialog))) return pile_.back();
+    if (qtDialog) return qtDialog;
+    return home_ && home_->isVisible() ? home_.data() : nullptr;
+}
+
+void Desk::open(Window& window) {
+    // The window manager keeps a window above its parent, so that must be the one it covers.
+    if (QWidget* below = front(); below && window.parentWidget() != below) {
+        const bool placed = window.testAttribute(Qt::WA_Moved);
+        const QPoint place = window.pos();
+        window.setParent(below, window.windowFlags());
+        if (placed) window.move(place);
+    }
+    ++openings_;
+    pile_.push_back(&window);
+    awaitActivation(window);
+    window.show();
+    window.activateWindow();
+}
+
+void Desk::expectClose(Window& window) {
+    closing_.push_back(&window);
+}
+
+void Desk::close(Window& window) {
+    std::erase(pile_, &window);
+    QWidget* below = front();
+    if (below && !below->isActiveWindow() && (window.isActiveWindow() || awaited_ == &window)) {
+        awaitActivation(*below);
+        below->activateWindow();
+        while (awaited_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    window.hide();
+    std::erase(closing_, &window);
+    stopWaiting();
+}
+
+void Desk::awaitActivation(QWidget& window) {
+    awaited_ = &window;
+    patience_.start(patienceMs);
+}
+
+void Desk::stopWaiting() {
+    awaited_ = nullptr;
+    patience_.stop();
+    passKeysSoon();
+}
+
+void Desk::activated(QWidget& window) {
+    if (window.windowType() == Qt::Window && !window.parentWidget() && pile_.empty()) home_ = &window;
+    if (&window == awaited_)
+        stopWaiting();
+    else if (!awaited_ && closing_.empty() && isCovered(window))
+        front()->activateWindow();
+}
+
+bool Desk::isCovered(const QWidget& window) const {
+    return !pile_.empty() && !isOwnedBy(&window, front());
+}
+
+bool Desk::takesKeys() const {
+    // A window that closed itself may still show a message before its handler ends.
+    const bool isClosing = std::ranges::any_of(closing_, [this](const Window* window) {
+        return window == front() || std::ranges::find(pile_, window) == pile_.end();
+    });
+    return !awaited_ && !isClosing && busyLevel_ != loopLevel();
+}
+
+bool Desk::eventFilter(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (receiver->isWindowType()) {
+        if (event == passing_ || !(isKey(type) || isPointing(type) || type == QEvent::Close)) return false;
+        QWidget* window = widgetOf(receiver);
+        return window && filterInput(*window, *event);
+    }
+    if (!receiver->isWidgetType()) return false;
+
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (type == QEvent::WindowActivate && widget->isWindow()) activated(*widget);
+    if (type != QEvent::KeyPress) return false;
+    auto* window = dynamic_cast<Window*>(widget->window());
+    if (!window || widget != (window->focusWidget() ? window->focusWidget() : window)) return false;
+    return window->previewKey(static_cast<QKeyEvent&>(*event));
+}
+
+bool Desk::filterInput(QWidget& window, QEvent& event) {
+    if (isKey(event.type())) return filterKey(window, static_cast<QKeyEvent&>(event));
+    if (event.type() == QEvent::Close && !event.spontaneous()) return false;
+    if (QApplication::activePopupWidget() && event.type() != QEvent::Close) return false;
+
+    if (isCovered(window) || busyLevel_ == loopLevel() || std::ranges::count(closing_, &window) > 0) {
+        if (isPress(event.type()) && isCovered(window)) front()->activateWindow();
+        event.ignore();
+        return true;
+    }
+    auto* ours = dynamic_cast<Window*>(&window);
+    return ours && event.type() == QEvent::MouseButtonPress && ours->previewClick(static_cast<QMouseEvent&>(event));
+}
+
+bool Desk::filterKey(QWidget& window, QKeyEvent& key) {
+    if (key.type() == QEvent::ShortcutOverride && std::exchange(offeringShortcut_, false)) return false;
+    if (isIdle() && !isCovered(window)) return false;
+
+    // Accepting the offer of a shortcut makes Qt send the key as a plain one.
+    key.accept();
+    if (key.type() != QEvent::ShortcutOverride) {
+        waitingKeys_.emplace_back(key.clone());
+        passKeysSoon();
+    }
+    return true;
+}
+
+void Desk::passKeysSoon() {
+    if (!waitingKeys_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { passWaitingKey(); }, Qt::QueuedConnection);
+}
+
+void Desk::passWaitingKey() {
+    if (waitingKeys_.empty() || !takesKeys()) return;
+    const std::unique_ptr<QKeyEvent> key = std::move(waitingKeys_.front());
+    waitingKeys_.pop_front();
+    // Before passing this one, which may open a window and not return until later keys have closed it.
+    passKeysSoon();
+    pass(*key);
+}
+
+void Desk::pass(QKeyEvent& key) {
+    if (!front()) return;
+    const QPointer<QWindow> handle = front()->windowHandle();
+    if (key.type() == QEvent::KeyPress) {
+        offeringShortcut_ = true;
+        const bool wasShortcut = qt_sendShortcutOverrideEvent(handle, key.timestamp(), key.key(), key.modifiers(),
+                                                              key.text(), key.isAutoRepeat(), key.count());
+        offeringShortcut_ = false;
+        if (wasShortcut || !handle) return;
+    }
+    passing_ = &key;
+    QCoreApplication::sendEvent(handle, &key);
+    passing_ = nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,187 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Window.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace ui {
+namespace {
+
+constexpr int labelColumn = 0, controlColumn = 1, toLastColumn = -1;
+
+Form& formIn(QWidget* frame) {
+    auto* form = new Form(frame);
+    (new QVBoxLayout(frame))->addWidget(form);
+    return *form;
+}
+
+/// Rows end with a stretch, which keeps their controls to the left.
+void append(QBoxLayout& row, QWidget* widget) {
+    row.insertWidget(row.count() - 1, widget);
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
+    grid_->setContentsMargins({});
+    grid_->setVerticalSpacing(fontMetrics().height() / 4);
+    grid_->setColumnStretch(controlColumn, 1);
+    grid_->setAlignment(Qt::AlignTop);
+}
+
+template <class Control>
+Control& Form::labelled(const QString& label, Control* control) {
+    add(label, control);
+    return *control;
+}
+
+template <class Control>
+Control& Form::unlabelled(Control* control) {
+    append(std::exchange(isBeside_, false) ? *row_ : startRow(labelColumn), control);
+    return *control;
+}
+
+Edit& Form::edit(const QString& label, db::Field& field) {
+    return labelled(label, new Edit(this, field));
+}
+
+Edit& Form::edit(const QString& label, Kind kind, int length) {
+    return labelled(label, new Edit(this, kind, length));
+}
+
+Edit& Form::date(const QString& label, QDate date) {
+    return edit(label, Kind::Date).calendar().setDate(date);
+}
+
+Display& Form::display(const QString& label, db::Field& field) {
+    return labelled(label, new Display(this, field));
+}
+
+Display& Form::display(const QString& label, int characters) {
+    return labelled(label, new Display(this, characters));
+}
+
+CheckBox& Form::checkBox(const QString& caption, db::Field& field) {
+    return unlabelled(new CheckBox(this, caption, field));
+}
+
+CheckBox& Form::checkBox(const QString& caption, bool checked) {
+    CheckBox& box = unlabelled(new CheckBox(this, caption));
+    box.setChecked(checked);
+    return box;
+}
+
+ComboBox& Form::comboBox(const QString& label, const QStringList& items, db::Field& field) {
+    return labelled(label, new ComboBox(this, items, field));
+}
+
+ComboBox& Form::comboBox(const QString& label, const QStringList& items) {
+    return labelled(label, new ComboBox(this, items));
+}
+
+Options& Form::options(const QStringList& captions, Qt::Orientation orientation) {
+    return unlabelled(new Options(this, captions, orientation));
+}
+
+QPushButton& Form::button(const QString& caption, Action command) {
+    QPushButton& button = unlabelled(new QPushButton(caption, this));
+    button.setAutoDefault(false);
+    connect(&button, &QPushButton::clicked, this, [this, command] {
+        auto* owner = dynamic_cast<Window*>(window());
+        if (!owner || owner->storeFields()) guarded(command);
+    });
+    return button;
+}
+
+QLabel& Form::note(const QString& text) {
+    QLabel& label = unlabelled(new QLabel(text, this));
+    label.setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void Form::add(const QString& label, QWidget* control) {
+    const bool isBeside = std::exchange(isBeside_, false);
+    QBoxLayout& row = isBeside ? *row_ : startRow(controlColumn);
+    if (!label.isEmpty()) {
+        control->setAccessibleName(label);
+        auto* caption = new QLabel(label, this);
+        if (isBeside) {
+            caption->setIndent(fontMetrics().height() / 2);
+            append(row, caption);
+        } else {
+            grid_->addWidget(caption, rows_ - 1, labelColumn);
+        }
+    }
+    append(row, control);
+}
+
+void Form::addWide(QWidget* control, int stretch) {
+    const int row = nextRow();
+    grid_->addWidget(control, row, labelColumn, 1, toLastColumn);
+    grid_->setRowStretch(row, stretch);
+    if (stretch == 0) return;
+    for (QWidget* outer = this; outer && !outer->isWindow(); outer = outer->parentWidget())
+        if (auto* form = dynamic_cast<Form*>(outer)) {
+            form->grid_->setAlignment({});
+            form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        }
+}
+
+Form& Form::beside() {
+    isBeside_ = row_ != nullptr;
+    return *this;
+}
+
+Form& Form::group(const QString& title) {
+    auto* frame = new QGroupBox(title, this);
+    addWide(frame);
+    return formIn(frame);
+}
+
+Form& Form::column(const QString& title) {
+    if (!columns_) {
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(fontMetrics().height());
+        grid_->addLayout(columns, nextRow(), labelColumn, 1, toLastColumn);
+        columns_ = columns;
+    }
+    if (title.isEmpty()) {
+        auto* form = new Form(this);
+        columns_->addWidget(form);
+        return *form;
+    }
+    auto* frame = new QGroupBox(title, this);
+    columns_->addWidget(frame);
+    return formIn(frame);
+}
+
+Form& Form::page(const QString& title) {
+    if (!pages_) {
+        auto* pages = new QTabWidget(this);
+        pages->setFocusPolicy(Qt::NoFocus);
+        addWide(pages);
+        pages_ = pages;
+    }
+    auto* sheet = new QWidget;
+    pages_->addTab(sheet, title);
+    return formIn(sheet);
+}
+
+QBoxLayout& Form::startRow(int column) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    grid_->addLayout(row, nextRow(), column, 1, column == labelColumn ? toLastColumn : 1);
+    return *(row_ = row);
+}
+
+int Form::nextRow() {
+    row_ = columns_ = nullptr;
+    pages_ = nullptr;
+    return rows_++;
+}
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Edit.h"
+
+class QBoxLayout;
+class QGridLayout;
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+
+/// Rows of labelled controls with the labels aligned. The order of the calls is the tab order.
+///
+///     Form& address = form().group("Adresa");
+///     address.edit("Ulice", customer.EXT_ULI);
+///     address.edit("PSČ", customer.EXT_PSC);
+///     address.beside().edit("Město", customer.EXT_MES);
+///
+/// A label may be empty. The form owns what it makes.
+class Form : public QWidget {
+public:
+    explicit Form(QWidget* parent);
+
+    // ---- Controls, each on a row of its own
+
+    Edit& edit(const QString& label, db::Field& field);
+    Edit& edit(const QString& label, Kind kind = Kind::Text, int length = 0);
+    /// A free date with a calendar.
+    Edit& date(const QString& label, QDate date);
+    Display& display(const QString& label, db::Field& field);
+    Display& display(const QString& label, int characters);
+    CheckBox& checkBox(const QString& caption, db::Field& field);
+    CheckBox& checkBox(const QString& caption, bool checked = false);
+    ComboBox& comboBox(const QString& label, const QStringList& items, db::Field& field);
+    ComboBox& comboBox(const QString& label, const QStringList& items);
+    Options& options(const QStringList& captions, Qt::Orientation orientation = Qt::Vertical);
+    /// A button among the fields. Like any command, it first checks and stores what the user has typed.
+    QPushButton& button(const QString& caption, Action command);
+    /// A line of text across the form.
+    QLabel& note(const QString& text);
+    /// Any other control.
+    void add(const QString& label, QWidget* control);
+    /// A control across the whole form, such as a grid. With a stretch it takes the spare height.
+    void addWide(QWidget* control, int stretch = 0);
+
+    // ---- Arrangement
+
+    /// The next control goes on the same row as the last.
+    Form& beside();
+    /// A titled frame across the form.
+    Form& group(const QString& title);
+    /// Columns asked for one after another stand side by side; a title gives one a frame.
+    Form& column(const QString& title = {});
+    /// Pages asked for one after another share one row of tabs.
+    Form& page(const QString& title);
+
+private:
+    template <class Control>
+    Control& labelled(const QString& label, Control* control);
+    template <class Control>
+    Control& unlabelled(Control* control);
+    QBoxLayout& startRow(int column);
+    int nextRow();
+
+    QGridLayout* grid_;
+    int rows_ = 0;
+    bool isBeside_ = false;
+    QBoxLayout* row_ = nullptr;
+    QBoxLayout* columns_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/system/Messages.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+
+/// A message with "OK", or a question with "Ano" and "Ne". Use it through sys::showMessage and sys::ask.
+class MessageBox : public Window {
+public:
+    enum class Kind { Message, Question };
+
+    MessageBox(Kind kind, const QString& text);
+
+    Kind kind() const { return kind_; }
+    QString text() const { return text_; }
+
+private:
+    Kind kind_;
+    QString text_;
+};
+
+/// While it lives, messages and questions appear on the screen.
+class ScreenMessenger : public sys::Messenger {
+public:
+    void show(const QString& message) override;
+    bool ask(const QString& question) override;
+};
+
+} // namespace ui

@@ -1,0 +1,187 @@
+#include "platform/ui/Window.h"
+
+#include "platform/ui/Desk.h"
+#include "platform/ui/Form.h"
+
+#include <QBoxLayout>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+namespace {
+
+QBoxLayout* row(QBoxLayout& bar) {
+    auto* layout = new QHBoxLayout;
+    bar.addLayout(layout);
+    return layout;
+}
+
+/// The nearest place to `corner` from which the whole window is on the screen.
+QPoint keptOnScreen(QPoint corner, const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    const QRect area = (screen ? screen : window.screen())->availableGeometry();
+    const int titleBar = 2 * window.fontMetrics().height();
+    return {std::max(area.left(), std::min(corner.x(), area.right() - window.width())),
+            std::max(area.top(), std::min(corner.y(), area.bottom() - window.height() - titleBar))};
+}
+
+} // namespace
+
+Window::Window(QWidget* owner, const QString& title) : QDialog(owner), body_(new QVBoxLayout), bar_(new QWidget(this)) {
+    setWindowTitle(title);
+    auto* barLayout = new QHBoxLayout(bar_);
+    barLayout->setContentsMargins(0, fontMetrics().height() / 4, 0, 0);
+    commands_ = row(*barLayout);
+    barLayout->addStretch();
+    buttons_ = row(*barLayout);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(body_, 1);
+    whole->addWidget(bar_);
+}
+
+bool Window::run() {
+    QEventLoop loop;
+    loop_ = &loop;
+    setResult(Rejected);
+    prepareToShow();
+
+    Desk& desk = Desk::instance();
+    desk.open(*this);
+    guarded([this] { firstShown(); });
+    if (loop_) loop.exec();
+    loop_ = nullptr;
+    desk.close(*this);
+    return result() == Accepted;
+}
+
+void Window::done(int result) {
+    if (!loop_) return;
+    setResult(result);
+    Desk::instance().expectClose(*this);
+    std::exchange(loop_, nullptr)->quit();
+}
+
+void Window::prepareToShow() {
+    if (commands_->isEmpty() && buttons_->isEmpty()) bar_->hide();
+    bool stretches = false;
+    for (int i = 0; i < body_->count(); ++i)
+        stretches |= body_->stretch(i) > 0 || body_->itemAt(i)->expandingDirections().testFlag(Qt::Vertical);
+    if (!stretches) layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (corner_) move(keptOnScreen(*corner_, *this));
+
+    if (focusWidget() && focusWidget()->isEnabled()) return;
+    if (const std::vector<QWidget*> stops = tabStops(); !stops.empty()) focus(*stops.front());
+}
+
+void Window::placeAt(const QWidget* anchor, int right, int down) {
+    if (anchor) placeAt(anchor->window()->pos() + QPoint(right, down));
+}
+
+Form& Window::form() {
+    if (!form_) body_->addWidget(form_ = new Form(this));
+    return *form_;
+}
+
+void Window::key(QKeyCombination key, Action command) {
+    keyCommands_.push_back({key, std::move(command)});
+}
+
+QPushButton& Window::command(const QString& caption, QKeyCombination key, Action command) {
+    QPushButton& button = this->command(caption, command);
+    keyCommands_.push_back({key, std::move(command), &button});
+    return button;
+}
+
+QPushButton& Window::command(const QString& caption, Action command) {
+    QPushButton& button = addButton(*commands_, caption, [this, command] { perform(command); });
+    button.setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void Window::addToBar(QWidget* widget) {
+    commands_->addWidget(widget);
+}
+
+QPushButton& Window::button(const QString& caption, Action command) {
+    return addButton(*buttons_, caption, [this, command] { perform(command); });
+}
+
+QPushButton& Window::cancelButton(const QString& caption) {
+    QPushButton& button = addButton(*buttons_, caption, [this] { leaveByEscape(); });
+    cancelButton_ = &button;
+    return button;
+}
+
+QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, Action action) {
+    auto* button = new QPushButton(caption, bar_);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, std::move(action));
+    side.addWidget(button);
+    return *button;
+}
+
+void Window::onEnter(QWidget& control, Action command) {
+    enterCommands_.emplace_back(&control, std::move(command));
+}
+
+void Window::perform(const Action& command) {
+    if (storeFields()) guarded(command);
+}
+
+bool Window::previewKey(const QKeyEvent& key) {
+    bool taken = true;
+    guarded([&] { taken = keyPressed(key); });
+    if (taken) return true;
+
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const Qt::Key pressed = key.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(key.key());
+    if (runKeyCommand(QKeyCombination(modifiers, pressed))) return true;
+
+    if (pressed == Qt::Key_Escape && !modifiers)
+        leaveByEscape();
+    else if (pressed == Qt::Key_Return && !(modifiers & ~Qt::ShiftModifier))
+        pressEnter(modifiers.testFlag(Qt::ShiftModifier));
+    else
+        return false;
+    return true;
+}
+
+bool Window::runKeyCommand(QKeyCombination key) {
+    // From the end, so that a window can replace a command of the shape it is built on.
+    const auto found = std::ranges::find(keyCommands_.rbegin(), keyCommands_.rend(), key, &KeyCommand::key);
+    if (found == keyCommands_.rend()) return false;
+    if (!found->button || found->button->isEnabled()) perform(Action(found->command));
+    return true;
+}
+
+void Window::pressEnter(bool backwards) {
+    const auto own = std::ranges::find(enterCommands_, focusWidget(), &std::pair<QWidget*, Action>::first);
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!backwards && own != enterCommands_.end())
+        perform(own->second);
+    else if (!backwards && button)
+        button->click();
+    else
+        focusNextPrevChild(!backwards);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (loop_) leaveByEscape();
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && loop_) guarded([this] { activated(); });
+    return QDialog::event(event);
+}
+
+} // namespace ui
