@@ -55,7 +55,9 @@ private:
     friend class EditLock;
     friend class Table;
     friend class Transaction;
+    friend void createDatabase(const Settings&, const std::function<void(Database&)>&);
 
+    void connect(const Settings& settings);
     Store& storeOf(const Table& table);
     void everythingChanged();
 

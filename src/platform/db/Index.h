@@ -2,7 +2,7 @@
 
 #include "platform/db/Field.h"
 
-#include <QVarLengthArray>
+#include <vector>
 
 namespace db {
 
@@ -35,14 +35,14 @@ public:
     Index(const Index&) = delete;
 
     QString name() const { return QString::fromLatin1(name_); }
-    const QVarLengthArray<KeyField, 4>& fields() const { return fields_; }
+    const std::vector<KeyField>& fields() const { return fields_; }
 
 private:
     friend class Table;
     friend class Schema;
 
     const char* name_;
-    QVarLengthArray<KeyField, 4> fields_;
+    std::vector<KeyField> fields_;
     int options_;
     int order_; ///< its place among the orders of the table's schema
 };

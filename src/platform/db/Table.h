@@ -202,7 +202,6 @@ private:
     std::vector<const Index*> indexes_;
     int columns_ = 0;
     int orders_ = 1;
-    int idColumn_ = -1;
 
     mutable std::unique_ptr<Store> memory_;
     mutable std::unique_ptr<Cursor> cursor_;

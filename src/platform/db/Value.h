@@ -23,6 +23,7 @@ enum class Direction { Forward, Backward };
 
 /// Converts what a caller or an engine gives to the one form that values of the type have.
 Value normalized(Type type, const Value& value);
+void normalize(Type type, Value& value);
 
 /// One row of the result of a query. Null reads as 0, false, empty text or an empty date.
 class Record {

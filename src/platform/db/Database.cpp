@@ -1,0 +1,82 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Table.h"
+#include "platform/db/engine/Connection.h"
+#include "platform/db/engine/SqlStore.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace db {
+
+bool isSafeName(const QString& name) {
+    return QRegularExpression("\\A[A-Za-z0-9_-]{1,30}\\z").match(name).hasMatch();
+}
+
+Database::Database() : connection_(std::make_unique<Connection>()) {}
+
+Database::Database(const Settings& settings) : Database() {
+    open(settings);
+}
+
+Database::~Database() = default;
+
+void Database::open(const Settings& settings) {
+    // SQLite would make a new database of a missing or empty file.
+    if (settings.engine == Engine::SQLite && QFileInfo(settings.name).size() == 0)
+        throw CannotOpen("Databáze " + settings.name + " neexistuje");
+    connect(settings);
+}
+
+void Database::connect(const Settings& settings) {
+    if (!isSafeName(settings.shop)) throw Failure("Nepřípustné číslo provozovny '" + settings.shop + "'");
+    connection_->open(settings);
+    settings_ = settings;
+    for (const auto& [name, store] : stores_)
+        store->replaced();
+}
+
+bool Database::inTransaction() const {
+    return connection_->inTransaction();
+}
+
+int Database::heldLocks() const {
+    return connection_->heldLocks();
+}
+
+std::vector<Record> Database::select(const Sql& query) {
+    Result result = connection_->run(query.text(), query.values(), Effect::Reads);
+    std::vector<Record> records;
+    records.reserve(result.rows.size());
+    for (Values& values : result.rows)
+        records.emplace_back(std::move(values));
+    return records;
+}
+
+double Database::selectNumber(const Sql& query) {
+    const std::vector<Record> records = select(query);
+    return records.empty() ? 0 : records.front().number(0);
+}
+
+qint64 Database::execute(const Sql& statement) {
+    const qint64 rows = connection_->run(statement.text(), statement.values(), Effect::Writes).rowsAffected;
+    everythingChanged();
+    return rows;
+}
+
+void Database::setStatementHook(std::function<void(const QString&)> hook) {
+    connection_->statementHook = std::move(hook);
+}
+
+Store& Database::storeOf(const Table& table) {
+    std::unique_ptr<Store>& store = stores_[table.name()];
+    if (!store) store = std::make_unique<SqlStore>(table, *connection_);
+    return *store;
+}
+
+void Database::everythingChanged() {
+    for (const auto& [name, store] : stores_)
+        store->changed();
+}
+
+} // namespace db

@@ -1,0 +1,154 @@
+#include "platform/db/engine/Link.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <libpq-fe.h>
+
+namespace db {
+namespace {
+
+constexpr int lockTimeoutMs = 10'000;
+constexpr auto connectTimeoutSeconds = "10";
+constexpr size_t mostStatements = 1000;
+
+QString nextLinkName() {
+    static std::atomic<int> links = 0;
+    return "link" + QString::number(++links);
+}
+
+/// Dates and times travel as ISO text, which SQLite stores and PostgreSQL reads without a time zone.
+Value bindable(const Value& value) {
+    if (value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::QString: return value.toString().isNull() ? Value(QString("")) : value;
+    case QMetaType::QDate: return value.toDate().isValid() ? value.toDate().toString(Qt::ISODate) : Value();
+    case QMetaType::QTime: return value.toTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDateTime: return value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz");
+    default: return value;
+    }
+}
+
+bool serverAnswers(const Settings& settings) {
+    const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port);
+    const char* const keywords[] = {"host", "port", "connect_timeout", nullptr};
+    const char* const values[] = {host.constData(), port.constData(), connectTimeoutSeconds, nullptr};
+    return PQpingParams(keywords, values, 0) == PQPING_OK;
+}
+
+QString reasonOf(const QSqlError& error) {
+    return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).section('\n', 0, 0);
+}
+
+} // namespace
+
+Link::Link(const Settings& settings) : engine_(settings.engine), name_(nextLinkName()) {
+    try {
+        engine_ == Engine::SQLite ? openSQLite(settings) : openPostgreSQL(settings);
+    } catch (const ServerUnreachable&) {
+        close();
+        throw;
+    } catch (const Failure& failure) {
+        close();
+        throw CannotOpen(messageOf(failure));
+    }
+}
+
+Link::~Link() {
+    close();
+}
+
+void Link::openSQLite(const Settings& settings) {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
+    database.setDatabaseName(settings.name);
+    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs));
+    if (!database.open()) fail(database.lastError());
+    runPlain("PRAGMA journal_mode = WAL");
+    runPlain("PRAGMA synchronous = FULL");
+}
+
+void Link::openPostgreSQL(const Settings& settings) {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", name_);
+    database.setHostName(settings.host);
+    database.setPort(settings.port);
+    database.setDatabaseName(settings.name);
+    database.setConnectOptions(QString("connect_timeout=") + connectTimeoutSeconds);
+    if (!database.open()) {
+        if (!serverAnswers(settings)) throw ServerUnreachable(reasonOf(database.lastError()));
+        fail(database.lastError());
+    }
+    runPlain("SET client_min_messages = error; SET jit = off; SET lock_timeout = " + QString::number(lockTimeoutMs));
+    run("SELECT set_config('application_name', ?, false)", {settings.applicationName});
+}
+
+void Link::close() {
+    statements_.clear();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlQuery& Link::prepared(const QString& sql) {
+    if (const auto known = statements_.find(sql); known != statements_.end()) return *known->second;
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(name_, false));
+    query->setForwardOnly(engine_ == Engine::SQLite); // on PostgreSQL it would fetch row by row
+    if (!query->prepare(sql)) fail(query->lastError());
+    return *(statements_[sql] = std::move(query));
+}
+
+Result Link::run(const QString& sql, const Values& values) {
+    QSqlQuery& query = prepared(sql);
+    for (int at = 0; at < values.size(); ++at)
+        query.bindValue(at, bindable(values[at]));
+    if (!query.exec()) fail(query.lastError());
+
+    Result result;
+    if (query.isSelect()) {
+        const int columns = query.record().count();
+        while (query.next()) {
+            Values& row = result.rows.emplace_back();
+            row.reserve(columns);
+            for (int column = 0; column < columns; ++column)
+                row += query.value(column);
+        }
+    } else {
+        result.rowsAffected = query.numRowsAffected();
+    }
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid()) fail(error);
+    return result;
+}
+
+void Link::runPlain(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(name_, false));
+    if (!query.exec(sql)) fail(query.lastError());
+}
+
+bool Link::isBroken() const {
+    if (engine_ == Engine::SQLite) return false;
+    const QVariant handle = QSqlDatabase::database(name_, false).driver()->handle();
+    return PQstatus(*static_cast<PGconn* const*>(handle.constData())) != CONNECTION_OK;
+}
+
+void Link::tidy() {
+    if (statements_.size() > mostStatements) statements_.clear();
+}
+
+void Link::fail(const QSqlError& error) const {
+    const QString code = error.nativeErrorCode();
+    if (engine_ == Engine::SQLite) {
+        constexpr int busy = 5, uniqueViolated = 2067;
+        if (code.toInt() == uniqueViolated) throw DuplicateKey();
+        if ((code.toInt() & 0xff) == busy) throw RowLocked();
+    } else {
+        constexpr auto uniqueViolated = "23505", lockTimedOut = "55P03", deadlock = "40P01";
+        if (code == uniqueViolated) throw DuplicateKey();
+        if (code == lockTimedOut || code == deadlock) throw RowLocked();
+    }
+    throw Failure("Chyba databáze: " + reasonOf(error));
+}
+
+} // namespace db

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <unordered_map>
+
+class QSqlError;
+class QSqlQuery;
+
+namespace db {
+
+struct Result {
+    QList<Values> rows;
+    qint64 rowsAffected = 0;
+};
+
+/// An open line to an engine, with its prepared statements. It is all that knows QtSql.
+class Link {
+public:
+    /// Throws ServerUnreachable or CannotOpen.
+    explicit Link(const Settings& settings);
+    Link(const Link&) = delete;
+    ~Link();
+
+    /// Reads the whole result, so no result set stays open.
+    Result run(const QString& sql, const Values& values);
+    /// For statements without values or result that are not worth preparing, or cannot be prepared.
+    void runPlain(const QString& sql);
+    bool isBroken() const;
+    /// Forgets the prepared statements when there are very many. Not inside a transaction.
+    void tidy();
+
+private:
+    void openSQLite(const Settings& settings);
+    void openPostgreSQL(const Settings& settings);
+    void close();
+    QSqlQuery& prepared(const QString& sql);
+    [[noreturn]] void fail(const QSqlError& error) const;
+
+    Engine engine_;
+    QString name_;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+};
+
+} // namespace db

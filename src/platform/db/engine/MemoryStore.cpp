@@ -1,0 +1,94 @@
+#include "platform/db/engine/MemoryStore.h"
+
+#include "platform/db/Errors.h"
+
+namespace db {
+namespace {
+
+constexpr int everything = std::numeric_limits<int>::max();
+
+Values extended(Values key, const std::optional<Value>& part) {
+    if (part) key += *part;
+    return key;
+}
+
+} // namespace
+
+MemoryStore::MemoryStore(const Table& table) : Store(table) {
+    for (const Order& order : schema.orders)
+        sorted_.emplace_back(Before{&order});
+}
+
+Rows MemoryStore::read(const Slice& slice, int limit, Locking) {
+    const auto& sorted = sorted_[slice.order];
+    const Order& order = schema.orders[slice.order];
+    const Values from = extended(slice.fixed, slice.from), to = extended(slice.fixed, slice.to);
+    const bool includesFrom = !slice.from || slice.includesFrom;
+
+    Rows rows;
+    const auto collect = [&](auto at, auto end, int sign) {
+        for (; at != end && rows.size() < limit && sign * order.compare(at->first, to) <= 0; ++at)
+            rows += at->second;
+    };
+    if (slice.direction == Direction::Forward)
+        collect(includesFrom ? sorted.lower_bound(from) : sorted.upper_bound(from), sorted.end(), 1);
+    else
+        collect(std::reverse_iterator(includesFrom ? sorted.upper_bound(from) : sorted.lower_bound(from)),
+                sorted.rend(), -1);
+    return rows;
+}
+
+qint64 MemoryStore::count(const Slice& slice) {
+    return read(slice, everything, Locking::None).size();
+}
+
+qint64 MemoryStore::insert(const Values& values) {
+    const Row row{++lastId_, values};
+    refuseDuplicate(row);
+    link(row);
+    changed();
+    return row.id;
+}
+
+void MemoryStore::insertAll(const QList<Values>& rows) {
+    for (const Values& values : rows)
+        insert(values);
+}
+
+void MemoryStore::update(const Row& row, const std::vector<int>& columns) {
+    const Rows found = read(rowWithId(row.id), 1, Locking::None);
+    if (found.isEmpty()) throw RowMissing();
+    Row updated = found.first();
+    for (const int column : columns)
+        updated.values[column] = row.values[column];
+    refuseDuplicate(updated);
+    unlink(found.first());
+    link(updated);
+    changed();
+}
+
+void MemoryStore::remove(const Slice& slice) {
+    for (const Row& row : read(slice, everything, Locking::None))
+        unlink(row);
+    changed();
+}
+
+void MemoryStore::refuseDuplicate(const Row& row) const {
+    for (size_t order = 0; order < sorted_.size(); ++order) {
+        if (!schema.orders[order].isUnique) continue;
+        const auto holder = sorted_[order].find(schema.keyOf(schema.orders[order], row));
+        if (holder != sorted_[order].end() && holder->second.id != row.id) throw DuplicateKey();
+    }
+}
+
+void MemoryStore::link(const Row& row) {
+    for (size_t order = 0; order < sorted_.size(); ++order)
+        sorted_[order].emplace(schema.keyOf(schema.orders[order], row), row);
+}
+
+void MemoryStore::unlink(const Row& row) {
+    for (size_t order = 0; order < sorted_.size(); ++order)
+        sorted_[order].erase(schema.keyOf(schema.orders[order], row));
+}
+
+} // namespace db

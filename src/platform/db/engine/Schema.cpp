@@ -1,0 +1,123 @@
+#include "platform/db/engine/Schema.h"
+
+#include "platform/db/Table.h"
+#include "platform/text/Strings.h"
+
+namespace db {
+namespace {
+
+constexpr qint64 millisecondsPerDay = 24 * 60 * 60 * 1000;
+constexpr OrderPart byRowId{{rowIdColumn, false}, false};
+
+qint64 dayNumber(QDate date) {
+    return date.isValid() ? date.toJulianDay() : 0;
+}
+
+template <class T>
+int sign(T a, T b) {
+    return (a > b) - (a < b);
+}
+
+int compareKeys(const Value& a, const Value& b) {
+    switch (a.typeId()) {
+    case QMetaType::QString: return a.toString().compare(b.toString());
+    case QMetaType::Double: return sign(a.toDouble(), b.toDouble());
+    default: return sign(a.toLongLong(), b.toLongLong());
+    }
+}
+
+} // namespace
+
+QString quoted(const QString& name) {
+    return '"' + name.toLower() + '"';
+}
+
+Value fitted(Type type, int size, const Value& value) {
+    if (type != Type::Text) return normalized(type, value);
+    QString text = value.toString();
+    if (text.contains(QChar::Null)) text.remove(QChar::Null); // no engine can store it
+    if (size > 0 && text.size() > size) text.truncate(text[size].isLowSurrogate() ? size - 1 : size);
+    return text;
+}
+
+int Order::compare(const Values& a, const Values& b) const {
+    for (qsizetype part = 0; part < std::min(a.size(), b.size()); ++part)
+        if (const int result = compareKeys(a[part], b[part])) return parts[part].isDescending ? -result : result;
+    return 0;
+}
+
+Schema::Schema(const Table& table) : name(table.name()) {
+    for (const Field* field : table.fields_) {
+        if (field->column_ == rowIdColumn)
+            idName = field->name();
+        else if (field->isStored())
+            columns.push_back({field->name(), field->type(), field->size()});
+    }
+    orders.push_back({{}, {byRowId}, false});
+    for (const Index* index : table.indexes_) {
+        if (index->order_ < int(orders.size())) continue; // another name of an earlier index
+        Order order{index->name(), {}, bool(index->options_ & Unique)};
+        for (const auto& [field, isDescending] : index->fields_) {
+            if (!field->isStored()) throw std::logic_error("an index lies on a calculated field");
+            const Key key{field->column_, field->type() == Type::Text && (index->options_ & CzechOrder)};
+            order.parts.push_back({key, isDescending || (index->options_ & Descending)});
+            if (key.column != rowIdColumn && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+        }
+        if (order.parts.back().key.column == rowIdColumn)
+            order.isUnique = false; // nothing is left to enforce
+        else if (!order.isUnique)
+            order.parts.push_back(byRowId);
+        orders.push_back(std::move(order));
+    }
+}
+
+QString Schema::nameOf(const Key& key) const {
+    if (key.column == rowIdColumn) return idName;
+    return columns[key.column].name + (key.isCzech ? "_sort" : "_key");
+}
+
+Value Schema::keyOf(const Key& key, const Value& value) const {
+    if (key.column == rowIdColumn) return value.toLongLong();
+    const Column& column = columns[key.column];
+    switch (column.type) {
+    case Type::Text: {
+        const QString text = fitted(column.type, column.size, value).toString();
+        return key.isCzech ? text::czechSortKey(text) : text.toUpper();
+    }
+    case Type::Number: return value.toDouble();
+    case Type::Integer:
+    case Type::Flag: return value.toLongLong();
+    case Type::Date: return dayNumber(value.toDate());
+    case Type::Time: return qint64(value.toTime().msecsSinceStartOfDay());
+    case Type::DateTime: {
+        const QDateTime at = value.toDateTime();
+        return dayNumber(at.date()) * millisecondsPerDay + at.time().msecsSinceStartOfDay();
+    }
+    }
+    return {};
+}
+
+Values Schema::keyOf(const Order& order, const Row& row) const {
+    Values values;
+    values.reserve(qsizetype(order.parts.size()));
+    for (const auto& [key, isDescending] : order.parts)
+        values += key.column == rowIdColumn ? Value(row.id) : keyOf(key, row.values[key.column]);
+    return values;
+}
+
+Values Schema::searchKey(const Order& order, const Values& values) const {
+    if (values.size() > qsizetype(order.parts.size())) throw std::logic_error("more values than the index has fields");
+    Values key;
+    key.reserve(values.size());
+    for (qsizetype part = 0; part < values.size(); ++part)
+        key += keyOf(order.parts[part].key, values[part]);
+    return key;
+}
+
+const Key* Schema::keyFor(int column) const {
+    for (const bool isCzech : {false, true})
+        if (const auto key = std::ranges::find(keys, Key{column, isCzech}); key != keys.end()) return &*key;
+    return nullptr;
+}
+
+} // namespace db
