@@ -108,9 +108,9 @@ QString SqlStore::selectStatement(const Slice& slice, int limit, Locking locking
 
 Rows SqlStore::read(const Slice& slice, int limit, Locking locking) {
     if (isSQLite() || !connection_.inTransaction()) locking = Locking::None; // SQLite locks the whole file instead
-    QString& sql = selects_[{slice.order, int(slice.direction), int(slice.fixed.size()),
-                             slice.from ? 1 + slice.includesFrom : 0, slice.to.has_value(), limit,
-                             isSQLite() ? -1 : int(locking)}];
+    QString& sql =
+        selects_[{slice.order, int(slice.direction), int(slice.fixed.size()), slice.from ? 1 + slice.includesFrom : 0,
+                  slice.to.has_value(), limit, isSQLite() ? -1 : int(locking)}];
     if (sql.isEmpty()) sql = selectStatement(slice, limit, locking);
 
     Result result = connection_.run(sql, boundValues(slice), Effect::Reads);

@@ -1,0 +1,212 @@
+#include "Parcels.h"
+#include "platform/db/EditLock.h"
+#include "platform/db/Transaction.h"
+#include "support/Doubles.h"
+
+#include <QProcess>
+
+namespace {
+
+struct DatabaseTest : testing::TestWithParam<db::Engine> {
+    RecordedMessages messages;
+    Depot depot{GetParam()};
+    db::Database& database = depot.database;
+    Parcels parcels{database};
+};
+
+ON_BOTH_ENGINES(DatabaseTest);
+
+TEST_P(DatabaseTest, ACursorSeesWritesOfItsConnectionAtOnceAndOfOthersAtASearch) {
+    parcels.add("A");
+    parcels.add("C");
+    parcels.use(parcels.KOD);
+    parcels.first();
+
+    Parcels sibling(database);
+    sibling.add("B");
+    sibling.first();
+    sibling.remove();
+    EXPECT_FALSE(parcels.hasRow());
+    ASSERT_TRUE(parcels.next());
+    EXPECT_EQ(parcels.code.get(), "B");
+
+    db::Database otherStation(depot.scratch.settings());
+    Parcels(otherStation).add("D");
+    EXPECT_TRUE(parcels.find(parcels.KOD, "D"));
+}
+
+TEST_P(DatabaseTest, ALongEditDoesNotUndoWhatWasPostedBesideIt) {
+    parcels.add("A");
+    parcels.edit();
+    parcels.label = "typed";
+
+    db::Database otherStation(depot.scratch.settings());
+    Parcels theirs(otherStation), sibling(database);
+    sibling.edit();
+    sibling.weight = 7;
+    sibling.post();
+    EXPECT_EQ(parcels.weight.get(), 7);
+    theirs.edit();
+    theirs.pieces = 3;
+    theirs.post();
+
+    parcels.post();
+    parcels.refresh();
+    EXPECT_EQ(parcels.label.get(), "typed");
+    EXPECT_EQ(parcels.load.get(), 21);
+}
+
+TEST_P(DatabaseTest, TransactionsNestAndHoldMessagesBack) {
+    {
+        db::Transaction outer(database);
+        parcels.add("kept");
+        {
+            const db::Transaction inner(database);
+            parcels.add("undone");
+            sys::showMessage("later");
+        }
+        EXPECT_THROW(parcels.add("KEPT"), db::DuplicateKey);
+        parcels.code = "also";
+        parcels.post();
+        parcels.edit();
+        parcels.code = "kept";
+        EXPECT_THROW(parcels.post(), db::DuplicateKey);
+        parcels.cancel();
+        EXPECT_TRUE(messages.shown.isEmpty());
+        outer.commit();
+    }
+    EXPECT_EQ(messages.take(), QStringList{"later"});
+    EXPECT_EQ(parcels.all(parcels.code), "kept also");
+}
+
+TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit) {
+    {
+        db::Transaction transaction(database);
+        parcels.add("half");
+        EXPECT_THROW(database.select(db::Sql("SELECT nothing FROM nowhere")), db::Failure);
+        EXPECT_THROW(transaction.commit(), db::Failure);
+    }
+    EXPECT_EQ(parcels.count(), 0);
+}
+
+TEST_P(DatabaseTest, AProtectedCursorGetsItsPendingRowBack) {
+    parcels.append();
+    parcels.label = "typed";
+    {
+        db::Transaction transaction(database);
+        transaction.protect(parcels);
+        parcels.code = "1";
+        parcels.post();
+    }
+    EXPECT_EQ(parcels.state(), db::State::Inserting);
+    EXPECT_EQ(parcels.code.get() + parcels.label, "typed");
+    parcels.post();
+    EXPECT_EQ(parcels.count(), 1);
+}
+
+TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
+    parcels.add("A");
+    db::Database otherStation(depot.scratch.settings());
+    Parcels theirs(otherStation);
+    {
+        const db::EditLock ours(parcels);
+        EXPECT_THROW(db::EditLock{theirs}, db::RowLocked);
+        db::Transaction posting(otherStation);
+        ASSERT_TRUE(theirs.findForUpdate(theirs.KOD, "A"));
+        theirs.pieces += 1;
+        theirs.post();
+        posting.commit();
+    }
+    EXPECT_NO_THROW(db::EditLock{theirs});
+    EXPECT_EQ(database.heldLocks(), 0);
+}
+
+TEST_P(DatabaseTest, QueriesBindValuesAndCompareAsIndexesDo) {
+    parcels.add("A", "č'1");
+    parcels.add("B", "Č'1");
+    EXPECT_EQ(database.execute(db::Sql("UPDATE") << parcels << "SET" << parcels.day.becomes(QDate(2024, 5, 6))
+                                                 << "WHERE" << parcels.site.is("č'1")),
+              2);
+    EXPECT_EQ(parcels.day.get(), QDate(2024, 5, 6));
+    EXPECT_TRUE(parcels.find(parcels.POS, "č'1", QDate(2024, 5, 6)));
+    const auto records = database.select(db::Sql("SELECT") << db::list(parcels.code, parcels.day) << "FROM" << parcels
+                                                           << "WHERE" << parcels.code.atLeast("b"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].date(1), QDate(2024, 5, 6));
+}
+
+TEST_P(DatabaseTest, MovingCostsFewStatements) {
+    db::Transaction transaction(database);
+    for (int row = 0; row < 300; ++row)
+        parcels.add(QString::number(row));
+    int statements = 0;
+    database.setStatementHook([&](const QString&) { ++statements; });
+    parcels.close();
+    parcels.open("KOD");
+    EXPECT_EQ(statements, 0);
+    parcels.all(parcels.code);
+    EXPECT_EQ(statements, 3);
+    database.setStatementHook({});
+}
+
+TEST_P(DatabaseTest, ADatabaseIsMadeWholeOrNotAtAllAndNeverByOpeningIt) {
+    parcels.add("A");
+    const db::Settings second = depot.scratch.settings("0002");
+    const auto createParcels = [](db::Database& made) { Parcels(made).create(); };
+    EXPECT_THROW(db::createDatabase(depot.scratch.settings(), createParcels), db::AlreadyExists);
+    EXPECT_THROW(db::createDatabase(second, [](db::Database&) { throw Error("half-way"); }), Error);
+    EXPECT_THROW(database.open(second), db::CannotOpen);
+    EXPECT_EQ(parcels.all(parcels.code), "A") << "the old connection goes on";
+
+    db::createDatabase(second, createParcels);
+    database.open(second);
+    EXPECT_FALSE(parcels.hasRow());
+}
+
+TEST(SQLiteFile, PassesTheStockShellsIntegrityCheck) {
+    Depot depot(db::Engine::SQLite);
+    Parcels(depot.database).add("č", "ř", "Chléb");
+    QProcess shell;
+    shell.start("sqlite3", {depot.scratch.settings().name, "PRAGMA integrity_check; SELECT par_nac FROM par0001"});
+    ASSERT_TRUE(shell.waitForFinished());
+    EXPECT_EQ(QString(shell.readAll()), "ok\nChléb\n");
+}
+
+TEST(PostgreSQLServer, IsToldFromItsDatabaseWhenItIsUnreachable) {
+    EXPECT_THROW(db::Database({db::Engine::PostgreSQL, "any", "127.0.0.1", 1}), db::ServerUnreachable);
+}
+
+TEST(PostgreSQLServer, ALostConnectionRepeatsReadsButNeverWrites) {
+    RecordedMessages messages;
+    Depot depot(db::Engine::PostgreSQL);
+    Parcels parcels(depot.database);
+    db::Database administrator(depot.scratch.settings());
+    const auto cutTheLine = [&] {
+        administrator.select(db::Sql("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity")
+                             << "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    };
+    const QStringList question{"The connection to the server has been lost. Reconnect?"};
+
+    cutTheLine();
+    EXPECT_THROW(parcels.count(), db::Failure);
+    EXPECT_EQ(messages.take(), question);
+    messages.answer = true;
+    EXPECT_EQ(parcels.count(), 0);
+
+    cutTheLine();
+    EXPECT_THROW(parcels.add("A"), db::Failure);
+    parcels.cancel();
+    EXPECT_EQ(parcels.count(), 0);
+
+    messages.take();
+    {
+        db::Transaction transaction(depot.database);
+        parcels.add("B");
+        cutTheLine();
+        EXPECT_THROW(transaction.commit(), db::Failure);
+    }
+    EXPECT_EQ(parcels.count(), 0);
+    EXPECT_EQ(messages.take(), question);
+}
+
+} // namespace
