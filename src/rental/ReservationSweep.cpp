@@ -2,6 +2,7 @@
 
 #include "core/tables/Bookings.h"
 #include "core/tables/Counters.h"
+#include "platform/db/EditLock.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
@@ -32,6 +33,20 @@ bool claimDay(db::Database& database, QDate today) {
     return true;
 }
 
+bool hasExpired(const PujcBloHlav& reservation, QDate today) {
+    return reservation.HLA_PRN && reservation.HLA_EXP.get() < today;
+}
+
+void cancelUnlessInUse(PujcBloHlav& reservation, QDate today) {
+    try {
+        const db::EditLock lock(reservation);
+        reservation.refresh(); // a clerk may just have prolonged it
+        if (hasExpired(reservation, today)) DoStornoBlokace(reservation);
+    } catch (const db::RowLocked&) {
+        qCInfo(sweepLog) << "In use, left for tomorrow:" << reservation.HLA_DO1.get();
+    }
+}
+
 } // namespace
 
 void sweepExpiredReservations(db::Database& database, QDate today, const std::stop_token& stop) {
@@ -41,12 +56,8 @@ void sweepExpiredReservations(db::Database& database, QDate today, const std::st
     reservations.use(reservations.DO1);
     for (auto& reservation : db::each(reservations)) {
         if (stop.stop_requested()) return;
-        if (!reservation.HLA_PRN || reservation.HLA_EXP.get() >= today) continue;
-        try {
-            DoStornoBlokace(reservation);
-        } catch (const db::RowLocked&) {
-            qCInfo(sweepLog) << "In use, left for tomorrow:" << reservation.HLA_DO1.get();
-        }
+        if (!hasExpired(reservation, today)) continue;
+        cancelUnlessInUse(reservation, today);
         QThread::msleep(pauseMilliseconds);
     }
 }

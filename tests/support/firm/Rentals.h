@@ -2,7 +2,8 @@
 
 // Rental documents for tests, posted through the real writers. The cards must exist; see Makers.h.
 //
-//     addRentalDocument(station, {.kind = RentalDocument::Return, .date = QDate(2024, 3, 5), .lines = {{"100001", 4}}});
+//     addRentalDocument(station, {.kind = RentalDocument::Return, .date = QDate(2024, 3, 5), .lines = {{"100001",
+//     4}}});
 
 #include "rental/RentalDocuments.h"
 
