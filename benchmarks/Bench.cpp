@@ -1,0 +1,119 @@
+#include "Bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+using Benchmarks = std::map<QString, Figures (*)(const Site&)>;
+
+Benchmarks& benchmarks() {
+    static Benchmarks all;
+    return all;
+}
+
+void measure(const QString& name, const QString& folder) {
+    const auto benchmark = benchmarks().find(name);
+    if (benchmark == benchmarks().end()) throw Error("There is no benchmark named " + name);
+    for (const auto& [engine, engineName] :
+         {std::pair{db::Engine::SQLite, "sqlite"}, std::pair{db::Engine::PostgreSQL, "postgresql"}}) {
+        const auto [ours, floor] = benchmark->second({engine, folder});
+        std::printf("%s %s ours=%.3f floor=%.3f ratio=%.2f\n", qPrintable(name), engineName, ours, floor, ours / floor);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+db::Settings Site::settings(const QString& alias) const {
+    if (engine == db::Engine::SQLite) return {.engine = engine, .name = folder + '/' + alias + ".sqlite"};
+    return {engine, "bench_" + alias.toLower(), "127.0.0.1", qEnvironmentVariableIntValue("PGPORT")};
+}
+
+db::Settings Site::keptDatabase(const QString& alias, const std::function<void(db::Database&)>& fill) const {
+    try {
+        db::createDatabase(settings(alias), fill);
+        // A server in use gathers its statistics by itself.
+        if (engine == db::Engine::PostgreSQL) db::Database(settings(alias)).execute(db::Sql("VACUUM ANALYZE"));
+    } catch (const db::AlreadyExists&) {
+    }
+    return settings(alias);
+}
+
+Benchmark::Benchmark(const char* name, Figures (*measure)(const Site&)) {
+    benchmarks()[name] = measure;
+}
+
+double milliseconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds) {
+    Figures best{milliseconds(ours), milliseconds(floor)};
+    while (--rounds > 0)
+        best = {std::min(best.ours, milliseconds(ours)), std::min(best.floor, milliseconds(floor))};
+    return best;
+}
+
+PlainSql::PlainSql(const db::Settings& settings) : name_("plain " + settings.name), engine_(settings.engine) {
+    QSqlDatabase database = QSqlDatabase::addDatabase(engine_ == db::Engine::SQLite ? "QSQLITE" : "QPSQL", name_);
+    database.setDatabaseName(settings.name);
+    database.setHostName(settings.host);
+    database.setPort(settings.port);
+    if (!database.open()) throw Error(database.lastError().text());
+    database.exec(engine_ == db::Engine::SQLite ? "PRAGMA synchronous = FULL" : "SET jit = off");
+}
+
+PlainSql::~PlainSql() {
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlQuery PlainSql::prepare(const QString& sql) const {
+    QSqlQuery query(QSqlDatabase::database(name_));
+    query.setForwardOnly(engine_ == db::Engine::SQLite); // the faster way on each engine
+    if (!query.prepare(sql)) throw Error(query.lastError().text());
+    return query;
+}
+
+QVariantList PlainSql::run(QSqlQuery& query, const QVariantList& values) {
+    for (int at = 0; at < values.size(); ++at)
+        query.bindValue(at, values[at]);
+    if (!query.exec()) throw Error(query.lastError().text());
+    QVariantList row;
+    const int columns = query.isSelect() ? query.record().count() : 0;
+    while (columns > 0 && query.next()) {
+        row.resize(columns);
+        for (int column = 0; column < columns; ++column)
+            row[column] = query.value(column);
+    }
+    query.finish();
+    return row;
+}
+
+} // namespace bench
+
+/// brelinda-bench FOLDER [NAME...]
+int main(int argc, char** argv) try {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const QString folder = QApplication::arguments().value(1, ".");
+    QStringList names = QApplication::arguments().mid(2);
+    if (names.isEmpty())
+        for (const auto& [name, measure] : bench::benchmarks())
+            names << name;
+    for (const QString& name : names)
+        bench::measure(name, folder);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace bench {
+
+/// Milliseconds, unless the benchmark says otherwise.
+struct Figures {
+    double ours;
+    double floor;
+};
+
+/// Where a benchmark runs.
+struct Site {
+    db::Engine engine;
+    QString folder; ///< kept between runs
+
+    /// The database that a program in `folder` reaches under this alias, with the server name "bench".
+    db::Settings settings(const QString& alias) const;
+    /// The same, made by `fill` if no earlier run has left it.
+    db::Settings keptDatabase(const QString& alias, const std::function<void(db::Database&)>& fill) const;
+};
+
+/// Defining one at file scope adds a name to ./bench.
+struct Benchmark {
+    Benchmark(const char* name, Figures (*measure)(const Site&));
+};
+
+double milliseconds(const std::function<void()>& work);
+
+/// The best time of each in several rounds. They take turns, so that a busy machine slows both alike.
+Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds = 7);
+
+/// A connection for floors: plain QtSql, as durable as ours.
+class PlainSql {
+public:
+    explicit PlainSql(const db::Settings& settings);
+    ~PlainSql();
+
+    /// The query must not outlive the connection.
+    QSqlQuery prepare(const QString& sql) const;
+    /// Binds the values, runs the query, reads every column of every row and gives the last row.
+    static QVariantList run(QSqlQuery& query, const QVariantList& values = {});
+
+private:
+    QString name_;
+    db::Engine engine_;
+};
+
+} // namespace bench
