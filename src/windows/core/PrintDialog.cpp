@@ -1,0 +1,34 @@
+#include "windows/core/PrintDialog.h"
+
+#include "core/DataModules.h"
+#include "platform/text/Strings.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int copiesDigits = 3;
+
+} // namespace
+
+TVyberTiskuDokladu::TVyberTiskuDokladu(QWidget* owner, int copies)
+    : Editor(owner, "Nastavení tisku dokladu", {.confirm = "Tisk", .cancelFirst = true}),
+      copies_(form().edit("Počet kopii tisku dokladu", ui::Kind::Integer, copiesDigits).setNumber(copies)),
+      preview_(form().checkBox("Náhled před tiskem")),
+      printer_(form().comboBox("Vybraná tiskárna", print::printerNames())) {
+    printer_.setCurrentIndex(Data->configuration.mainPrinter);
+    key(Qt::Key_F8, [this] { accept(); });
+    key(Qt::Key_F12, [this] { preview_.toggle(); });
+}
+
+std::optional<print::Destination> TVyberTiskuDokladu::choose() {
+    if (!run()) return std::nullopt;
+    Data->configuration.mainPrinter = printer_.currentIndex();
+    return print::Destination{.preview = preview_.isChecked(),
+                              .printer = printer_.currentIndex(),
+                              .copies = text::isBlank(copies_.text()) ? 0 : int(copies_.integer())};
+}
+
+std::optional<print::Destination> PrintDialogs::choose(int copies) {
+    return TVyberTiskuDokladu(QApplication::activeWindow(), copies).choose();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/print/Output.h"
+#include "platform/ui/Editor.h"
+
+/// Asks how one document is to be printed. The chosen printer stays the main one until the program ends.
+class TVyberTiskuDokladu : public ui::Editor {
+public:
+    explicit TVyberTiskuDokladu(QWidget* owner, int copies = 1);
+
+    /// Runs the dialog; nothing when it is cancelled.
+    std::optional<print::Destination> choose();
+
+private:
+    ui::Edit& copies_;
+    ui::CheckBox& preview_;
+    ui::ComboBox& printer_;
+};
+
+/// While it lives, routines that ask for a destination get the print dialog.
+struct PrintDialogs : print::DestinationChooser {
+    std::optional<print::Destination> choose(int copies) override;
+};
