@@ -1,0 +1,135 @@
+#include "app/program/MainWindow.h"
+
+#include "app/program/Icons.h"
+#include "app/program/menu/Menu.h"
+#include "core/DataModules.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/StatusBar.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+constexpr auto programName = "Brelinda  ";
+constexpr auto programVersion = "4.93";
+constexpr QSize toolIconSize(40, 40);
+
+/// Marks for Alt the first letter of the caption that is not yet among `taken`.
+QString withAccelerator(QString caption, QString& taken) {
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (taken.contains(caption[i], Qt::CaseInsensitive)) continue;
+        taken += caption[i];
+        return caption.insert(i, '&');
+    }
+    return caption;
+}
+
+QToolButton* stayOnTopSwitch() {
+    auto* button = new QToolButton;
+    button->setIcon(programIcon("pin"));
+    button->setToolTip("Always on top");
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    // Set on the widget, the flag would hide the window.
+    QObject::connect(button, &QToolButton::toggled, [button](bool isOn) {
+        button->window()->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, isOn);
+    });
+    return button;
+}
+
+} // namespace
+
+TZakladniForm::TZakladniForm()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    const Vlastnik owner(Data->database);
+    setWindowTitle(QString(programName) + programVersion + " - " + owner.VLA_NAC.get());
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addMenus();
+    addTools();
+    addStatus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    returnToConfiguredPosition();
+}
+
+QString TZakladniForm::captionForWarehouse(const QString& code, const QString& name) {
+    return QString(programName) + " - " + code + ' ' + name;
+}
+
+bool TZakladniForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        returnToConfiguredPosition();
+        sweep_.start(Data->database.settings());
+    }
+    return QMainWindow::event(event);
+}
+
+void TZakladniForm::closeEvent(QCloseEvent*) {
+    ui::guarded([this] { IniPositionWrite(Data->configuration, pos()); });
+}
+
+QAction* TZakladniForm::actionFor(const MenuItem& item) {
+    if (!item.items.empty()) {
+        auto* menu = new QMenu(item.caption, this);
+        for (const MenuItem& line : item.items)
+            menu->addAction(actionFor(line));
+        return menu->menuAction();
+    }
+
+    auto* action = new QAction(item.caption, this);
+    action->setSeparator(item.caption.isEmpty());
+    action->setEnabled(bool(item.target));
+    if (item.key.key() != Qt::Key_unknown) action->setShortcut(item.key);
+    connect(action, &QAction::triggered, this, ui::guard([this, item] { item.target(this, item.offset); }));
+    return action;
+}
+
+void TZakladniForm::addMenus() {
+    QString accelerators;
+    for (MenuItem& item : mainMenu()) {
+        item.caption = withAccelerator(item.caption, accelerators);
+        menuBar()->addAction(actionFor(item));
+    }
+}
+
+void TZakladniForm::addTools() {
+    QToolBar* tools = addToolBar("");
+    tools->setMovable(false);
+    tools->setIconSize(toolIconSize);
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tools->setStyleSheet("QToolBar { background: palette(base); border: none }");
+    for (const ToolButton& button : toolButtons()) {
+        QAction* action = actionFor(button.command);
+        action->setShortcut({}); // the menu has it, and Qt fires neither of two equal shortcuts
+        action->setIcon(programIcon(button.icon));
+        action->setText(button.label);
+        action->setToolTip(button.hint);
+        tools->addAction(action);
+    }
+
+    int widest = 0;
+    for (QAction* action : tools->actions())
+        widest = std::max(widest, tools->widgetForAction(action)->sizeHint().width());
+    for (QAction* action : tools->actions())
+        tools->widgetForAction(action)->setMinimumWidth(widest);
+}
+
+void TZakladniForm::addStatus() {
+    auto* status = new ui::StatusBar(this);
+    status->setText(Data->user.name + " na " + Data->address);
+    status->addPermanentWidget(stayOnTopSwitch());
+    setStatusBar(status);
+}
+
+/// A position saved on a monitor that is no longer there would put the window out of reach.
+void TZakladniForm::returnToConfiguredPosition() {
+    const QPoint position = Data->configuration.mainPosition;
+    if (QGuiApplication::screenAt(position + rect().center())) move(position);
+}

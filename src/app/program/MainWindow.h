@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rental/ReservationSweep.h"
+
+#include <QMainWindow>
+
+struct MenuItem;
+
+/// The strip with the menu and the toolbar, from which every other window is opened. It needs a user logged in.
+class TZakladniForm : public QMainWindow {
+public:
+    TZakladniForm();
+
+    /// After a switch, the warehouse takes the place of the version and the owner.
+    static QString captionForWarehouse(const QString& code, const QString& name);
+
+    ReservationSweep& sweep() { return sweep_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* actionFor(const MenuItem& item);
+    void addMenus();
+    void addTools();
+    void addStatus();
+    void returnToConfiguredPosition();
+
+    ReservationSweep sweep_;
+};

@@ -1,0 +1,27 @@
+#include "app/program/menu/Menu.h"
+#include "app/program/menu/Opens.h"
+
+MenuItem documentsMenu() {
+    constexpr QPoint offset(50, 20);
+    const std::vector<MenuItem> commands{
+        {"Doklady o zápůjčce", offset, nullptr},
+        {"Doklady o vracení zápůjčky", offset, nullptr, Qt::SHIFT | Qt::Key_F5},
+        separator,
+        {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
+        {"Faktury pronájem externí", offset, nullptr},
+        {"Faktury pronájem interní", offset, nullptr},
+        {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
+        separator,
+        {"Příjem od dodavatele", offset, nullptr, Qt::SHIFT | Qt::Key_F7},
+        {"Vratky dodavateli", offset, nullptr},
+        {"Výdejky meziskladové", offset, nullptr},
+        {"Příjemky meziskladové", offset, nullptr},
+        separator,
+        {"Doklady o přecenění", offset, nullptr},
+        {"Inventury skladu", offset, nullptr},
+        separator,
+        {"Blokace Brelinda", offset, nullptr, Qt::SHIFT | Qt::Key_F8},
+        {"Protokoly o poškození", offset, nullptr, Qt::SHIFT | Qt::Key_F9},
+    };
+    return submenu("Doklady", commands);
+}

@@ -1,0 +1,55 @@
+#include "app/program/menu/Menu.h"
+
+namespace {
+
+std::vector<MenuItem> stockReports() {
+    return {
+        {"Sestava aktuální zásoby na skladě", {140, 50}, nullptr},
+        {"Sestava zásoby na skladě k datu", {140, 50}, nullptr},
+        {"Sestava skladové karty - změny majetku", {130, 30}, nullptr},
+        {"Sestava skladové karty - zápůjčky", {130, 30}, nullptr},
+        {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
+        {"Výpis otevřených účtů", {}, nullptr},
+        {"Výpis změny stavu skladu", {140, 50}, nullptr},
+        {"Sestava ceníku", {140, 50}, nullptr},
+        {"Sestava rentability skladu", {130, 70}, nullptr},
+        {"Sestava podlimitních zásob", {}, nullptr},
+        {"Přepočet zásoby skladu na plochu", {140, 50}, nullptr},
+    };
+}
+
+std::vector<MenuItem> tradeReports() {
+    return {
+        {"Sestava vystavených nájemních  faktur", {140, 50}, nullptr},
+        {"Sestava vystavených odprodejních faktur", {140, 50}, nullptr},
+        {"Sestava historie zápůjčky", {70, 30}, nullptr},
+        {"Sestava kontroly marží", {140, 50}, nullptr},
+        {"Sestava stavu zápůjčky", {70, 30}, nullptr},
+        {"Sestava zakázky - analytická", {70, 30}, nullptr},
+        {"Sestava prodeje za odběratele ", {140, 50}, nullptr},
+        {"Nájem položky skladu", {130, 30}, nullptr},
+        {"Sestava poškozených položek", {180, 80}, nullptr},
+        {"Podkladová sestava fakturace", {140, 50}, nullptr},
+        separator,
+        {"Export do účetnictví", {50, 20}, nullptr},
+    };
+}
+
+std::vector<MenuItem> transferReports() {
+    return {
+        {"Sestava vystavených příjemek", {140, 50}, nullptr},
+        {"Sestava vystavených výdejek", {140, 50}, nullptr},
+        {"Sestava výdeje dle typu", {140, 50}, nullptr},
+    };
+}
+
+} // namespace
+
+MenuItem informationMenu() {
+    const std::vector<MenuItem> reports{
+        submenu("Sortiment a sklad", stockReports()),
+        submenu("Faktury,  zápůjčky a prodej", tradeReports()),
+        submenu("Vnitřní převod mezi sklady", transferReports()),
+    };
+    return submenu("Informace", reports);
+}

@@ -1,0 +1,46 @@
+#include "app/program/menu/Menu.h"
+
+#include "app/program/menu/Opens.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+MenuItem commandOf(const MenuItem& menu, const QString& caption) {
+    const auto command = std::ranges::find(menu.items, caption, &MenuItem::caption);
+    if (command == menu.items.end()) throw std::logic_error("no such command: " + caption.toStdString());
+    return *command;
+}
+
+} // namespace
+
+std::vector<MenuItem> mainMenu() {
+    return {
+        overviewsMenu(),
+        documentsMenu(),
+        informationMenu(),
+        settingsMenu(),
+        {"Kalendář", {0, 40}, nullptr},
+        {"Konec", {}, [](QWidget* owner, QPoint) { owner->close(); }},
+    };
+}
+
+std::vector<ToolButton> toolButtons() {
+    const MenuItem overviews = overviewsMenu();
+    const MenuItem documents = documentsMenu();
+    return {
+        {"stock", "Sklad", "Sklad", commandOf(overviews, "Přehled skladu")},
+        {"customers", "Odběratelé", "Odberatele", commandOf(overviews, "Přehled odběratelů")},
+        {"contracts", "Zápůjčky", "Zapujcky", commandOf(documents, "Doklady o zápůjčce")},
+        {"returns", "Vratky", "Vratky", commandOf(documents, "Doklady o vracení zápůjčky")},
+        {"sales", "Odprodej", "Odprodej", commandOf(documents, "Faktury odprodej")},
+        {"rent", "Pronájem", "Pronajem", commandOf(documents, "Faktury pronájem externí")},
+        {"internal-rent", "Vyúčtování", "Vyuctovani", commandOf(documents, "Faktury pronájem interní")},
+        {"receipts", "Příjemky", "Prijemky", commandOf(documents, "Příjemky meziskladové")},
+        {"issues", "Výdejky", "Vydejky", commandOf(documents, "Výdejky meziskladové")},
+        {"deliveries", "Dodávky", "Dodavky", commandOf(documents, "Příjem od dodavatele")},
+        {"offers", "Nabídky", "Nabidky", {"Nabídky", {50, 20}, nullptr}},
+        {"reservations", "Blokace", "Blokace", commandOf(documents, "Blokace Brelinda")},
+    };
+}

@@ -1,0 +1,72 @@
+#include "app/program/menu/Menu.h"
+#include "app/program/menu/Opens.h"
+#include "catalogue/VatChange.h"
+#include "core/DataModules.h"
+#include "platform/system/Messages.h"
+#include "windows/core/SystemSettings.h"
+
+namespace {
+
+void changeVatRates(QWidget*, QPoint) {
+    if (!sys::ask("Spustit převod daně v sortimentu ?")) return;
+    convertItemVatRates(*Data);
+    sys::showMessage("Změna daně provedena ");
+}
+
+std::vector<MenuItem> codeLists() {
+    return {
+        {"Druhy sortimentu", {210, 40}, nullptr},
+        {"Skupiny sortimentu", {210, 50}, nullptr},
+        {"Podskupiny sortimentu", {210, 60}, nullptr},
+        {"Výrobci ", {210, 60}, nullptr},
+        separator,
+        {"Typ odběratele", {210, 60}, nullptr},
+        {"Typ odběratele pro slevy", {210, 60}, nullptr},
+        separator,
+        {"Vnitřní jednotky vlastníka", {80, 50}, nullptr},
+        {"Opravny", {220, 40}, nullptr},
+    };
+}
+
+std::vector<MenuItem> userLists() {
+    return {
+        {"Přehled uživatelů", {210, 40}, nullptr},
+        {"Přehled skupin uživatelů", {210, 40}, nullptr},
+    };
+}
+
+std::vector<MenuItem> serviceCommands() {
+    return {
+        {"Indexace souborů", {}, [](QWidget*, QPoint) { /* the database keeps its indexes by itself */ }},
+        {"Nastavení zařízení", {100, 30}, opens<TSystemNastaveni>},
+        {"Číselné řady dokladů", {120, 30}, nullptr},
+        separator,
+        {"Export stavu skladu jako výdejka ( prodej )", {}, nullptr},
+        {"Export stavu skladu jako výdejka ( Brelinda )", {}, nullptr},
+        {"Export zápůjček ( převod roku )", {}, nullptr},
+        {"Export odběratelů ( převod roku )", {}, nullptr},
+        {"Export sortimentu ( převod roku )", {}, nullptr},
+        {"Export blokací ( převod roku )", {}, nullptr},
+        separator,
+        {"Import sortimentu ( převod roku )", {}, nullptr},
+        {"Import odběratelů ( převod roku )", {}, nullptr},
+        {"Import zápůjček ( převod roku )", {}, nullptr},
+        {"Import blokací ( převod roku )", {}, nullptr},
+        separator,
+        {"Vymazání karty sortimentu", {130, 30}, nullptr},
+        {"Volitelné texty na doklady", {140, 50}, nullptr},
+        {"Změna DPH 20->21, 14->15", {}, changeVatRates},
+    };
+}
+
+} // namespace
+
+MenuItem settingsMenu() {
+    const std::vector<MenuItem> settings{
+        submenu("Číselníky", codeLists()),
+        submenu("Uživatelé", userLists()),
+        {"Údaje o firmě", {100, 30}, nullptr},
+        submenu("Servis", serviceCommands()),
+    };
+    return submenu("Nastavení", settings);
+}
