@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <filesystem>
+
 // A database is built under a name of its own and gets the real one only when it is complete.
 
 namespace db {
@@ -28,9 +30,14 @@ void createFile(const Settings& settings, const Build& build) {
     draft.name += draftSuffix();
     const auto removeDraft = qScopeGuard([&] { QFile::remove(draft.name); });
     build(draft);
-    if (QFile::rename(draft.name, settings.name)) return; // it never replaces a file
+
+    // A link cannot replace a file that someone has made meanwhile. QFile::rename can, when it falls back on copying,
+    // so it serves only where the file system has no links.
+    std::error_code failure;
+    std::filesystem::create_hard_link(draft.name.toStdU16String(), settings.name.toStdU16String(), failure);
+    if (!failure) return;
     if (QFile::exists(settings.name)) throw alreadyExists(settings);
-    throw Failure("Soubor " + settings.name + " nelze vytvořit");
+    if (!QFile::rename(draft.name, settings.name)) throw Failure("Soubor " + settings.name + " nelze vytvořit");
 }
 
 void createOnServer(const Settings& settings, const Build& build) {
