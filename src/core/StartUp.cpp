@@ -15,14 +15,13 @@ namespace {
 void takeConfiguration(Station& station, const Configuration& configuration) {
     station.configuration = configuration;
     station.priceMode = configuration.priceMode;
-    station.alias = configuration.alias;
     station.warehouse = configuration.shop;
 }
 
 void connect(Station& station) {
     const Configuration& configuration = station.configuration;
     try {
-        station.database.open(databaseSettings(configuration, station.alias));
+        station.database.open(databaseSettings(configuration, configuration.alias));
     } catch (const db::ServerUnreachable&) {
         sys::showMessage("Nelze spustit Server");
         throw Error("Aplikační server " + configuration.serverName + '@' + configuration.host + " není dostupný ");

@@ -26,8 +26,6 @@ struct Station {
     PriceMode priceMode = PriceMode::WithVat;
     /// The network address, which owns the station's record locks.
     QString address;
-    /// The alias of the database that is connected now.
-    QString alias;
     /// The current warehouse: the shop number, until the user switches to another.
     QString warehouse;
     /// The content of the picture file printed on documents; empty when there is none.

@@ -31,7 +31,6 @@ bool switchWarehouse(Station& station, const QString& code) {
     user->phone = station.user.phone;
     user->email = station.user.email;
     station.user = *user;
-    station.alias = code;
     station.warehouse = code;
     return true;
 }

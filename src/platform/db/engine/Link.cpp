@@ -78,7 +78,8 @@ void Link::openPostgreSQL(const Settings& settings) {
     database.setDatabaseName(settings.name);
     database.setConnectOptions(QString("connect_timeout=") + connectTimeoutSeconds);
     if (!database.open()) {
-        if (!serverAnswers(settings)) throw ServerUnreachable("Server není dostupný: " + reasonOf(database.lastError()));
+        if (!serverAnswers(settings))
+            throw ServerUnreachable("Server není dostupný: " + reasonOf(database.lastError()));
         fail(database.lastError());
     }
     runPlain("SET client_min_messages = error; SET jit = off; SET lock_timeout = " + QString::number(lockTimeoutMs));
