@@ -12,7 +12,7 @@ constexpr int longestLine = 70;
 
 QLabel* iconLabel(MessageBox::Kind kind) {
     const QStyle& style = *QApplication::style();
-    const bool asks = kind == MessageBox::Kind::Question;
+    const bool asks = kind != MessageBox::Kind::Message;
     auto* label = new QLabel;
     label->setPixmap(style.standardIcon(asks ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation)
                          .pixmap(style.pixelMetric(QStyle::PM_MessageBoxIconSize)));
@@ -45,10 +45,24 @@ MessageBox::MessageBox(Kind kind, const QString& text)
         cancelButton("OK");
         return;
     }
-    button("Ano", [this] { accept(); });
-    cancelButton("Ne");
-    key(Qt::Key_A, [this] { accept(); });
-    key(Qt::Key_N, [this] { reject(); });
+    offer("Ano", Qt::Key_A, true);
+    offer("Ne", Qt::Key_N, false);
+    if (kind == Kind::QuestionOrCancel) cancelButton("Storno");
+}
+
+void MessageBox::offer(const QString& caption, Qt::Key letter, bool answer) {
+    const Action choose = [this, answer] {
+        answer_ = answer;
+        done(answer ? Accepted : Rejected);
+    };
+    button(caption, choose);
+    key(letter, choose);
+}
+
+std::optional<bool> askOrCancel(const QString& question) {
+    MessageBox box(MessageBox::Kind::QuestionOrCancel, question);
+    box.run();
+    return box.answer();
 }
 
 void ScreenMessenger::show(const QString& message) {
