@@ -1,0 +1,91 @@
+#include "support/clerk/Clerk.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSet>
+
+using testing::HasSubstr;
+
+struct MainWindow : ClerkTest {
+    MainWindow() : ClerkTest(db::Engine::SQLite, "MainX=30\nMainY=40") {}
+
+    void openAndCloseAWindow() {
+        keys.menu({"Servis", "Nastavení zařízení"});
+        keys.press(Qt::Key_Escape);
+    }
+};
+
+TEST_F(MainWindow, NamesTheOwnerTheUserAndTheTime) {
+    keys.expectWindow("Brelinda  4.93 - Sklad 0001");
+    EXPECT_TRUE(keys.shows("Správce na 10.0.0.1"));
+    EXPECT_TRUE(keys.shows("10:30:45"));
+}
+
+TEST_F(MainWindow, ReturnsToItsPlaceOnActivationAndSavesWhereItIsClosed) {
+    mainWindow.move(200, 100);
+    openAndCloseAWindow();
+    EXPECT_EQ(mainWindow.pos(), QPoint(30, 40));
+
+    mainWindow.move(200, 100);
+    keys.menu({"Konec"});
+    keys.expectNoWindow();
+    EXPECT_EQ(IniPrepare(folder()).mainPosition, QPoint(200, 100));
+}
+
+TEST_F(MainWindow, ClosesEvenWithoutItsConfigurationFile) {
+    QFile::remove(configurationFile(folder()));
+    keys.closeWindow();
+    EXPECT_THAT(keys.takeMessage().toStdString(), HasSubstr("Kvelmira.ini nenalezen !"));
+    keys.expectNoWindow();
+}
+
+TEST_F(MainWindow, NoShortcutIsBoundTwice) {
+    QSet<QKeySequence> bound;
+    for (const QAction* action : mainWindow.findChildren<QAction*>())
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            EXPECT_FALSE(bound.contains(shortcut)) << action->text();
+            bound << shortcut;
+        }
+}
+
+TEST_F(MainWindow, ActivationOnANewDaySweepsTheReservations) {
+    EXPECT_EQ(Ciselnik(database).CIS_EXP.get(), clock.time.date());
+    clock.time = clock.time.addDays(1);
+    openAndCloseAWindow();
+    mainWindow.sweep().wait();
+    Ciselnik counters(database);
+    counters.refresh();
+    EXPECT_EQ(counters.CIS_EXP.get(), clock.time.date());
+}
+
+TEST_F(MainWindow, ChangesVatRatesOnlyAfterAYes) {
+    addItem(database, {.vat = 20});
+    const auto convert = [&](const QString& answer) {
+        keys.menu({"Nastavení", "Servis", "Změna DPH 20->21, 14->15"});
+        keys.answer("Spustit převod daně v sortimentu ?", answer);
+        return Sortiment(database).SOR_DAN.get();
+    };
+    EXPECT_EQ(convert("Ne"), 20);
+    EXPECT_EQ(convert("Ano"), 21);
+    keys.expectMessage("Změna daně provedena ");
+}
+
+TEST_F(MainWindow, AFailedCommandShowsItsMessageAndTheProgramGoesOn) {
+    keys.menu({"Změna DPH 20->21, 14->15"});
+    database.setStatementHook([](const QString&) { throw Error("Disk je plný"); });
+    keys.answer("Spustit převod daně v sortimentu ?", "Ano");
+    database.setStatementHook({});
+    keys.expectMessage("Disk je plný");
+    openAndCloseAWindow();
+    expectMainWindow();
+}
+
+TEST_F(MainWindow, EveryCommandOpensOnANewDatabaseAndEscLeadsBack) {
+    for (const QStringList& command : enabledCommands()) {
+        if (command.last() == "Konec" || command.last().startsWith("Změna DPH")) continue;
+        SCOPED_TRACE(command.join(" > ").toStdString());
+        keys.menu(command);
+        if (&keys.front() != &mainWindow) keys.press(Qt::Key_Escape);
+        expectMainWindow();
+    }
+}
