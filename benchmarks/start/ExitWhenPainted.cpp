@@ -1,0 +1,28 @@
+// Preloaded into a Qt program, this ends it as soon as its first window is painted, so the program that is measured
+// is the one that is shipped. A dialog means that the start went wrong.
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cstdlib>
+
+namespace {
+
+struct PaintWatcher : QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const int status = receiver->inherits("QDialog") ? EXIT_FAILURE : EXIT_SUCCESS;
+            QMetaObject::invokeMethod(this, [status] { std::_Exit(status); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void watchPainting() {
+    static PaintWatcher watcher;
+    QCoreApplication::instance()->installEventFilter(&watcher);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchPainting)
