@@ -11,7 +11,7 @@ namespace ui {
 
 LockKeys lockKeys() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return {};
+    if (!x11 || QGuiApplication::platformName() != "xcb") return {};
 
     xcb_connection_t* server = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
