@@ -20,7 +20,9 @@ QString built(const QString& name) {
 QString install(const bench::Site& site) {
     QStringList lines{"[Kvelmira]", QString("AliasName=") + alias};
     if (site.engine == db::Engine::PostgreSQL)
-        lines << "Protocol=TCPIP" << "ServerName=bench" << "Port=" + QString::number(site.settings(alias).port);
+        lines << "Protocol=TCPIP"
+              << "ServerName=bench"
+              << "Port=" + QString::number(site.settings(alias).port);
     files::replaceText(configurationFile(site.folder), lines.join('\n') + '\n');
     try {
         createFirmDatabase(IniPrepare(site.folder),

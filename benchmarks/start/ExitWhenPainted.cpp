@@ -12,7 +12,8 @@ struct PaintWatcher : QObject {
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             const int status = receiver->inherits("QDialog") ? EXIT_FAILURE : EXIT_SUCCESS;
-            QMetaObject::invokeMethod(this, [status] { std::_Exit(status); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [status] { std::_Exit(status); }, Qt::QueuedConnection);
         }
         return false;
     }

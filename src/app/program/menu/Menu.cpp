@@ -13,16 +13,17 @@ MenuItem commandOf(const MenuItem& menu, const QString& caption) {
     return *command;
 }
 
+/// Once the command has returned, for no window closes while a command is at work.
+void endProgram(QWidget* mainWindow, QPoint) {
+    QMetaObject::invokeMethod(mainWindow, &QWidget::close, Qt::QueuedConnection);
+}
+
 } // namespace
 
 std::vector<MenuItem> mainMenu() {
     return {
-        overviewsMenu(),
-        documentsMenu(),
-        informationMenu(),
-        settingsMenu(),
-        {"Kalendář", {0, 40}, nullptr},
-        {"Konec", {}, [](QWidget* owner, QPoint) { owner->close(); }},
+        overviewsMenu(),           documentsMenu(), informationMenu(), settingsMenu(), {"Kalendář", {0, 40}, nullptr},
+        {"Konec", {}, endProgram},
     };
 }
 
