@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -40,7 +41,7 @@ db::Settings Site::keptDatabase(const QString& alias, const std::function<void(d
     try {
         db::createDatabase(settings(alias), fill);
         // A server in use gathers its statistics by itself.
-        if (engine == db::Engine::PostgreSQL) db::Database(settings(alias)).execute(db::Sql("VACUUM ANALYZE"));
+        if (engine == db::Engine::PostgreSQL) PlainSql(settings(alias)).execute("VACUUM ANALYZE");
     } catch (const db::AlreadyExists&) {
     }
     return settings(alias);
@@ -70,11 +71,16 @@ PlainSql::PlainSql(const db::Settings& settings) : name_("plain " + settings.nam
     database.setHostName(settings.host);
     database.setPort(settings.port);
     if (!database.open()) throw Error(database.lastError().text());
-    database.exec(engine_ == db::Engine::SQLite ? "PRAGMA synchronous = FULL" : "SET jit = off");
+    execute(engine_ == db::Engine::SQLite ? "PRAGMA synchronous = FULL" : "SET jit = off");
 }
 
 PlainSql::~PlainSql() {
     QSqlDatabase::removeDatabase(name_);
+}
+
+void PlainSql::execute(const QString& sql) const {
+    QSqlQuery query(QSqlDatabase::database(name_));
+    if (!query.exec(sql)) throw Error(query.lastError().text());
 }
 
 QSqlQuery PlainSql::prepare(const QString& sql) const {
@@ -103,6 +109,10 @@ QVariantList PlainSql::run(QSqlQuery& query, const QVariantList& values) {
 
 /// brelinda-bench FOLDER [NAME...]
 int main(int argc, char** argv) try {
+    const QTemporaryDir home; // takes the files that the program writes to the Documents folder
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     const QString folder = QApplication::arguments().value(1, ".");

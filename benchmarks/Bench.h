@@ -41,6 +41,8 @@ public:
     explicit PlainSql(const db::Settings& settings);
     ~PlainSql();
 
+    /// For what cannot be prepared, such as BEGIN and COMMIT.
+    void execute(const QString& sql) const;
     /// The query must not outlive the connection.
     QSqlQuery prepare(const QString& sql) const;
     /// Binds the values, runs the query, reads every column of every row and gives the last row.
