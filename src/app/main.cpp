@@ -9,7 +9,9 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Brelinda ");
 
-    const sys::SingleInstance instance(QApplication::applicationFilePath(), raiseProgram);
+    const sys::SingleInstance instance(QApplication::applicationFilePath(), Program::bringToFront);
     if (instance.isAnotherRunning()) return EXIT_SUCCESS;
-    return runProgram(QApplication::applicationDirPath()) ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    Program program;
+    return program.start(QApplication::applicationDirPath()) ? QApplication::exec() : EXIT_FAILURE;
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr auto programName = "Brelinda  ";
 constexpr auto programVersion = "4.93";
-constexpr QSize toolIconSize(40, 40);
+constexpr QSize toolIconSize(36, 36);
 
 /// Marks for Alt the first letter of the caption that is not yet among `taken`.
 QString withAccelerator(QString caption, QString& taken) {
@@ -104,7 +104,8 @@ void TZakladniForm::addTools() {
     tools->setMovable(false);
     tools->setIconSize(toolIconSize);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tools->setStyleSheet("QToolBar { background: palette(base); border: none }");
+    tools->setStyleSheet("QToolBar { background: palette(base); border: none }"
+                         "QToolButton { font-size: 8pt; margin: 0 }");
     for (const ToolButton& button : toolButtons()) {
         QAction* action = actionFor(button.command);
         action->setShortcut({}); // the menu has it, and Qt fires neither of two equal shortcuts

@@ -1,10 +1,30 @@
 #pragma once
 
-#include <QString>
+#include "app/program/MainWindow.h"
+#include "core/DataModules.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindows.h"
+#include "windows/core/PrintDialog.h"
 
-/// One whole run, from reading the configuration in the folder until the main window closes. False when the start-up
-/// or the login fails; whatever there was to say about it has been shown.
-bool runProgram(const QString& programFolder);
+#include <optional>
 
-/// Brings the running program to the front, for a user who has started it a second time.
-void raiseProgram();
+/// One run of the program: what it shows things with, its data modules and its main window.
+class Program {
+public:
+    /// Reads the configuration in the folder, connects, logs the user in and shows the main window. On false the
+    /// program must end; whatever there was to say about it has been shown.
+    bool start(const QString& programFolder);
+
+    /// For a user who has started the program a second time.
+    static void bringToFront();
+
+private:
+    ui::ScreenMessenger messenger_;
+    ui::ProgressWindows progressWindows_;
+    PrintDialogs printDialogs_;
+
+    TData data_;
+    TDataPujc dataPujc_{data_};
+    TDataVol dataVol_{data_};
+    std::optional<TZakladniForm> mainWindow_;
+};
