@@ -3,6 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
+namespace {
+
+/// Without a screen Qt complains about every window that it cannot raise or size.
+void logUnlessAboutTheScreen(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
@@ -13,6 +24,7 @@ int main(int argc, char** argv) {
     qunsetenv("XDG_CONFIG_HOME");
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("BRELINDA_TEST_PLATFORM", "offscreen").toLocal8Bit());
 
+    qInstallMessageHandler(logUnlessAboutTheScreen);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
