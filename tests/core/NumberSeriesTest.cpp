@@ -57,8 +57,8 @@ TEST_P(NumberSeries, RefusalChangesNothingAndKeepsWhatWasTyped) {
     offer.NAH_POP = "Most";
 
     const std::pair<const char*, const char*> refusals[] = {
-        {"5", "0000000006 již existuje"}, {"", "neobsahuje"},          {"12a", "neobsahuje"},
-        {"-3", "neobsahuje"},             {"9999999999", "vyčerpána"},
+        {"5", "0000000006 již existuje"}, {"", "neobsahuje"}, {"12a", "neobsahuje"}, {"-3", "neobsahuje"},
+        {"9999999999", "vyčerpána"},
     };
     for (const auto& [counter, reason] : refusals) {
         SCOPED_TRACE(counter);
