@@ -19,16 +19,6 @@ namespace {
 
 constexpr auto badFormat = " Chybný formát dat ";
 
-Kind kindOf(db::Type type) {
-    switch (type) {
-    case db::Type::Integer: return Kind::Integer;
-    case db::Type::Number: return Kind::Number;
-    case db::Type::Date: return Kind::Date;
-    case db::Type::Time: return Kind::Time;
-    default: return Kind::Text;
-    }
-}
-
 bool isNumeric(Kind kind) {
     return kind == Kind::Integer || kind == Kind::Number;
 }
@@ -41,18 +31,33 @@ Number orComplain(std::optional<Number> number) {
 
 } // namespace
 
+Kind kindOf(const db::Field& field) {
+    switch (field.type()) {
+    case db::Type::Integer: return Kind::Integer;
+    case db::Type::Number: return Kind::Number;
+    case db::Type::Date: return Kind::Date;
+    case db::Type::Time: return Kind::Time;
+    default: return Kind::Text;
+    }
+}
+
 Edit::Edit(QWidget* parent, Kind kind, int length) : QLineEdit(parent), kind_(kind) {
     constexpr int usualText = 30, usualValue = 10;
     columns_ = length > 0 ? length : kind == Kind::Text ? usualText : usualValue;
     if (length > 0) setMaxLength(length);
-    if (isNumeric(kind)) setAlignment(Qt::AlignRight);
+    setKind(kind);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-Edit::Edit(QWidget* parent, db::Field& field) : Edit(parent, kindOf(field.type()), field.size()) {
+Edit::Edit(QWidget* parent, db::Field& field) : Edit(parent, kindOf(field), field.size()) {
     if (kind_ == Kind::Date) calendar();
     setObjectName(field.name());
     binding_ = new Binding(this, field, [this, &field] { present(accepted_ = field.asText()); });
+}
+
+void Edit::setKind(Kind kind) {
+    if (std::exchange(kind_, kind) != kind) set({});
+    setAlignment(isNumeric(kind) ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 Edit& Edit::check(Check check) {

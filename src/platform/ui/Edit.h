@@ -21,6 +21,8 @@ class Binding;
 /// What an edit takes. All but Text let only digits, signs and separators be typed; dates and times are completed.
 enum class Kind { Text, Integer, Number, Date, Time };
 
+Kind kindOf(const db::Field& field);
+
 /// The check on leaving a field. It may rewrite the text, open windows and show messages. False keeps the focus there.
 using Check = std::function<bool(QString& text)>;
 
@@ -41,6 +43,9 @@ public:
     Edit(QWidget* parent, Kind kind, int length = 0);
     /// Shows the field, and writes it when it is left. A row that is not in edit is put into edit by a change.
     Edit(QWidget* parent, db::Field& field);
+
+    /// For a free edit. Another kind empties it.
+    void setKind(Kind kind);
 
     // ---- Checks
 

@@ -12,6 +12,8 @@
 namespace ui {
 namespace {
 
+constexpr double largestShareOfScreen = 0.95;
+
 QBoxLayout* row(QBoxLayout& bar) {
     auto* layout = new QHBoxLayout;
     bar.addLayout(layout);
@@ -71,7 +73,10 @@ void Window::prepareToShow() {
         stretches |= body_->stretch(i) > 0 || body_->itemAt(i)->expandingDirections().testFlag(Qt::Vertical);
     if (!stretches) layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    // Not adjustSize(), which would give a wide list only two thirds of the screen.
+    ensurePolished();
+    layout()->activate();
+    if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(screen()->availableSize() * largestShareOfScreen));
     if (corner_) move(keptOnScreen(*corner_, *this));
 
     if (focusWidget() && focusWidget()->isEnabled()) return;
