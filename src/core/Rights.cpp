@@ -1,7 +1,7 @@
 #include "core/Rights.h"
 
 #include "core/Station.h"
-#include "core/tables/Users.h"
+#include "core/users/Grants.h"
 #include "platform/text/Strings.h"
 
 QString codeOf(Right right) {
@@ -9,7 +9,6 @@ QString codeOf(Right right) {
 }
 
 bool HasRight(Station& station, Right right) {
-    UziPrava granted(station.database);
-    const auto findRowOf = [&](const QString& owner) { return granted.find(granted.URT, codeOf(right), owner); };
-    return (findRowOf(station.user.code) || findRowOf(station.user.group)) && granted.URS_URS > 0;
+    const RightsOwner user = RightsOwner::ofUser(station.user.code, station.user.group);
+    return grantOf(station.database, user, codeOf(right)).isGranted;
 }

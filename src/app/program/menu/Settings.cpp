@@ -3,7 +3,9 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
+#include "windows/core/Pickers.h"
 #include "windows/core/SystemSettings.h"
+#include "windows/core/users/UserLists.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ std::vector<MenuItem> codeLists() {
         {"Podskupiny sortimentu", {210, 60}, nullptr},
         {"Výrobci ", {210, 60}, nullptr},
         separator,
-        {"Typ odběratele", {210, 60}, nullptr},
-        {"Typ odběratele pro slevy", {210, 60}, nullptr},
+        {"Typ odběratele", {210, 60}, browses<TPrehledTypOdb>},
+        {"Typ odběratele pro slevy", {210, 60}, browses<TPrehledTypSlevOdb>},
         separator,
         {"Vnitřní jednotky vlastníka", {80, 50}, nullptr},
         {"Opravny", {220, 40}, nullptr},
@@ -30,8 +32,8 @@ std::vector<MenuItem> codeLists() {
 
 std::vector<MenuItem> userLists() {
     return {
-        {"Přehled uživatelů", {210, 40}, nullptr},
-        {"Přehled skupin uživatelů", {210, 40}, nullptr},
+        {"Přehled uživatelů", {210, 40}, browses<TPrehledUzivatelu>},
+        {"Přehled skupin uživatelů", {210, 40}, browses<TPrehledSkupUziv>},
     };
 }
 

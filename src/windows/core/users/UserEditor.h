@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/Editor.h"
+
+/// Edits the current row of Data->ffUzivatele.
+class TUsrPolEdit : public ui::Editor {
+public:
+    explicit TUsrPolEdit(QWidget* owner);
+
+private:
+    bool confirm() override;
+
+    ui::Edit* password_;
+};
