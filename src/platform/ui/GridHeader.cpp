@@ -28,8 +28,7 @@ void GridHeader::setColumns(const Columns& columns) {
 void GridHeader::makeRoomFor(const QStringList& cells) {
     const QFontMetrics metrics = fontMetrics();
     for (int i = 0; i < cells.size(); ++i)
-        if (!columns_[i].isProse())
-            needed_[i] = std::max(needed_[i], widthAround(metrics.horizontalAdvance(cells[i])));
+        if (!columns_[i].isProse()) needed_[i] = std::max(needed_[i], widthAround(metrics.horizontalAdvance(cells[i])));
 }
 
 void GridHeader::fill(int width) {

@@ -29,10 +29,12 @@ Navigator::Navigator(Grid& grid, QWidget* parent) : QWidget(parent) {
         return button;
     };
     add(QStyle::SP_MediaSkipBackward, "První záznam", &Grid::hasRowsBefore, [&grid] { grid.moveToFirst(); });
-    add(QStyle::SP_MediaSeekBackward, "Předchozí záznam", &Grid::hasRowsBefore, [&grid] { grid.moveBy(-1); })
-        ->setAutoRepeat(true);
-    add(QStyle::SP_MediaSeekForward, "Další záznam", &Grid::hasRowsAfter, [&grid] { grid.moveBy(1); })
-        ->setAutoRepeat(true);
+    add(QStyle::SP_MediaSeekBackward, "Předchozí záznam", &Grid::hasRowsBefore, [&grid] {
+        grid.moveBy(-1);
+    })->setAutoRepeat(true);
+    add(QStyle::SP_MediaSeekForward, "Další záznam", &Grid::hasRowsAfter, [&grid] {
+        grid.moveBy(1);
+    })->setAutoRepeat(true);
     add(QStyle::SP_MediaSkipForward, "Poslední záznam", &Grid::hasRowsAfter, [&grid] { grid.moveToLast(); });
 }
 

@@ -266,10 +266,10 @@ TEST_F(Search, MovesTheCursorAndLeavesItInTheOrderSearched) {
         QString found;
         const db::Index& order;
     } cases[] = {
-        {0, "57", "10257", order.byNumber},        {0, "20000", "10300", order.byNumber},
-        {1, " stavba 1", "10201", order.byName},   {1, "", "10300", order.byName},
-        {2, "Stavba 1", "10234", order.byName},    {2, "Stavba 001", "10300", order.byName},
-        {3, "5.1.2024", "10005", order.byDay},     {4, "2001,5", "10003", order.byPrice},
+        {0, "57", "10257", order.byNumber},      {0, "20000", "10300", order.byNumber},
+        {1, " stavba 1", "10201", order.byName}, {1, "", "10300", order.byName},
+        {2, "Stavba 1", "10234", order.byName},  {2, "Stavba 001", "10300", order.byName},
+        {3, "5.1.2024", "10005", order.byDay},   {4, "2001,5", "10003", order.byPrice},
     };
     for (const auto& search : cases) {
         begin(search.way);

@@ -1,5 +1,5 @@
-#include "platform/ui/MessageBox.h"
 #include "windows/core/users/RightsList.h"
+#include "platform/ui/MessageBox.h"
 
 #include "core/DataModules.h"
 #include "platform/db/Walk.h"

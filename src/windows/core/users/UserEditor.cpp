@@ -5,8 +5,7 @@
 #include "platform/ui/ListCodes.h"
 #include "windows/core/users/UserLists.h"
 
-TUsrPolEdit::TUsrPolEdit(QWidget* owner)
-    : Editor(owner, "Editace položky uživatele", {.confirm = "Zapis"}) {
+TUsrPolEdit::TUsrPolEdit(QWidget* owner) : Editor(owner, "Editace položky uživatele", {.confirm = "Zapis"}) {
     Uzivatele& user = Data->ffUzivatele;
     form().edit("Kod uživatele", user.USR_KOD);
     form().edit("Logovací jméno do OS", user.USR_LNA).upperCase();
