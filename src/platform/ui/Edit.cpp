@@ -150,6 +150,7 @@ Edit& Edit::limit(int characters) {
 
 Edit& Edit::password() {
     setEchoMode(Password);
+    setStyleSheet("QLineEdit { lineedit-password-character: " + QString::number('*') + " }");
     return *this;
 }
 

@@ -8,15 +8,22 @@
 namespace {
 
 constexpr int copiesDigits = 3;
+constexpr int printerNameWidth = 24;
 
 } // namespace
+
+ui::ComboBox& addPrinterChoice(ui::Form& form, const QString& label, int position) {
+    ui::ComboBox& printers = form.comboBox(label, print::printerNames());
+    printers.setMinimumContentsLength(printerNameWidth);
+    printers.setCurrentIndex(position);
+    return printers;
+}
 
 TVyberTiskuDokladu::TVyberTiskuDokladu(QWidget* owner, int copies)
     : Editor(owner, "Nastavení tisku dokladu", {.confirm = "Tisk", .cancelFirst = true}),
       copies_(form().edit("Počet kopii tisku dokladu", ui::Kind::Integer, copiesDigits).setNumber(copies)),
       preview_(form().checkBox("Náhled před tiskem")),
-      printer_(form().comboBox("Vybraná tiskárna", print::printerNames())) {
-    printer_.setCurrentIndex(Data->configuration.mainPrinter);
+      printer_(addPrinterChoice(form(), "Vybraná tiskárna", Data->configuration.mainPrinter)) {
     key(Qt::Key_F8, [this] { accept(); });
     key(Qt::Key_F12, [this] { preview_.toggle(); });
 }

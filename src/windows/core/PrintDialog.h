@@ -3,6 +3,9 @@
 #include "platform/print/Output.h"
 #include "platform/ui/Editor.h"
 
+/// Adds a list of the installed printers; a position beyond it selects none.
+ui::ComboBox& addPrinterChoice(ui::Form& form, const QString& label, int position);
+
 /// Asks how one document is to be printed. The chosen printer stays the main one until the program ends.
 class TVyberTiskuDokladu : public ui::Editor {
 public:
