@@ -5,6 +5,7 @@
 namespace db {
 namespace {
 
+constexpr size_t byInsertion = 0;
 constexpr int everything = std::numeric_limits<int>::max();
 
 Values extended(Values key, const std::optional<Value>& part) {
@@ -15,12 +16,27 @@ Values extended(Values key, const std::optional<Value>& part) {
 } // namespace
 
 MemoryStore::MemoryStore(const Table& table) : Store(table) {
-    for (const Order& order : schema.orders)
-        sorted_.emplace_back(Before{&order});
+    clear();
+}
+
+void MemoryStore::clear() {
+    sorted_.clear();
+    for (size_t order = 0; order < schema.orders.size(); ++order)
+        if (order == byInsertion || schema.orders[order].isUnique)
+            sorted_.emplace(order, Before{&schema.orders[order]});
+}
+
+const MemoryStore::Sorted& MemoryStore::sortedBy(size_t order) {
+    const auto [entry, isNew] = sorted_.try_emplace(order, Before{&schema.orders[order]});
+    Sorted& sorted = entry->second;
+    if (isNew)
+        for (const auto& [id, row] : sorted_.at(byInsertion))
+            sorted.emplace_hint(sorted.end(), schema.keyOf(schema.orders[order], row), row);
+    return sorted;
 }
 
 Rows MemoryStore::read(const Slice& slice, int limit, Locking) {
-    const auto& sorted = sorted_[slice.order];
+    const Sorted& sorted = sortedBy(slice.order);
     const Order& order = schema.orders[slice.order];
     const Values from = extended(slice.fixed, slice.from), to = extended(slice.fixed, slice.to);
     const bool includesFrom = !slice.from || slice.includesFrom;
@@ -68,27 +84,30 @@ void MemoryStore::update(const Row& row, const std::vector<int>& columns) {
 }
 
 void MemoryStore::remove(const Slice& slice) {
-    for (const Row& row : read(slice, everything, Locking::None))
-        unlink(row);
+    if (slice.fixed.isEmpty() && !slice.from && !slice.to)
+        clear();
+    else
+        for (const Row& row : read(slice, everything, Locking::None))
+            unlink(row);
     changed();
 }
 
 void MemoryStore::refuseDuplicate(const Row& row) const {
-    for (size_t order = 0; order < sorted_.size(); ++order) {
+    for (const auto& [order, sorted] : sorted_) {
         if (!schema.orders[order].isUnique) continue;
-        const auto holder = sorted_[order].find(schema.keyOf(schema.orders[order], row));
-        if (holder != sorted_[order].end() && holder->second.id != row.id) throw DuplicateKey();
+        const auto holder = sorted.find(schema.keyOf(schema.orders[order], row));
+        if (holder != sorted.end() && holder->second.id != row.id) throw DuplicateKey();
     }
 }
 
 void MemoryStore::link(const Row& row) {
-    for (size_t order = 0; order < sorted_.size(); ++order)
-        sorted_[order].emplace(schema.keyOf(schema.orders[order], row), row);
+    for (auto& [order, sorted] : sorted_)
+        sorted.emplace_hint(sorted.end(), schema.keyOf(schema.orders[order], row), row);
 }
 
 void MemoryStore::unlink(const Row& row) {
-    for (size_t order = 0; order < sorted_.size(); ++order)
-        sorted_[order].erase(schema.keyOf(schema.orders[order], row));
+    for (auto& [order, sorted] : sorted_)
+        sorted.erase(schema.keyOf(schema.orders[order], row));
 }
 
 } // namespace db

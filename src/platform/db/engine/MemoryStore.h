@@ -24,12 +24,17 @@ private:
         bool operator()(const Values& a, const Values& b) const { return order->compare(a, b) < 0; }
     };
 
+    using Sorted = std::map<Values, Row, Before>;
+
+    void clear();
+    const Sorted& sortedBy(size_t order);
     void refuseDuplicate(const Row& row) const;
     void link(const Row& row);
     void unlink(const Row& row);
 
-    /// The rows once for each order; the copies share their values.
-    std::vector<std::map<Values, Row, Before>> sorted_;
+    /// The rows once for each order; the copies share their values. An order that has no uniqueness to guard is kept
+    /// only from its first reading on.
+    std::map<size_t, Sorted> sorted_;
     qint64 lastId_ = 0;
 };
 
