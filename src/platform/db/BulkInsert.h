@@ -13,9 +13,16 @@ public:
     void add();
     void finish();
 
+    /// Drops the table's indexes until finish(). Building them anew is far quicker than keeping them through
+    /// hundreds of thousands of rows.
+    void deferIndexes();
+
 private:
+    void flush();
+
     Table& table_;
     QList<Values> waiting_;
+    bool lacksIndexes_ = false;
 };
 
 } // namespace db

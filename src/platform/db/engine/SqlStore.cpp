@@ -73,14 +73,25 @@ void SqlStore::create() {
     for (size_t at = 0; at < schema.keys.size(); ++at)
         columns += keys_[qsizetype(at)] + ' ' + keyTypeOf(schema.columns[schema.keys[at].column].type);
     connection_.runPlain("CREATE TABLE " + table_ + " (" + columns.join(", ") + ')', Effect::Writes);
+    createIndexes();
+}
 
+QString SqlStore::indexName(const Order& order) const {
+    return quoted(schema.name + '_' + order.name);
+}
+
+void SqlStore::dropIndexes() {
+    for (const Order& order : std::span(schema.orders).subspan(1))
+        connection_.runPlain("DROP INDEX " + indexName(order), Effect::Writes);
+}
+
+void SqlStore::createIndexes() {
     for (const Order& order : std::span(schema.orders).subspan(1)) {
         const OrderPart& last = order.parts.back();
         const bool idIsImplied = isSQLite() && last.key.column == rowIdColumn && !last.isDescending;
         const size_t parts = std::max<size_t>(order.parts.size() - idIsImplied, 1);
-        connection_.runPlain(QString(order.isUnique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                                 quoted(schema.name + '_' + order.name) + " ON " + table_ + " (" +
-                                 sorting(order, 0, parts, Direction::Forward) + ')',
+        connection_.runPlain(QString(order.isUnique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + indexName(order) +
+                                 " ON " + table_ + " (" + sorting(order, 0, parts, Direction::Forward) + ')',
                              Effect::Writes);
     }
 }

@@ -17,6 +17,8 @@ public:
     SqlStore(const Table& table, Connection& connection);
 
     void create() override;
+    void createIndexes() override;
+    void dropIndexes() override;
     Rows read(const Slice& slice, int limit, Locking locking) override;
     qint64 count(const Slice& slice) override;
     qint64 insert(const Values& values) override;
@@ -28,6 +30,7 @@ private:
     bool isSQLite() const;
     QString typeOf(Type type) const;
     QString keyTypeOf(Type type) const;
+    QString indexName(const Order& order) const;
     QString term(const Order& order, size_t part) const;
     QString sorting(const Order& order, size_t begin, size_t end, Direction direction) const;
     QString fromWhere(const Slice& slice) const;

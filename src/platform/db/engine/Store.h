@@ -30,6 +30,8 @@ public:
     const Schema schema;
 
     virtual void create() = 0;
+    virtual void createIndexes() {}
+    virtual void dropIndexes() {}
     virtual Rows read(const Slice& slice, int limit, Locking locking) = 0;
     virtual qint64 count(const Slice& slice) = 0;
     /// Gives the id of the new row.
