@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -116,6 +117,9 @@ int main(int argc, char** argv) try {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     const QString folder = QApplication::arguments().value(1, ".");
+    // What is measured may write to the Documents folder, and that must not be the developer's.
+    qputenv("HOME", QDir(folder).absolutePath().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
     QStringList names = QApplication::arguments().mid(2);
     if (names.isEmpty())
         for (const auto& [name, measure] : bench::benchmarks())

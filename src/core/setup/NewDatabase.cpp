@@ -90,15 +90,18 @@ void addRepairAccount(db::Database& database) {
 
 } // namespace
 
+void fillNewDatabase(db::Database& database, const NewDatabase& content) {
+    createTables(database);
+    addOwner(database, content);
+    addCounters(database);
+    addFirstUsers(database, content);
+    addFirstCodes(database);
+    addDocumentText(database, "006", content.firm);
+    addDocumentText(database, "007", "Daňový doklad - Faktura");
+    addRepairAccount(database);
+}
+
 void createFirmDatabase(const Configuration& configuration, const NewDatabase& content) {
-    db::createDatabase(databaseSettings(configuration, content.alias), [&](db::Database& database) {
-        createTables(database);
-        addOwner(database, content);
-        addCounters(database);
-        addFirstUsers(database, content);
-        addFirstCodes(database);
-        addDocumentText(database, "006", content.firm);
-        addDocumentText(database, "007", "Daňový doklad - Faktura");
-        addRepairAccount(database);
-    });
+    db::createDatabase(databaseSettings(configuration, content.alias),
+                       [&](db::Database& database) { fillNewDatabase(database, content); });
 }
