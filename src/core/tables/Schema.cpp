@@ -24,33 +24,37 @@
 namespace {
 
 template <class... Tables>
-void create(db::Database& database) {
-    (Tables(database).create(), ...);
+void visit(db::Database& database, const TableAction& action) {
+    (action(*std::make_unique<Tables>(database)), ...);
 }
 
 } // namespace
 
+void forEachTable(db::Database& database, const TableAction& action) {
+    visit<Sortiment, Sklad, SkladPujc, Denik, DenikPujc, ZapujDen>(database, action);
+    visit<Ciselnik>(database, action);
+    visit<Vlastnik, Prodejny, Opravny>(database, action);
+    visit<Uzivatele, UzivSkup, UziPopPrav, UziPrava>(database, action);
+    visit<Semafor>(database, action);
+    visit<Poznamky, Hlasky>(database, action);
+    visit<Kalendar>(database, action);
+    visit<Odberatele, OdbPob, Maska, Dodavatele>(database, action);
+    visit<Ceniky, SlevaKarta, SlevaSkupina>(database, action);
+    visit<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele,
+           TypSlevOdb, TypVydeje, InveTyp, TypPlatby>(database, action);
+    visit<VydejkyPujc, PrijemkyPujc, DodavkyPujc, VratkyPujc>(database, action);
+    visit<Pujcky, ZapVratky>(database, action);
+    visit<PujcBloHlav, PujcVadyHlav, PujcBlokPol>(database, action);
+    visit<HroKar, HroKarPol>(database, action);
+    visit<FakOdpro, FakNajem, FakNajemInt, PujcNajemPolCen, Dobropisy, FakVolHla, FakVolPol, FaktSlevy>(database, action);
+    visit<Vypisy>(database, action);
+    visit<NabHlav, NabPol, NabFazePopis>(database, action);
+    visit<PrecHlav, PrecPol>(database, action);
+    visit<InveHlavPujc, InvePolPujc, InveSklPujc>(database, action);
+    visit<Faktury, FakZakazky, FakZakInt, Uctenky, InveHlav, InvePol, InveSkl, ObjPol, BlokacePolozky, PodklPol,
+           Pokladna>(database, action);
+}
+
 void createTables(db::Database& database) {
-    create<Sortiment, Sklad, SkladPujc, Denik, DenikPujc, ZapujDen>(database);
-    create<Ciselnik>(database);
-    create<Vlastnik, Prodejny, Opravny>(database);
-    create<Uzivatele, UzivSkup, UziPopPrav, UziPrava>(database);
-    create<Semafor>(database);
-    create<Poznamky, Hlasky>(database);
-    create<Kalendar>(database);
-    create<Odberatele, OdbPob, Maska, Dodavatele>(database);
-    create<Ceniky, SlevaKarta, SlevaSkupina>(database);
-    create<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele,
-           TypSlevOdb, TypVydeje, InveTyp, TypPlatby>(database);
-    create<VydejkyPujc, PrijemkyPujc, DodavkyPujc, VratkyPujc>(database);
-    create<Pujcky, ZapVratky>(database);
-    create<PujcBloHlav, PujcVadyHlav, PujcBlokPol>(database);
-    create<HroKar, HroKarPol>(database);
-    create<FakOdpro, FakNajem, FakNajemInt, PujcNajemPolCen, Dobropisy, FakVolHla, FakVolPol, FaktSlevy>(database);
-    create<Vypisy>(database);
-    create<NabHlav, NabPol, NabFazePopis>(database);
-    create<PrecHlav, PrecPol>(database);
-    create<InveHlavPujc, InvePolPujc, InveSklPujc>(database);
-    create<Faktury, FakZakazky, FakZakInt, Uctenky, InveHlav, InvePol, InveSkl, ObjPol, BlokacePolozky, PodklPol,
-           Pokladna>(database);
+    forEachTable(database, [](db::Table& table) { table.create(); });
 }
