@@ -40,19 +40,20 @@ void forEachTable(db::Database& database, const TableAction& action) {
     visit<Kalendar>(database, action);
     visit<Odberatele, OdbPob, Maska, Dodavatele>(database, action);
     visit<Ceniky, SlevaKarta, SlevaSkupina>(database, action);
-    visit<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele,
-           TypSlevOdb, TypVydeje, InveTyp, TypPlatby>(database, action);
+    visit<SortiDruh, SortiSkup, SortiPodSkp, SortiVyrobce, MjeJed, FormaUhrady, FormaDopravy, TypOdberatele, TypSlevOdb,
+          TypVydeje, InveTyp, TypPlatby>(database, action);
     visit<VydejkyPujc, PrijemkyPujc, DodavkyPujc, VratkyPujc>(database, action);
     visit<Pujcky, ZapVratky>(database, action);
     visit<PujcBloHlav, PujcVadyHlav, PujcBlokPol>(database, action);
     visit<HroKar, HroKarPol>(database, action);
-    visit<FakOdpro, FakNajem, FakNajemInt, PujcNajemPolCen, Dobropisy, FakVolHla, FakVolPol, FaktSlevy>(database, action);
+    visit<FakOdpro, FakNajem, FakNajemInt, PujcNajemPolCen, Dobropisy, FakVolHla, FakVolPol, FaktSlevy>(database,
+                                                                                                        action);
     visit<Vypisy>(database, action);
     visit<NabHlav, NabPol, NabFazePopis>(database, action);
     visit<PrecHlav, PrecPol>(database, action);
     visit<InveHlavPujc, InvePolPujc, InveSklPujc>(database, action);
     visit<Faktury, FakZakazky, FakZakInt, Uctenky, InveHlav, InvePol, InveSkl, ObjPol, BlokacePolozky, PodklPol,
-           Pokladna>(database, action);
+          Pokladna>(database, action);
 }
 
 void createTables(db::Database& database) {
