@@ -25,7 +25,7 @@ struct Column {
 
 using Columns = std::vector<Column>;
 
-/// The column shows its field's whole length and takes the width that the others leave.
+/// The column starts wider and takes the width that the others leave.
 Column wide(Column column);
 Column titled(Column column, const QString& title);
 

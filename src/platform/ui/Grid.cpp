@@ -1,5 +1,6 @@
 #include "platform/ui/Grid.h"
 
+#include "platform/db/EditLock.h"
 #include "platform/system/Messages.h"
 #include "platform/ui/GridHeader.h"
 
@@ -184,7 +185,9 @@ void Grid::followScrollBar(int place) {
 
 void Grid::deleteRow() {
     if (table().isEditing() || !table().hasRow()) return;
-    if (sys::ask("Delete record?")) remove_();
+    if (!sys::ask("Delete record?")) return;
+    const db::EditLock notEditedElsewhere(table());
+    remove_();
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

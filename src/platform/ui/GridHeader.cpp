@@ -35,7 +35,12 @@ void GridHeader::fill(int width) {
     if (isSizedByUser_ || columns_.empty()) return;
     std::vector<int> widths = needed_;
     const std::vector<int> stretching = stretchingColumns();
-    int spare = std::max(0, width - neededWidth());
+    int spare = width - neededWidth();
+    // Wide columns give up to a third of their width, if that saves scrolling sideways.
+    const auto cannotShrink = [&](int column) {
+        return !columns_[column].isWide || -spare / int(stretching.size()) > needed_[column] / 3;
+    };
+    if (spare < 0 && std::ranges::any_of(stretching, cannotShrink)) spare = 0;
     for (int waiting = int(stretching.size()); int column : stretching) {
         const int share = spare / waiting--;
         widths[column] += share;
