@@ -1,9 +1,34 @@
+#include "app/program/MainWindow.h"
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "core/DataModules.h"
+#include "core/WarehouseSwitch.h"
+#include "platform/system/Messages.h"
+#include "windows/core/WarehousePicker.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace {
+
+void chooseWarehouse(QWidget* mainWindow, QPoint offset) {
+    TPrehledVyberSkladu picker(mainWindow);
+    picker.placeAt(mainWindow, offset.x(), offset.y());
+    if (!picker.run()) return;
+    const QString code = picker.unit().ORG_KOD;
+    const QString name = picker.unit().ORG_NAC;
+
+    const sys::MessageHold untilTheHourglassIsGone;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QScopeGuard restoreCursor(&QGuiApplication::restoreOverrideCursor);
+    if (switchWarehouse(*Data, code)) mainWindow->setWindowTitle(TZakladniForm::captionForWarehouse(code, name));
+}
+
+} // namespace
 
 MenuItem overviewsMenu() {
     const std::vector<MenuItem> commands{
-        {"Výběr skladu", {60, 40}, nullptr, Qt::Key_F12},
+        {"Výběr skladu", {60, 40}, chooseWarehouse, Qt::Key_F12},
         separator,
         {"Přehled skladu", {0, 20}, nullptr, Qt::SHIFT | Qt::Key_F1},
         {"Přehled odběratelů", {0, 40}, nullptr, Qt::SHIFT | Qt::Key_F2},
