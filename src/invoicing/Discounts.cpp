@@ -1,0 +1,35 @@
+#include "invoicing/Discounts.h"
+
+#include "core/tables/Prices.h"
+#include "platform/db/Walk.h"
+
+namespace {
+
+constexpr auto wholeCustomer = "000";
+
+/// Case is ignored, as in the index.
+std::array<QString, 3> keyOf(const QString& branch, const QString& subject, const QString& priceList) {
+    return {branch.toUpper(), subject.toUpper(), priceList.toUpper()};
+}
+
+} // namespace
+
+Discounts::Discounts(db::Database& database, const QString& customer) {
+    SlevaKarta cards(database);
+    for (const auto& row : db::each(cards, cards.KOD, customer))
+        onCards_.emplace(keyOf(row.SLK_ODP, row.SLK_KAV, row.SLK_CEN), row.SLK_SLE.get());
+    SlevaSkupina groups(database);
+    for (const auto& row : db::each(groups, groups.KOD, customer))
+        onGroups_.emplace(keyOf(row.SLS_ODP, row.SLS_SKU, row.SLS_CEN), row.SLS_SLE.get());
+}
+
+std::optional<double> Discounts::find(const QString& branch, const QString& card, const QString& group,
+                                      const QString& priceList) const {
+    for (const QString& holder : {branch, QString(wholeCustomer)}) {
+        if (const auto found = onCards_.find(keyOf(holder, card, priceList)); found != onCards_.end())
+            return found->second;
+        if (const auto found = onGroups_.find(keyOf(holder, group, priceList)); found != onGroups_.end())
+            return found->second;
+    }
+    return std::nullopt;
+}

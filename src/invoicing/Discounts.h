@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+inline double discounted(double amount, double percent) {
+    return amount - amount / 100 * percent;
+}
+
+/// What one piece costs for a day.
+struct DayPrice {
+    double listPrice = 0;
+    double discount = 0; ///< in percent
+
+    double net() const { return discounted(listPrice, discount); }
+};
+
+/// A customer's discounts on single cards and on groups of items, read once.
+class Discounts {
+public:
+    Discounts(db::Database& database, const QString& customer);
+
+    /// The percent of the first that exists, even if it is 0: the branch's on the card, the branch's on its group,
+    /// the whole customer's on the card, the whole customer's on its group. They never add up, and the day from which
+    /// one is valid is only a note.
+    std::optional<double> find(const QString& branch, const QString& card, const QString& group,
+                               const QString& priceList) const;
+
+private:
+    /// By branch, card or group, and price list.
+    using Percents = std::map<std::array<QString, 3>, double>;
+
+    Percents onCards_;
+    Percents onGroups_;
+};
