@@ -66,7 +66,8 @@ void storePrices(const RentInvoiceHeader& invoice, const BranchRent& rent, const
 void setTotals(RentInvoiceHeader& invoice, const BranchRent& rent, const Configuration& configuration) {
     const bool internal = isInternal(invoice);
     const double base = afterInvoiceDiscount(configuration, rent, invoice.HLA_SLE);
-    const VatRates& rates = invoice.HLA_DZP.get() > lastDayOfPreviousVat ? configuration.vat : configuration.previousVat;
+    const VatRates& rates =
+        invoice.HLA_DZP.get() > lastDayOfPreviousVat ? configuration.vat : configuration.previousVat;
     const double vat = text::roundHalfEven(vatOn(base, rates.high), internal ? 1 : 2);
     const bool isInCrowns = internal || invoice.HLA_FUH == paidInCash;
     const double gross = isInCrowns ? text::roundHalfEven(base + vat) : base + vat;
