@@ -11,6 +11,7 @@
 namespace {
 
 constexpr auto alias = "9001";
+constexpr int rounds = 25; // the start of a process varies more than work inside one
 
 QString built(const QString& name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
@@ -49,7 +50,7 @@ void runUntilPainted(const QString& program) {
 /// From the start of the process to the painted main window; the floor is an empty Qt window.
 const bench::Benchmark start("start", [](const bench::Site& site) {
     const QString program = install(site);
-    return bench::race([&] { runUntilPainted(program); }, [] { runUntilPainted(built("empty-window")); });
+    return bench::race([&] { runUntilPainted(program); }, [] { runUntilPainted(built("empty-window")); }, rounds);
 });
 
 } // namespace
