@@ -47,4 +47,10 @@ inline QStringList printerNames() {
     return Printers::current() ? Printers::current()->names() : QStringList();
 }
 
+/// The paper that layouts for this printer are drawn on, upright; A4 when no printer is installed.
+QSizeF paperOf(int printer);
+
+/// To the preview or the printer. Printing throws when no printer is installed.
+void deliver(const Document& document, const Destination& destination);
+
 } // namespace print

@@ -17,7 +17,7 @@ public:
 };
 
 /// What the long work is for; each kind has a window of its own.
-enum class Work { Report, Posting, Stocktaking };
+enum class Work { Report, Posting, Stocktaking, Printing };
 
 /// Where gauges come from. Without one, work shows nothing.
 class GaugeMaker : public Replaceable<GaugeMaker> {
@@ -36,8 +36,12 @@ public:
     void restart(const QString& caption, qint64 total) {
         done_ = 0;
         total_ = total;
-        if (gauge_) gauge_->setCaption(caption);
+        setCaption(caption);
         step(0);
+    }
+
+    void setCaption(const QString& caption) {
+        if (gauge_) gauge_->setCaption(caption);
     }
 
     void step(qint64 steps = 1) {

@@ -77,6 +77,7 @@ std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
     switch (work) {
     case sys::Work::Posting: return std::make_unique<TProgresWin>();
     case sys::Work::Stocktaking: return std::make_unique<TProSesWin>("Inventura skladu", QApplication::activeWindow());
+    case sys::Work::Printing: return std::make_unique<TProSesWin>("Stav přípravy tisku");
     case sys::Work::Report: break;
     }
     return std::make_unique<TProSesWin>("Příprava dat pro sestavu");
