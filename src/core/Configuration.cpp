@@ -69,6 +69,17 @@ void readWorkstation(const KeyReader& read, Configuration& settings) {
     read.integer("PocetTiskuInventury", settings.stocktakingCopies);
 }
 
+void readPrintTexts(const KeyReader& read, PrintTexts& texts) {
+    read.text("PrintFooterText", texts.PrintFooterText);
+    read.text("TitulFirmy", texts.TitulFirmy);
+    read.text("VnitroFirma", texts.VnitroFirma);
+    read.text("VnitroAdresa", texts.VnitroAdresa);
+    read.text("VnitroIC", texts.VnitroIC);
+    read.text("VnitroUtvar", texts.VnitroUtvar);
+    read.text("VnitroVystavil", texts.VnitroVystavil);
+    read.text("VnitroVystavilTel", texts.VnitroVystavilTel);
+}
+
 /// A relative path starts at the program's folder, wherever the program was started from.
 void readPaths(const files::IniFile& ini, Configuration& settings) {
     const auto resolved = [&](const QString& path) {
@@ -118,6 +129,7 @@ Configuration IniPrepare(const QString& programFolder) {
     readConnection(read, settings);
     readBusiness(read, settings);
     readWorkstation(read, settings);
+    readPrintTexts(read, settings.printTexts);
     readPaths(read.ini, settings);
     return settings;
 }

@@ -13,6 +13,20 @@ struct VatRates {
     int zero;    ///< class 00
 };
 
+/// The firm's own words on printed documents; each has a key of its name.
+struct PrintTexts {
+    QString PrintFooterText = "Brelinda"; ///< begins the footer line
+    QString TitulFirmy;                   ///< in the title of sale invoices, in installation variant 2
+
+    // On in-house invoices: the head office, the issuing division and who issues them.
+    QString VnitroFirma;
+    QString VnitroAdresa;
+    QString VnitroIC;
+    QString VnitroUtvar;
+    QString VnitroVystavil;
+    QString VnitroVystavilTel;
+};
+
 /// A workstation's settings, read once at start-up from Kvelmira.ini. Each holds the default of its key.
 struct Configuration {
     QString programFolder; ///< where the file lies
@@ -42,6 +56,7 @@ struct Configuration {
     int receiptPrinter = 1;      ///< ParagonovaTiskarna
     int repricingCopies = 1;     ///< PocetTiskuPreceneni
     int stocktakingCopies = 1;   ///< PocetTiskuInventury
+    PrintTexts printTexts;
 
     // Folders have no closing separator; join with files::path(folder, name).
     QString logoFile;       ///< LogoFile

@@ -51,6 +51,16 @@ ZakladniCenySDPH=Ne
 ; Copies of a printed repricing and stocktaking.
 ;PocetTiskuPreceneni=1
 ;PocetTiskuInventury=1
+; What begins the footer line of documents, and the firm's title on sale invoices of variant 2.
+;PrintFooterText=Brelinda
+;TitulFirmy=
+; On in-house invoices: the head office, the issuing division and who issues them.
+;VnitroFirma=
+;VnitroAdresa=
+;VnitroIC=
+;VnitroUtvar=
+;VnitroVystavil=
+;VnitroVystavilTel=
 
 ; A relative path starts at this folder.
 ;LogoFile=Logo.bmp

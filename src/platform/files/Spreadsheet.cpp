@@ -190,7 +190,8 @@ QByteArray Spreadsheet::sheet() const {
     begin(out, Section::Sheet);
     for (quint16 column = 0; column < widths_.size(); ++column) {
         const qsizetype width = (std::min(widths_[column], widestColumn) + 2) * unitsPerCharacter;
-        write(out, Record::Column, LittleEndian().u16(column).u16(column).u16(width).u16(quint16(Style::General)).u32(0));
+        write(out, Record::Column,
+              LittleEndian().u16(column).u16(column).u16(width).u16(quint16(Style::General)).u32(0));
     }
     write(out, Record::Dimensions, LittleEndian().u32(0).u32(rows_).u16(0).u16(widths_.size()).u16(0));
     out.raw(cells_.bytes);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/print/Output.h"
+#include "reports/Report.h"
+
+struct Station;
+
+/// The report module: runs a layout and sends its pages where they are wanted. Layouts take their inputs as
+/// arguments and the module keeps nothing between runs, so one is made where it is needed:
+///
+///     TDataSestavy(*Data).print(rentalContract(*Data, contract, lines));
+class TDataSestavy {
+public:
+    explicit TDataSestavy(const Station& station) : station_(station) {}
+
+    /// Through the print dialog, which offers `copies` copies.
+    void print(const Printout& printout, int copies = 1) const;
+    /// Straight to the preview, from which one copy can go to the main printer.
+    void preview(const Printout& printout) const;
+    /// To a destination that the caller has asked for. With no copies the layout does not run.
+    void run(const Printout& printout, const print::Destination& destination) const;
+
+private:
+    const Station& station_;
+};
+
+/// Runs the layout on the paper of that printer and gives the pages.
+print::Document SestavyPrint(const Printout& printout, int printer);

@@ -1,0 +1,48 @@
+#pragma once
+
+// The vocabulary of layouts, and the blocks that many of them share.
+
+#include "core/Station.h"
+#include "platform/print/Sheet.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "reports/Report.h"
+
+using print::centre;
+using print::Face;
+using print::left;
+using print::right;
+using print::Sheet;
+using print::Stops;
+
+/// Where titles, tables and boxes begin.
+inline constexpr double leftEdge = 1.0;
+
+/// Two decimals, padded on the left to `width` characters; that shows only outside a right-justified stop.
+inline QString money(double amount, int width = 0) {
+    return text::fixed(amount, 2, width);
+}
+
+/// The page of a summary report, with its wider margins, in the font of its title.
+/// Documents need no such step: they keep the margins of a new sheet.
+void beginReport(Sheet& sheet, int points = 13);
+
+/// The text at the left edge, and new lines after it.
+void printHeading(Sheet& sheet, const QString& text, int newLines = 2);
+
+/// The owner's department, which titles name as the warehouse; not trimmed.
+QString departmentName(db::Database& database);
+
+enum class LogoWidth { Stretched, Proportional };
+/// At the head of the page, when the station has one.
+void printLogo(Sheet& sheet, const Station& station, LogoWidth width);
+
+/// The page's number and the time of printing, on the bottom line.
+void printPageLine(Sheet& sheet);
+
+enum class Author { Name, WithContacts };
+/// The last line of a document: when and by whom it was printed.
+void printFooter(Sheet& sheet, const Station& station, Author author = Author::Name);
+
+/// The percentage by which documents label the high VAT rate, whatever rates are configured.
+int labelledHighVat(QDate taxableSupply);
