@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "support/QuietScreen.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,6 +117,7 @@ int main(int argc, char** argv) try {
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(logUnlessAboutTheScreen);
     const QApplication application(argc, argv);
     const QString folder = QApplication::arguments().value(1, ".");
     // What is measured may write to the Documents folder, and that must not be the developer's.

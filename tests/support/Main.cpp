@@ -1,18 +1,9 @@
+#include "support/QuietScreen.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
-
-#include <iostream>
-
-namespace {
-
-/// Without a screen Qt complains about every window that it cannot raise or size.
-void logUnlessAboutTheScreen(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith("This plugin does not support")) std::cerr << message.toStdString() << '\n';
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
