@@ -1,0 +1,107 @@
+#include "LargeFirm.h"
+#include "catalogue/Operations.h"
+#include "catalogue/Postings.h"
+#include "core/Station.h"
+
+namespace bench {
+namespace {
+
+constexpr int cardsPosted = 200;
+constexpr double price = 100;
+constexpr double vatRate = 21;
+
+// A branch and a number that no other benchmark reads.
+const QString customer = "0000003", branch = "001", document = "9999999999", variant = "01";
+
+/// The reads and writes of the two writers as prepared statements.
+class PlainPostings {
+public:
+    explicit PlainPostings(const db::Settings& settings)
+        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+
+    void lend(const QString& card, double count) {
+        begin();
+        const QVariantList item = PlainSql::run(readItem_, {card});
+        const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
+        const double lent = state[1].toDouble() + count;
+        PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, document, document,
+                                     customer, customer, branch, branch, card, card, count, lent});
+        PlainSql::run(writeState_, {lent, state[0]});
+        PlainSql::run(writeLent_, {item[1].toDouble() + count, item[0]});
+        sql_.execute("COMMIT");
+    }
+
+    void deliver(const QString& card, double count) {
+        begin();
+        const QVariantList item = PlainSql::run(readItem_, {card});
+        const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
+        PlainSql::run(readNewest_, {card, variant});
+        const double balance = stock[1].toDouble() + count;
+        PlainSql::run(addJournalRow_,
+                      {today_, today_.toJulianDay(), QTime::currentTime(), document, document, card, card, variant,
+                       variant, JournalOperation::delivery, count, price * count, stock[2].toDouble() * count, vatRate,
+                       balance});
+        PlainSql::run(writeVariant_, {balance, stock[0]});
+        PlainSql::run(writeOwned_, {item[2].toDouble() + count, item[0]});
+        sql_.execute("COMMIT");
+    }
+
+private:
+    void begin() const { sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE"); }
+    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
+
+    const bool isServer_;
+    const PlainSql sql_;
+    const QDate today_ = QDate::currentDate();
+
+    QSqlQuery readItem_ = locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery writeLent_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ? WHERE id = ?");
+    QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
+
+    QSqlQuery readState_ =
+        locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
+    QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
+    QSqlQuery addMovement_ = sql_.prepare(
+        "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
+        "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
+
+    QSqlQuery readVariant_ = locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+    QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
+    QSqlQuery readNewest_ = sql_.prepare(
+        "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
+    QSqlQuery addJournalRow_ = sql_.prepare(
+        "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
+        "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn, den_ext, den_pos) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '')");
+};
+
+void forEachCard(const std::function<void(const QString& card)>& post) {
+    for (int step = 0; step < cardsPosted; ++step)
+        post(largeFirm::card(step * (largeFirm::cards / cardsPosted)));
+}
+
+/// A rental movement and a journal row for each of 200 cards. Floor: the same reads and writes, prepared, each
+/// posting in one durable transaction.
+const Benchmark post("post", [](const Site& site) {
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    PlainPostings plain(settings);
+
+    // The floor takes back the piece that ours posts, so the kept firm holds the same stock after every run.
+    const auto ours = [&](const QString& card) {
+        if (!ZapisPohybuZap(station, {customer, branch, "", card, document, RentalOperation::contract, 1,
+                                      QDate::currentDate()}) ||
+            !ZapisPohybuVarPuj(station, {card, variant, document, JournalOperation::delivery, price, vatRate, 1}))
+            throw Error(postingRefused);
+    };
+    const auto floor = [&](const QString& card) {
+        plain.lend(card, -1);
+        plain.deliver(card, -1);
+    };
+    return race([&] { forEachCard(ours); }, [&] { forEachCard(floor); });
+});
+
+} // namespace
+} // namespace bench
