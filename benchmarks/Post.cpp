@@ -24,8 +24,8 @@ public:
         const QVariantList item = PlainSql::run(readItem_, {card});
         const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
         const double lent = state[1].toDouble() + count;
-        PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, document, document,
-                                     customer, customer, branch, branch, card, card, count, lent});
+        PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, document,
+                                     document, customer, customer, branch, branch, card, card, count, lent});
         PlainSql::run(writeState_, {lent, state[0]});
         PlainSql::run(writeLent_, {item[1].toDouble() + count, item[0]});
         sql_.execute("COMMIT");
@@ -37,10 +37,9 @@ public:
         const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
         PlainSql::run(readNewest_, {card, variant});
         const double balance = stock[1].toDouble() + count;
-        PlainSql::run(addJournalRow_,
-                      {today_, today_.toJulianDay(), QTime::currentTime(), document, document, card, card, variant,
-                       variant, JournalOperation::delivery, count, price * count, stock[2].toDouble() * count, vatRate,
-                       balance});
+        PlainSql::run(addJournalRow_, {today_, today_.toJulianDay(), QTime::currentTime(), document, document, card,
+                                       card, variant, variant, JournalOperation::delivery, count, price * count,
+                                       stock[2].toDouble() * count, vatRate, balance});
         PlainSql::run(writeVariant_, {balance, stock[0]});
         PlainSql::run(writeOwned_, {item[2].toDouble() + count, item[0]});
         sql_.execute("COMMIT");
@@ -66,7 +65,8 @@ private:
         "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
 
-    QSqlQuery readVariant_ = locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+    QSqlQuery readVariant_ =
+        locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
     QSqlQuery readNewest_ = sql_.prepare(
         "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
@@ -91,8 +91,8 @@ const Benchmark post("post", [](const Site& site) {
 
     // The floor takes back the piece that ours posts, so the kept firm holds the same stock after every run.
     const auto ours = [&](const QString& card) {
-        if (!ZapisPohybuZap(station, {customer, branch, "", card, document, RentalOperation::contract, 1,
-                                      QDate::currentDate()}) ||
+        if (!ZapisPohybuZap(
+                station, {customer, branch, "", card, document, RentalOperation::contract, 1, QDate::currentDate()}) ||
             !ZapisPohybuVarPuj(station, {card, variant, document, JournalOperation::delivery, price, vatRate, 1}))
             throw Error(postingRefused);
     };
