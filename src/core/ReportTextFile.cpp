@@ -8,21 +8,29 @@
 namespace {
 
 constexpr int rowsAtOnce = 1024;
-constexpr QLatin1String lineEnd("\r\n");
+constexpr auto lineEnd = u"\r\n";
 
-/// An empty value is nothing at all. A value never spans lines: line breaks are coded with a percent sign.
-void appendQuoted(QString& file, const QString& value) {
+/// What stands for a character that would break the file; nothing for the others. A value never spans lines.
+const char16_t* codeOf(QChar character) {
+    switch (character.unicode()) {
+    case '"': return u"\"\"";
+    case '%': return u"%%";
+    case '\0': return u"%0";
+    case '\n': return u"%n";
+    case '\r': return u"%c";
+    default: return nullptr;
+    }
+}
+
+/// An empty value is nothing at all.
+void appendQuoted(std::u16string& file, const QString& value) {
     if (value.isEmpty()) return;
     file += '"';
     for (const QChar character : value) {
-        switch (character.unicode()) {
-        case '"': file += u"\"\""; break;
-        case '%': file += u"%%"; break;
-        case '\0': file += u"%0"; break;
-        case '\n': file += u"%n"; break;
-        case '\r': file += u"%c"; break;
-        default: file += character;
-        }
+        if (const char16_t* code = codeOf(character))
+            file += code;
+        else
+            file += character.unicode();
     }
     file += '"';
 }
@@ -40,19 +48,19 @@ QString written(const db::Field& field) {
     }
 }
 
-QString firstLine(const db::Table& rows, ReportTextForm form) {
+std::u16string firstLine(const db::Table& rows, ReportTextForm form) {
     QString line;
     for (const db::Field* field : rows.fields()) {
         QString heading = form.showsTitles ? field->title() : field->name();
         line += '"' + heading.replace('"', "\"\"") + '"' + form.delimiter;
     }
-    return line + lineEnd;
+    return line.toStdU16String() + lineEnd;
 }
 
 } // namespace
 
 void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm form) {
-    QString file = firstLine(rows, form);
+    std::u16string file = firstLine(rows, form);
     const std::function<void()> appendLine = [&] {
         for (const db::Field* field : rows.fields()) {
             appendQuoted(file, written(*field));
@@ -64,5 +72,5 @@ void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm fo
          block = rows.neighbours(&block.constLast(), db::Direction::Forward, rowsAtOnce))
         for (const db::Row& row : std::as_const(block))
             rows.peek(row, appendLine);
-    files::replaceText(path, file);
+    files::replaceText(path, QStringView(file).toString());
 }

@@ -17,10 +17,23 @@ QList<int> numbersOf(const QString& text, QChar separator) {
     return numbers;
 }
 
+/// Over the zeros that stand before `end`. Grids and exports show dates by the thousand, and printf is slow.
+void writeDigits(QString& text, qsizetype end, int number) {
+    for (; number > 0; number /= 10)
+        text[--end] = QChar('0' + number % 10);
+}
+
 } // namespace
 
 QString date(QDate date) {
-    return date.isValid() ? QString::asprintf("%02d.%02d.%04d", date.day(), date.month(), date.year()) : QString();
+    if (!date.isValid()) return {};
+    int year, month, day;
+    date.getDate(&year, &month, &day);
+    QString text = QStringLiteral("00.00.0000");
+    writeDigits(text, 2, day);
+    writeDigits(text, 5, month);
+    writeDigits(text, 10, year);
+    return text;
 }
 
 QString time(QTime time) {

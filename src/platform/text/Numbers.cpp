@@ -12,10 +12,16 @@ constexpr int significantDigits = 15;
 
 enum class Tie { Away, Even };
 
+using Digits = char[32];
+
+/// Gives the end of what it wrote.
+char* writeSignificant(Digits& digits, double value) {
+    return std::to_chars(digits, std::end(digits), value, std::chars_format::general, significantDigits).ptr;
+}
+
 double toSignificantDigits(double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, std::end(digits), value, std::chars_format::general, significantDigits).ptr;
-    std::from_chars(digits, end, value);
+    Digits digits;
+    std::from_chars(digits, writeSignificant(digits, value), value);
     return value;
 }
 
@@ -49,7 +55,8 @@ double roundHalfEven(double value, int decimals) {
 
 QString general(double value, Mark mark) {
     if (value == 0) return "0";
-    const QString number = QString::number(value, 'g', significantDigits);
+    Digits digits;
+    const QString number = QLatin1String(digits, writeSignificant(digits, value));
     const qsizetype exponent = number.indexOf('e');
     if (exponent < 0) return withMark(number, mark);
     return withMark(number.left(exponent), mark) + 'E' + QString::number(number.mid(exponent + 1).toInt());

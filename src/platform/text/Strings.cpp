@@ -34,16 +34,17 @@ QString upperAscii(QString text) {
 
 QByteArray toWindows1250(const QString& text) {
     const QString& upperHalf = upperHalfOfWindows1250();
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* end = bytes.data();
     for (const QChar c : text) {
         if (c.unicode() < 128) {
-            bytes += char(c.unicode());
+            *end++ = char(c.unicode());
         } else if (!c.isLowSurrogate()) {
             const qsizetype at = upperHalf.indexOf(c);
-            bytes += at < 0 ? '?' : char(128 + at);
+            *end++ = at < 0 ? '?' : char(128 + at);
         }
     }
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
