@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/db/Field.h"
 #include "platform/ui/Window.h"
 
 #include <QBoxLayout>
@@ -47,6 +48,10 @@ Control& Form::unlabelled(Control* control) {
 
 Edit& Form::edit(const QString& label, db::Field& field) {
     return labelled(label, new Edit(this, field));
+}
+
+Edit& Form::edit(db::Field& field) {
+    return edit(field.title(), field);
 }
 
 Edit& Form::edit(const QString& label, Kind kind, int length) {

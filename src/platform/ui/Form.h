@@ -25,6 +25,8 @@ public:
     // ---- Controls, each on a row of its own
 
     Edit& edit(const QString& label, db::Field& field);
+    /// Labelled with the title of the field.
+    Edit& edit(db::Field& field);
     Edit& edit(const QString& label, Kind kind = Kind::Text, int length = 0);
     /// A free date with a calendar.
     Edit& date(const QString& label, QDate date);

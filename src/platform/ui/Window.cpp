@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -147,9 +148,10 @@ bool Window::previewKey(const QKeyEvent& key) {
     const Qt::Key pressed = key.key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(key.key());
     if (runKeyCommand(QKeyCombination(modifiers, pressed))) return true;
 
+    const bool isInMemo = qobject_cast<QPlainTextEdit*>(focusWidget()) != nullptr;
     if (pressed == Qt::Key_Escape && !modifiers)
         leaveByEscape();
-    else if (pressed == Qt::Key_Return && !(modifiers & ~Qt::ShiftModifier))
+    else if (pressed == Qt::Key_Return && !(modifiers & ~Qt::ShiftModifier) && !isInMemo)
         pressEnter(modifiers.testFlag(Qt::ShiftModifier));
     else
         return false;
