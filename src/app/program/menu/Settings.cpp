@@ -4,10 +4,22 @@
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
 #include "windows/core/Pickers.h"
+#include "windows/core/DocumentTextsEditor.h"
+#include "windows/core/NumberSeriesEditor.h"
+#include "windows/core/OwnerEditor.h"
 #include "windows/core/SystemSettings.h"
 #include "windows/core/users/UserLists.h"
 
 namespace {
+
+/// The target of a command that edits a table of one row.
+template <class Editor, auto table>
+void editsOnlyRow(QWidget* owner, QPoint offset) {
+    (Data->*table).close();
+    Editor editor(owner);
+    editor.placeAt(owner, offset.x(), offset.y());
+    editor.runOn(Data->*table);
+}
 
 void changeVatRates(QWidget*, QPoint) {
     if (!sys::ask("Spustit převod daně v sortimentu ?")) return;
@@ -41,7 +53,7 @@ std::vector<MenuItem> serviceCommands() {
     return {
         {"Indexace souborů", {}, [](QWidget*, QPoint) { /* the database keeps its indexes by itself */ }},
         {"Nastavení zařízení", {100, 30}, opens<TSystemNastaveni>},
-        {"Číselné řady dokladů", {120, 30}, nullptr},
+        {"Číselné řady dokladů", {120, 30}, editsOnlyRow<TCisRadyEdit, &TData::ffCiselnik>},
         separator,
         {"Export stavu skladu jako výdejka ( prodej )", {}, nullptr},
         {"Export stavu skladu jako výdejka ( Brelinda )", {}, nullptr},
@@ -56,7 +68,7 @@ std::vector<MenuItem> serviceCommands() {
         {"Import blokací ( převod roku )", {}, nullptr},
         separator,
         {"Vymazání karty sortimentu", {130, 30}, nullptr},
-        {"Volitelné texty na doklady", {140, 50}, nullptr},
+        {"Volitelné texty na doklady", {140, 50}, opens<TEditaceHlasekForm>},
         {"Změna DPH 20->21, 14->15", {}, changeVatRates},
     };
 }
@@ -67,7 +79,7 @@ MenuItem settingsMenu() {
     const std::vector<MenuItem> settings{
         submenu("Číselníky", codeLists()),
         submenu("Uživatelé", userLists()),
-        {"Údaje o firmě", {100, 30}, nullptr},
+        {"Údaje o firmě", {100, 30}, editsOnlyRow<TVlastnikForm, &TData::ffVlastnik>},
         submenu("Servis", serviceCommands()),
     };
     return submenu("Nastavení", settings);
