@@ -76,13 +76,6 @@ QWidget* Desk::front() const {
 }
 
 void Desk::open(Window& window) {
-    // The window manager keeps a window above its parent, so that must be the one it covers.
-    if (QWidget* below = front(); below && window.parentWidget() != below) {
-        const bool placed = window.testAttribute(Qt::WA_Moved);
-        const QPoint place = window.pos();
-        window.setParent(below, window.windowFlags());
-        if (placed) window.move(place);
-    }
     ++openings_;
     pile_.push_back(&window);
     awaitActivation(window);
@@ -120,7 +113,6 @@ void Desk::stopWaiting() {
 }
 
 void Desk::activated(QWidget& window) {
-    if (window.windowType() == Qt::Window && !window.parentWidget() && pile_.empty()) home_ = &window;
     if (&window == awaited_)
         stopWaiting();
     else if (!awaited_ && closing_.empty() && isCovered(window))
@@ -149,7 +141,10 @@ bool Desk::eventFilter(QObject* receiver, QEvent* event) {
     if (!receiver->isWidgetType()) return false;
 
     auto* widget = static_cast<QWidget*>(receiver);
+    if (type == QEvent::Show && pile_.empty() && widget->windowType() == Qt::Window && !widget->parentWidget())
+        home_ = widget;
     if (type == QEvent::WindowActivate && widget->isWindow()) activated(*widget);
+    if (type == QEvent::InputMethod) return filterComposed(*widget->window(), static_cast<QInputMethodEvent&>(*event));
     if (type != QEvent::KeyPress) return false;
     auto* window = dynamic_cast<Window*>(widget->window());
     if (!window || widget != (window->focusWidget() ? window->focusWidget() : window)) return false;
@@ -181,6 +176,13 @@ bool Desk::filterKey(QWidget& window, QKeyEvent& key) {
         passKeysSoon();
     }
     return true;
+}
+
+/// A letter made with a dead key, such as "ď", does not come as a key but must keep its place among them.
+bool Desk::filterComposed(QWidget& window, const QInputMethodEvent& composed) {
+    if (composed.commitString().isEmpty()) return false;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, composed.commitString());
+    return filterKey(window, key);
 }
 
 void Desk::passKeysSoon() {

@@ -54,6 +54,7 @@ private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
     bool filterInput(QWidget& window, QEvent& event);
     bool filterKey(QWidget& window, QKeyEvent& key);
+    bool filterComposed(QWidget& window, const QInputMethodEvent& composed);
     bool isCovered(const QWidget& window) const;
     bool takesKeys() const;
     void activated(QWidget& window);

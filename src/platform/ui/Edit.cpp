@@ -228,6 +228,7 @@ bool Edit::complete(QString& text) const {
 
 /// Brings the text to the form in which its kind is shown; false when it is no value of that kind.
 bool Edit::convert(QString& text) const {
+    if (isUpperCase_) text = text.toUpper();
     if (kind_ == Kind::Text || text.trimmed().isEmpty()) return true;
     if (kind_ == Kind::Integer) return text::parseInteger(text).has_value();
     if (kind_ == Kind::Time) return complete(text) && text::parseTime(text);

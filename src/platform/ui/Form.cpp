@@ -168,6 +168,7 @@ Form& Form::page(const QString& title) {
     if (!pages_) {
         auto* pages = new QTabWidget(this);
         pages->setFocusPolicy(Qt::NoFocus);
+        pages->setUsesScrollButtons(false);
         addWide(pages);
         pages_ = pages;
     }

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -49,14 +50,19 @@ bool Window::run() {
     QEventLoop loop;
     loop_ = &loop;
     setResult(Rejected);
+
+    // The window manager keeps a window above its parent, so that must be the one it covers.
+    Desk& desk = Desk::instance();
+    const QPointer<QWidget> owner = parentWidget();
+    if (desk.front()) setOwner(desk.front());
     prepareToShow();
 
-    Desk& desk = Desk::instance();
     desk.open(*this);
     guarded([this] { firstShown(); });
     if (loop_) loop.exec();
     loop_ = nullptr;
     desk.close(*this);
+    setOwner(owner);
     return result() == Accepted;
 }
 
@@ -65,6 +71,13 @@ void Window::done(int result) {
     setResult(result);
     Desk::instance().expectClose(*this);
     std::exchange(loop_, nullptr)->quit();
+}
+
+void Window::setOwner(QWidget* owner) {
+    if (owner == parentWidget()) return;
+    QWidget* focused = focusWidget();
+    setParent(owner, windowFlags());
+    if (focused) focus(*focused);
 }
 
 void Window::prepareToShow() {

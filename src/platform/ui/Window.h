@@ -3,7 +3,6 @@
 #include "platform/ui/Guard.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -106,6 +105,7 @@ private:
     std::vector<QWidget*> tabStops() const;
     QWidget* neighbour(bool next) const;
     QPushButton& addButton(QBoxLayout& side, const QString& caption, Action action);
+    void setOwner(QWidget* owner);
     void prepareToShow();
 
     QBoxLayout* body_;

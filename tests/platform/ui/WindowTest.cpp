@@ -105,11 +105,14 @@ TEST_F(WindowTest, ACoveredWindowTakesNoInput) {
     home.menuBar()->addMenu("Menu")->addAction("Volba", Qt::Key_F3, note("shortcut"));
     keys.start([this] { home.show(); });
 
-    open([](ui::Editor& window) { window.form().edit("Název"); });
+    open([](ui::Editor& window) {
+        window.form().edit("Kód");
+        window.focus(window.form().edit("Název"));
+    });
     keys.click(*button, button->rect().center());
     keys.start([this] { home.activateWindow(); });
     keys.press(Qt::Key_F3);
-    EXPECT_TRUE(keys.front().isActiveWindow());
+    EXPECT_TRUE(keys.control("Název").hasFocus());
     EXPECT_THAT(log, ElementsAre());
 
     keys.typeAhead({Qt::Key_Escape, Qt::Key_F3});
