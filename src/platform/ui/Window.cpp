@@ -93,8 +93,10 @@ void Window::prepareToShow() {
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(screen()->availableSize() * largestShareOfScreen));
     if (corner_) move(keptOnScreen(*corner_, *this));
 
-    if (focusWidget() && focusWidget()->isEnabled()) return;
-    if (const std::vector<QWidget*> stops = tabStops(); !stops.empty()) focus(*stops.front());
+    if (focusWidget() && focusWidget()->isEnabled())
+        focus(*focusWidget());
+    else if (const std::vector<QWidget*> stops = tabStops(); !stops.empty())
+        focus(*stops.front());
 }
 
 void Window::placeAt(const QWidget* anchor, int right, int down) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
@@ -62,6 +63,8 @@ QWidget* Window::neighbour(bool next) const {
 
 void Window::focus(QWidget& control) {
     control.setFocus(Qt::TabFocusReason);
+    // Also in a window that is not active yet, where the field hears nothing of the focus.
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) edit->selectAll();
 }
 
 bool Window::moveTo(QWidget& control) {
