@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QTranslator>
 
 namespace ui {
@@ -19,6 +20,10 @@ void setUpApplication() {
         QApplication::installTranslator(translator);
 
     QApplication::setStyle("Fusion");
+    // A locked field, such as the customer of a numbered document, still has to be read.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
+    QApplication::setPalette(palette);
     Desk::instance();
 }
 

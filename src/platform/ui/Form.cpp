@@ -29,6 +29,7 @@ void append(QBoxLayout& row, QWidget* widget) {
 
 Form::Form(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
     grid_->setContentsMargins({});
+    grid_->setHorizontalSpacing(fontMetrics().height() / 2);
     grid_->setVerticalSpacing(fontMetrics().height() / 4);
     grid_->setColumnStretch(controlColumn, 1);
     grid_->setAlignment(Qt::AlignTop);
@@ -150,7 +151,7 @@ Form& Form::group(const QString& title) {
 Form& Form::column(const QString& title) {
     if (!columns_) {
         auto* columns = new QHBoxLayout;
-        columns->setSpacing(fontMetrics().height());
+        columns->setSpacing(fontMetrics().height() * 3 / 2);
         grid_->addLayout(columns, nextRow(), labelColumn, 1, toLastColumn);
         columns_ = columns;
     }
@@ -179,6 +180,7 @@ Form& Form::page(const QString& title) {
 
 QBoxLayout& Form::startRow(int column) {
     auto* row = new QHBoxLayout;
+    row->setSpacing(grid_->horizontalSpacing());
     row->addStretch();
     grid_->addLayout(row, nextRow(), column, 1, column == labelColumn ? toLastColumn : 1);
     return *(row_ = row);

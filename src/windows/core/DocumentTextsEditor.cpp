@@ -9,8 +9,17 @@
 namespace {
 
 QStringList types() {
-    return {"001", "002", "003 Zápůjčka - hláška", "004 Vratka - hláška", "005 Faktura pronájem - úvodbní text",
-            "006", "007", "008", "009", "010", "011"};
+    return {"001",
+            "002",
+            "003 Zápůjčka - hláška",
+            "004 Vratka - hláška",
+            "005 Faktura pronájem - úvodbní text",
+            "006",
+            "007",
+            "008",
+            "009",
+            "010",
+            "011"};
 }
 
 } // namespace

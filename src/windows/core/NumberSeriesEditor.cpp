@@ -17,7 +17,8 @@ TCisRadyEdit::TCisRadyEdit(QWidget* owner) : Editor(owner, "Editace číselných
     left.edit("Vratka dodavateli", counters.CIS_VRP);
     left.edit("Výdejky na jiný sklad", counters.CIS_VPU);
     left.edit("Faktury pronájem externí", counters.CIS_FAN);
-    left.edit("Faktury odprodej", counters.CIS_FAO).setDisabled(Data->configuration.userRequestType == oneInvoiceSeries);
+    left.edit("Faktury odprodej", counters.CIS_FAO)
+        .setDisabled(Data->configuration.userRequestType == oneInvoiceSeries);
     left.edit("Zápůjčky", counters.CIS_PUJ);
     left.edit("Vratky zápůjček", counters.CIS_VRA);
 

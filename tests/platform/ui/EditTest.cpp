@@ -49,10 +49,18 @@ struct EditTest : testing::Test {
 };
 
 TEST(Completion, TakesWhatIsMissingFromTheReference) {
-    const std::pair<QString, QString> dates[] = {
-        {"5", "5.03.2024"},     {"5/", "5.03.2024"},  {" 5-4 ", "5.4.2024"}, {"5,4,", "5.4.2024"}, {"5.4.24", "5.4.24"},
-        {"150324", "15.03.24"}, {".7", "15.03.2024"}, {"32.3.", "32.3.2024"}, {"1503", ""},        {"5..4", ""},
-        {"5a", ""},             {"1.2.2024999", "1.2.202499"}};
+    const std::pair<QString, QString> dates[] = {{"5", "5.03.2024"},
+                                                 {"5/", "5.03.2024"},
+                                                 {" 5-4 ", "5.4.2024"},
+                                                 {"5,4,", "5.4.2024"},
+                                                 {"5.4.24", "5.4.24"},
+                                                 {"150324", "15.03.24"},
+                                                 {".7", "15.03.2024"},
+                                                 {"32.3.", "32.3.2024"},
+                                                 {"1503", ""},
+                                                 {"5..4", ""},
+                                                 {"5a", ""},
+                                                 {"1.2.2024999", "1.2.202499"}};
     for (auto [typed, whole] : dates) {
         EXPECT_EQ(ui::CompleteDateText(typed, QDate(2024, 3, 15)), !whole.isEmpty());
         EXPECT_EQ(typed, whole);
@@ -73,9 +81,9 @@ TEST_F(EditTest, TypedEditsFilterKeysAndRewriteWhatIsLeft) {
         window.form().date("Od", {});
     });
     keys.type("1x2\n3.5\n5.4\n8\n5,4\n");
-    EXPECT_THAT((QStringList{keys.field("Kusy"), keys.field("Cena"), keys.field("Den"), keys.field("Čas"),
-                             keys.field("Od")}),
-                ElementsAre("12", "3,50", "5.4.2024", "8:00:00", "05.04.2024"));
+    EXPECT_THAT(
+        (QStringList{keys.field("Kusy"), keys.field("Cena"), keys.field("Den"), keys.field("Čas"), keys.field("Od")}),
+        ElementsAre("12", "3,50", "5.4.2024", "8:00:00", "05.04.2024"));
 }
 
 TEST_F(EditTest, UnreadableTextKeepsTheFocusButNotTheWindow) {
@@ -188,15 +196,15 @@ struct Way {
 
 struct EveryWayOfLeaving : LeavingAField, testing::WithParamInterface<Way> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    , EveryWayOfLeaving,
-    testing::Values(Way{"Tab", [](Keyboard& keys) { keys.press(Qt::Key_Tab); }, "Počet"},
-                    Way{"ShiftTab", [](Keyboard& keys) { keys.press(Qt::SHIFT | Qt::Key_Tab); }, "Text"},
-                    Way{"Enter", [](Keyboard& keys) { keys.enter(); }, "Počet"},
-                    Way{"Mouse", [](Keyboard& keys) { keys.click("Počet"); }, "Počet"},
-                    Way{"CommandKey", [](Keyboard& keys) { keys.press(Qt::Key_F8); }, "Karta"},
-                    Way{"CommandButton", [](Keyboard& keys) { keys.click("F8 Tisk"); }, "Karta"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EveryWayOfLeaving,
+                         testing::Values(Way{"Tab", [](Keyboard& keys) { keys.press(Qt::Key_Tab); }, "Počet"},
+                                         Way{"ShiftTab", [](Keyboard& keys) { keys.press(Qt::SHIFT | Qt::Key_Tab); },
+                                             "Text"},
+                                         Way{"Enter", [](Keyboard& keys) { keys.enter(); }, "Počet"},
+                                         Way{"Mouse", [](Keyboard& keys) { keys.click("Počet"); }, "Počet"},
+                                         Way{"CommandKey", [](Keyboard& keys) { keys.press(Qt::Key_F8); }, "Karta"},
+                                         Way{"CommandButton", [](Keyboard& keys) { keys.click("F8 Tisk"); }, "Karta"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(EveryWayOfLeaving, AKnownCodeStaysTrimmed) {
     keys.type(" A1 ");

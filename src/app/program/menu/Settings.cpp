@@ -3,10 +3,10 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
-#include "windows/core/Pickers.h"
 #include "windows/core/DocumentTextsEditor.h"
 #include "windows/core/NumberSeriesEditor.h"
 #include "windows/core/OwnerEditor.h"
+#include "windows/core/Pickers.h"
 #include "windows/core/SystemSettings.h"
 #include "windows/core/users/UserLists.h"
 
