@@ -1,0 +1,72 @@
+#include "windows/documents/DocumentList.h"
+
+#include "core/DataModules.h"
+#include "platform/db/EditLock.h"
+#include "platform/system/Clock.h"
+#include "windows/documents/Failures.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr auto reportsMenu = "Sestavy";
+
+/// All documents share one table of lines, and none may find another's in it.
+ui::Action withEmptyLines(ui::Action command) {
+    return [command = std::move(command)] {
+        Data->DokladObsah.close();
+        const auto emptyAgain = qScopeGuard([] { Data->DokladObsah.close(); });
+        command();
+    };
+}
+
+} // namespace
+
+DocumentList::DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights)
+    : Overview(owner, title), header_(header) {
+    header.close();
+    header.use(header.DO1);
+    header.last();
+
+    navigator();
+    addCommands(rights);
+    statusBar();
+}
+
+void DocumentList::addCommands(DocumentRights rights) {
+    const bool PravoDnes = HasRight(*Data, rights.today);
+    const bool PravoStarsi = HasRight(*Data, rights.older);
+    const auto mayEdit = [=, this] { return header_.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi; };
+    const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
+
+    newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
+    newCommand_->onlyIf([=] { return PravoDnes; });
+    ui::Command& edit = rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
+    ui::Command& search = command("F5 Hledej", Qt::Key_F5, runSearch);
+    alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printDocument(); })));
+
+    menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", edit}});
+    menu("Hledej", search);
+    menu(reportsMenu, std::vector<ui::MenuLine>());
+    closingMenu();
+}
+
+void DocumentList::appendHeader() {
+    header_.append();
+    newDocument();
+}
+
+void DocumentList::editHeader() {
+    const db::EditLock lock(header_);
+    header_.edit();
+    editDocument();
+}
+
+void DocumentList::searchBy(std::vector<ui::SearchBy> ways, ui::EnterInText enter) {
+    searches_ = std::move(ways);
+    enterInSearch_ = enter;
+}
+
+void DocumentList::report(const QString& caption, ui::Action run) {
+    menu(reportsMenu, {{caption, withEmptyLines([run = std::move(run)] { failingAs(reportFailed, run); })}});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/SearchDialog.h"
+#include "windows/core/Overview.h"
+
+struct DocumentHeader;
+
+/// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
+/// A list declares its columns, its searches and its reports, and says what the three commands do:
+///
+///     columns({contract.HLA_DAT, contract.HLA_DO1, ui::wide(contract.HLA_NAC)});
+///     searchBy({{"Hledej dle čísla zápůjčky", contract.DO1}, {"Hledej název odběratele", contract.NAC}});
+///     report("Přehled faktur", [this] { ... });
+///
+/// Each command finds `Data->DokladObsah` empty. When it ends, also by an error, whose message is shown, the lines are
+/// emptied again and what it has not posted of the header is cancelled.
+class DocumentList : public Overview {
+protected:
+    /// The rights are tested once, here.
+    DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights);
+
+    /// A header has been appended.
+    virtual void newDocument() = 0;
+    /// The current header is in edit, and locked against the windows of other stations.
+    virtual void editDocument() = 0;
+    /// Needs no right.
+    virtual void printDocument() = 0;
+
+    void searchBy(std::vector<ui::SearchBy> ways, ui::EnterInText enter = ui::EnterInText::Searches);
+    /// A line of the menu "Sestavy".
+    void report(const QString& caption, ui::Action run);
+    /// For a further condition on "F2 Nový".
+    ui::Command& newCommand() { return *newCommand_; }
+
+private:
+    void addCommands(DocumentRights rights);
+    void appendHeader();
+    void editHeader();
+
+    DocumentHeader& header_;
+    std::vector<ui::SearchBy> searches_;
+    ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
+    ui::Command* newCommand_ = nullptr;
+};

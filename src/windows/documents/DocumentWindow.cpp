@@ -1,0 +1,84 @@
+#include "windows/documents/DocumentWindow.h"
+
+#include "core/tables/DocumentHeader.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Navigator.h"
+#include "windows/core/NotesEditor.h"
+#include "windows/documents/Failures.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QScopeGuard>
+
+DocumentWindow::DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series)
+    : Window(owner, title), header_(header), series_(series) {}
+
+bool DocumentWindow::edit() {
+    if (!isNew()) focus(*grid_);
+    if (!run()) return false;
+    header_.post();
+    return true;
+}
+
+bool DocumentWindow::isNew() const {
+    return header_.state() == db::State::Inserting;
+}
+
+void DocumentWindow::escape() {
+    done(isNew() ? Rejected : Accepted);
+}
+
+void DocumentWindow::lineGrid(const ui::Columns& columns) {
+    body().addWidget(grid_ = new ui::Grid(columns, this), 1);
+    command("F2 Nová", Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
+    command("F4 Oprava", Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
+    addToBar(new ui::Navigator(*grid_));
+    command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
+    key(Qt::SHIFT | Qt::Key_F8, [this] { printAndClose(); });
+    cancelButton("Ukončení").setFocusPolicy(Qt::NoFocus);
+}
+
+ui::Form& DocumentWindow::footer() {
+    if (!footer_) body().addWidget(footer_ = new ui::Form(this));
+    return *footer_;
+}
+
+void DocumentWindow::notesKey() {
+    key(Qt::Key_F9, [this] {
+        if (!isNew()) GetPoznamky(header_.HLA_DO1);
+    });
+}
+
+void DocumentWindow::takeNumber() {
+    // One transaction, so that no other station sees the header before it is locked.
+    db::Transaction transaction(header_.database());
+    transaction.protect(header_);
+    numberDocument(header_, series_);
+    lock_.emplace(header_);
+    transaction.commit();
+}
+
+void DocumentWindow::lineCommand(const ui::Action& command) {
+    if (!isHeaderComplete()) return focus(partnerField());
+    const auto dropUnposted = qScopeGuard([this] { grid_->table().cancel(); });
+    failingAs(lineFailed, command);
+}
+
+void DocumentWindow::startNewLine() {
+    if (isNew()) takeNumber();
+    focus(*grid_);
+    grid_->table().append();
+    addLine();
+}
+
+void DocumentWindow::startCorrection() {
+    if (!grid_->table().hasRow()) return focus(partnerField());
+    focus(*grid_);
+    grid_->table().edit();
+    correctLine();
+}
+
+void DocumentWindow::printAndClose() {
+    printDocument();
+    escape();
+}

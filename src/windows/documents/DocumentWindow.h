@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/NumberSeries.h"
+#include "platform/db/EditLock.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Window.h"
+
+#include <optional>
+
+/// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
+/// close, and Esc. A window declares its parts from top to bottom:
+///
+///     form().edit("SPZ vozidla", contract.HLA_SPZ);
+///     lineGrid({line.DOK_KAV, ui::wide(line.DOK_NAZ), line.DOK_KUS});
+///     footer().display("Zápůjčka číslo", contract.HLA_DO1);
+///     notesKey();
+///
+/// The header is in edit for as long as the window is open. A new document takes its number when its first line is
+/// started; from then on it is stored, and locked against the windows of other stations.
+class DocumentWindow : public ui::Window {
+public:
+    /// Runs the window on the header that its list has appended or put into edit, and posts what was typed into it
+    /// last. False for a document that never took a number: that one is left for the list to cancel.
+    bool edit();
+
+protected:
+    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series);
+
+    // ---- Parts
+
+    /// The lines are the rows of the cursor to which these fields belong. The buttons come with the grid.
+    void lineGrid(const ui::Columns& columns);
+    ui::Grid& grid() const { return *grid_; }
+    /// Below the grid.
+    ui::Form& footer();
+    /// F9 opens the notes, once the document has a number.
+    void notesKey();
+
+    // ---- What the commands do
+
+    /// Whether the header holds all that a line needs. If not, F2 and F4 only put the focus into partnerField().
+    virtual bool isHeaderComplete() const = 0;
+    virtual QWidget& partnerField() const = 0;
+    /// Override it to stamp the header before, or to lock fields after.
+    virtual void takeNumber();
+    // The line has been appended, or put into edit. Unless these post it, it is cancelled, also after an error, which
+    // is shown as "Osetreni vyjimky". They leave the header in edit.
+    virtual void addLine() = 0;
+    virtual void correctLine() = 0;
+    /// The window closes afterwards.
+    virtual void printDocument() = 0;
+
+    /// Until the document has its number.
+    bool isNew() const;
+
+    void escape() override;
+
+private:
+    void lineCommand(const ui::Action& command);
+    void startNewLine();
+    void startCorrection();
+    void printAndClose();
+
+    DocumentHeader& header_;
+    Series series_;
+    std::optional<db::EditLock> lock_; ///< of a document numbered here; the list holds that of an older one
+    ui::Grid* grid_ = nullptr;
+    ui::Form* footer_ = nullptr;
+};
