@@ -3,6 +3,7 @@
 #include "app/program/MainWindow.h"
 #include "core/DataModules.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintServices.h"
 #include "platform/ui/ProgressWindows.h"
 #include "windows/core/PrintDialog.h"
 
@@ -21,6 +22,7 @@ public:
 private:
     ui::ScreenMessenger messenger_;
     ui::ProgressWindows progressWindows_;
+    ui::PrintServices printServices_;
     PrintDialogs printDialogs_;
 
     TData data_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/program/MainWindow.h"
+#include "platform/ui/PrintServices.h"
 #include "support/firm/Firm.h"
 #include "support/keys/Keyboard.h"
+#include "support/print/Printed.h"
 #include "windows/core/PrintDialog.h"
 
 /// The firm's station with the program's main window on the screen and a clerk at the keyboard:
@@ -16,7 +18,8 @@
 ///     }
 ///
 /// Messages appear on the screen, for `keys.expectMessage`, and not in `messages`. Today's sweep of reservations has
-/// been done before the test begins.
+/// been done before the test begins. Printers keep their jobs and the preview is the real window; a fixture with a
+/// `Printouts` member gets both as pages to read.
 struct Clerk : Firm {
     /// `configuration` holds lines for the configuration file, such as "UserRequestType=6".
     explicit Clerk(db::Engine engine = db::Engine::SQLite, const QString& configuration = {});
@@ -24,6 +27,8 @@ struct Clerk : Firm {
     /// Every other window has closed, and no message waits.
     void expectMainWindow(Keyboard::Where where = Keyboard::Where::current());
 
+    RecordedPrinters printers;
+    ui::ScreenPreviewer previewer;
     PrintDialogs printDialogs;
     TZakladniForm mainWindow;
     Keyboard keys;
