@@ -91,6 +91,7 @@ struct TData : Station {
     // The item, customer and supplier that the user chose last, on which their lists open again.
     bool SetLastSor() { return lastItem_.remember(); }
     bool GetLastSor() { return lastItem_.restore(); }
+    void rememberItemOrder(const db::Index& order) { lastItem_.rememberOrder(order); }
     bool SetLastOdb() { return lastCustomer_.remember(); }
     bool GetLastOdb() { return lastCustomer_.restore(); }
     bool SetLastDod() { return lastSupplier_.remember(); }

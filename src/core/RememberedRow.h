@@ -10,6 +10,8 @@ public:
 
     /// False, and what was remembered before stays, when the cursor has no row.
     bool remember();
+    /// Remembers the order alone. The index may be that of another cursor on the table.
+    void rememberOrder(const db::Index& order) { order_ = codeField().table().index(order.name()); }
     /// Returns to the order and, if it still exists, to the row. False when nothing has been remembered.
     bool restore();
 

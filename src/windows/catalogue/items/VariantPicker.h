@@ -1,0 +1,13 @@
+#pragma once
+
+#include "windows/core/CodeList.h"
+
+struct Sklad;
+
+/// The picker of a card's variants. It leaves the cursor's range on them.
+struct TPrehlNakCen : CodeList {
+    TPrehlNakCen(QWidget* owner, Sklad& variants, const QString& card);
+};
+
+/// "F2 Nový" of a list of variants: asks for the stock price of the card's next variant, and stores it.
+void enterNewVariant(QWidget* list, Sklad& variants, const QString& card);
