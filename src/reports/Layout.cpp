@@ -1,5 +1,6 @@
 #include "reports/Layout.h"
 
+#include "core/DocumentTexts.h"
 #include "core/tables/Firm.h"
 #include "platform/system/Clock.h"
 
@@ -17,6 +18,20 @@ void printHeading(Sheet& sheet, const QString& text, int newLines) {
 
 QString departmentName(db::Database& database) {
     return Vlastnik(database).VLA_NAC;
+}
+
+QString GetHlaska(db::Database& database, const QString& number) {
+    const QStringList lines = documentText(database, number).lines;
+    return lines.isEmpty() ? "msg(" + number + ")" : lines.back().trimmed();
+}
+
+void printDocumentText(Sheet& sheet, db::Database& database, const QString& number, Spacing spacing) {
+    const DocumentText text = documentText(database, number);
+    if (text.lines.isEmpty()) return;
+    if (spacing == Spacing::BlankLineBefore) sheet.row();
+    if (text.fontSize > 0) sheet.font(text.fontSize);
+    for (const QString& line : text.lines)
+        sheet.row({line.trimmed()});
 }
 
 void printLogo(Sheet& sheet, const Station& station, LogoWidth width) {

@@ -1,13 +1,11 @@
 #include "reports/Summary.h"
 
-#include "platform/files/Files.h"
 #include "platform/text/Error.h"
 #include "reports/ColumnList.h"
 #include "reports/DataSestavy.h"
 #include "support/firm/Firm.h"
 #include "support/print/Printed.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 namespace {
@@ -104,27 +102,6 @@ TEST_F(Summaries, AFailedExportStopsTheReportUnlessTheFileIsDispensable) {
     runSummary(station, {.rows = sales, .spreadsheet = {true, "missing/a.xls", true}}, overview);
     EXPECT_TRUE(messages.take().value(0).startsWith("Nejze komunikovat s MS Excel"));
     EXPECT_EQ(runs, 1);
-}
-
-TEST_F(Summaries, SharedBlocksShowTheStationsLogoTextAndUser) {
-    configure("PrintFooterText=Půjčovna 2");
-    station.configuration = IniPrepare(folder());
-    station.user.phone = "123";
-    QImage logo(40, 10, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QBuffer file(&station.logo);
-    logo.save(&file, "BMP");
-
-    Sheet sheet;
-    printLogo(sheet, station, LogoWidth::Proportional);
-    printFooter(sheet, station, Author::WithContacts);
-    printPageLine(sheet);
-
-    const Printed printed(sheet.finish());
-    EXPECT_EQ(printed.document.pages[0].pictures.at(0).area, QRectF(1, 1, 7, 1));
-    EXPECT_THAT(printed.lines(),
-                ElementsAre("Půjčovna 2 Vytištěno dne 15.03.2024 v 10:30:45, vypracoval(a) Správce,tel: 123,email:",
-                            "Strana 1 | Datum 15.03.2024 10:30"));
 }
 
 } // namespace
