@@ -89,6 +89,11 @@ Edit& Edit::codes(Codes codes) {
     });
 }
 
+Edit& Edit::codesAlways(Codes codes) {
+    checksAlways_ = true;
+    return this->codes(std::move(codes));
+}
+
 Edit& Edit::onLookup(Action action) {
     onLookup_ = std::move(action);
     if (button_) return *this;

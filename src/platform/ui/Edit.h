@@ -57,6 +57,8 @@ public:
     /// Makes it a code field: a code that is found stays, any other text opens the picker, and cancelling that
     /// empties the field and keeps the focus. The lookup button opens the picker directly.
     Edit& codes(Codes codes);
+    /// The same, but also towards the cancelling button.
+    Edit& codesAlways(Codes codes);
 
     // ---- Events
 

@@ -178,6 +178,12 @@ Form& Form::page(const QString& title) {
     return formIn(sheet);
 }
 
+Form& Form::sheet(const QString& title) {
+    Form& added = page(title);
+    pages_->setTabPosition(QTabWidget::South);
+    return added;
+}
+
 QBoxLayout& Form::startRow(int column) {
     auto* row = new QHBoxLayout;
     row->setSpacing(grid_->horizontalSpacing());

@@ -56,6 +56,8 @@ public:
     Form& column(const QString& title = {});
     /// Pages asked for one after another share one row of tabs.
     Form& page(const QString& title);
+    /// The same with the tabs at the bottom, for pages within a page.
+    Form& sheet(const QString& title);
 
 private:
     template <class Control>

@@ -58,7 +58,7 @@ public:
 
     // ---- The focus
 
-    /// Moves the focus with no check; before run() it chooses where the window starts.
+    /// Turns to the control's page and moves the focus with no check; before run() it chooses where the window starts.
     void focus(QWidget& control);
     /// Moves the focus as the user would: the field that has it is checked and may refuse.
     bool moveTo(QWidget& control);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace ui {
@@ -40,6 +41,11 @@ QWidget* clickedControl(QWidget* widget) {
     return nullptr;
 }
 
+void turnToPageOf(QWidget& control) {
+    for (QWidget* inner = &control; !inner->isWindow(); inner = inner->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(inner->parentWidget())) pages->setCurrentWidget(inner);
+}
+
 } // namespace
 
 std::vector<QWidget*> Window::tabStops() const {
@@ -62,6 +68,7 @@ QWidget* Window::neighbour(bool next) const {
 }
 
 void Window::focus(QWidget& control) {
+    turnToPageOf(control);
     control.setFocus(Qt::TabFocusReason);
     // Also in a window that is not active yet, where the field hears nothing of the focus.
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) edit->selectAll();
