@@ -12,6 +12,12 @@ bool namesUnit(const TransferHeader& documents, const QString& code) {
 
 } // namespace
 
+void checkNewUnitCode(db::Database& database, const QString& code) {
+    Prodejny unit(database);
+    if (code.trimmed().size() != unit.ORG_KOD.size()) throw Error("Číslo pobočky musí být 4 místné !");
+    if (unit.find(unit.KOD, code.trimmed())) throw Error("Toto číslo je již použito !");
+}
+
 void deleteOwnUnit(Prodejny& unit) {
     db::Database& database = unit.database();
     if (namesUnit(VydejkyPujc(database), unit.ORG_KOD) || namesUnit(PrijemkyPujc(database), unit.ORG_KOD))

@@ -4,6 +4,8 @@
 #include "core/DataModules.h"
 #include "core/WarehouseSwitch.h"
 #include "platform/system/Messages.h"
+#include "windows/catalogue/partners/CustomerLists.h"
+#include "windows/catalogue/partners/SupplierLists.h"
 #include "windows/core/WarehousePicker.h"
 
 #include <QGuiApplication>
@@ -31,8 +33,8 @@ MenuItem overviewsMenu() {
         {"Výběr skladu", {60, 40}, chooseWarehouse, Qt::Key_F12},
         separator,
         {"Přehled skladu", {0, 20}, nullptr, Qt::SHIFT | Qt::Key_F1},
-        {"Přehled odběratelů", {0, 40}, nullptr, Qt::SHIFT | Qt::Key_F2},
-        {"Přehled dodavatelů", {0, 40}, nullptr, Qt::SHIFT | Qt::Key_F3},
+        {"Přehled odběratelů", {0, 40}, opens<TPrehledOdb>, Qt::SHIFT | Qt::Key_F2},
+        {"Přehled dodavatelů", {0, 40}, opens<TPrehledDodav>, Qt::SHIFT | Qt::Key_F3},
         {"Přehled hromadných karet", {30, 30}, nullptr, Qt::SHIFT | Qt::Key_F4},
         separator,
         {"Skladové pohyby - změna majetku", {30, 40}, nullptr},

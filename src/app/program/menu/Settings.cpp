@@ -3,6 +3,7 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
+#include "windows/catalogue/partners/OwnUnitList.h"
 #include "windows/core/DocumentTextsEditor.h"
 #include "windows/core/NumberSeriesEditor.h"
 #include "windows/core/OwnerEditor.h"
@@ -37,7 +38,7 @@ std::vector<MenuItem> codeLists() {
         {"Typ odběratele", {210, 60}, browses<TPrehledTypOdb>},
         {"Typ odběratele pro slevy", {210, 60}, browses<TPrehledTypSlevOdb>},
         separator,
-        {"Vnitřní jednotky vlastníka", {80, 50}, nullptr},
+        {"Vnitřní jednotky vlastníka", {80, 50}, browses<TPrehledJednotek>},
         {"Opravny", {220, 40}, nullptr},
     };
 }

@@ -1,0 +1,68 @@
+#include "windows/catalogue/partners/BranchEditor.h"
+
+#include "core/DataModules.h"
+#include "platform/ui/ListCodes.h"
+#include "windows/core/Pickers.h"
+
+namespace {
+
+/// The field takes any text; its button only offers the usual codes.
+void offer(ui::Edit& edit, ui::Codes codes) {
+    edit.onLookup([&edit, pick = std::move(codes.pick)] {
+        if (const std::optional<QString> code = pick(edit.text())) edit.set(*code);
+    });
+}
+
+} // namespace
+
+TOdbPobForm::TOdbPobForm(QWidget* owner) : PartnerEditor(owner, "Editace pobočky odběratele") {
+    ui::Edit& endOfAddress = addAddress(form().page("Základní údaje"));
+    continues(endOfAddress, addTerms(form().page("Obchodní údaje")));
+    addPrices(form().page("Cena"));
+    placeAt({268, 145});
+}
+
+ui::Edit& TOdbPobForm::addAddress(ui::Form& page) {
+    auto& branch = Data->ffOdbPob;
+    page.edit("Dodací místo zboží", branch.POS_FIR);
+    page.edit("Ulice", branch.POS_ULI);
+    page.edit("PSČ - město", branch.POS_PSC);
+    requireName(branch.POS_FIR, page.beside().edit("", branch.POS_MES));
+    page.edit("Kontaktní osoba", branch.POS_KO1);
+    page.edit("Telefon", branch.POS_TE1);
+    page.edit("E Mail", branch.POS_EM1);
+    ui::Edit& fax = page.edit("Fax", branch.POS_FA1);
+    page.checkBox("Zasílat  informaci o zápůjčce emailem", branch.POS_INF);
+    return fax;
+}
+
+ui::Edit& TOdbPobForm::addTerms(ui::Form& page) {
+    auto& branch = Data->ffOdbPob;
+    ui::Edit& dueDays = page.edit("Splatnost faktur ve dnech", branch.POS_SPL);
+    offer(page.edit("Nejčastější forma úhrady faktur", branch.POS_FUH),
+          ui::codesIn<TPrehledFormaUhrady>(Data->ffFormaUhrady.FUH_FUH, this, {180, 180}));
+    offer(page.edit("Nejčastější forma dopravy zboží", branch.POS_FDO),
+          ui::codesIn<TPrehledFormaDopravy>(Data->ffFormaDopravy.FDO_FDO, this, {180, 205}));
+    offer(page.edit("Typ odběratele ", branch.POS_TY1),
+          ui::codesIn<TPrehledTypOdb>(Data->ffTypOdberatele.ESK_SKU, this, {180, 235}));
+    offer(page.edit("Typ odběratele pro určení slev", branch.POS_TY2),
+          ui::codesIn<TPrehledTypSlevOdb>(Data->ffTypSlevOdb.ESL_TYP, this, {180, 255}));
+    page.edit("Středisko v účetní evidenci", branch.POS_STR);
+    page.edit("Číslo stavby", branch.POS_ZAK);
+    page.edit("Kód účtu pro pronájem", branch.POS_PO1);
+    page.edit("Číslo smlouvy o pronájmu", branch.POS_SML);
+    addRetiredBox(page, "Stará pobočka - nepoužívat", branch.POS_OLD);
+    return dueDays;
+}
+
+void TOdbPobForm::addPrices(ui::Form& page) {
+    auto& branch = Data->ffOdbPob;
+    addBasicPrices(page, {branch.POS_CEN}, branch.POS_SLE, {branch.POS_CEP});
+    if (branch.state() != db::State::Inserting) addDiscounts(page, {branch.POS_HLA, branch.POS_KOD});
+}
+
+bool TOdbPobForm::confirm() {
+    auto& wantsMail = Data->ffOdbPob.POS_INF;
+    if (wantsMail.isEmpty()) wantsMail = false;
+    return PartnerEditor::confirm();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/catalogue/partners/PartnerEditing.h"
+
+/// The branch of `Data->ffOdbPob`, which the caller has put into edit and stores. A new one has no discounts.
+class TOdbPobForm : public PartnerEditor {
+public:
+    explicit TOdbPobForm(QWidget* owner);
+
+private:
+    /// Gives the page's last field.
+    ui::Edit& addAddress(ui::Form& page);
+    /// Gives the page's first field.
+    ui::Edit& addTerms(ui::Form& page);
+    void addPrices(ui::Form& page);
+    bool confirm() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/ListWindow.h"
+
+/// The branches of one customer, from the first. `Data->ffOdbPob` holds only these for as long as the window lives.
+class TPrehledOdbPob : public ui::ListWindow {
+public:
+    TPrehledOdbPob(QWidget* owner, const QString& customer);
+    /// Titled "Přehled distr. míst " and this name.
+    TPrehledOdbPob(QWidget* owner, const QString& customer, const QString& customerName);
+    ~TPrehledOdbPob() override;
+
+private:
+    void addBranch();
+    void correctBranch();
+
+    QString customer_;
+};

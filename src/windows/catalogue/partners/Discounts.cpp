@@ -1,0 +1,127 @@
+#include "windows/catalogue/partners/Discounts.h"
+
+#include "core/DataModules.h"
+#include "platform/system/Clock.h"
+#include "platform/ui/Grid.h"
+
+#include <QPushButton>
+
+namespace {
+
+bool isNew(const db::Table& row) {
+    return row.state() == db::State::Inserting;
+}
+
+} // namespace
+
+ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter, PriceListUse use) {
+    return form.edit(label, letter).codesAlways(priceListCodes({form.window(), {120, 130}}, use));
+}
+
+TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : Editor(owner, "Editace slevy na kartu") {
+    auto& item = Data->ffSortiment;
+    const ui::Codes cards{.find = [&item](const QString& card) { return item.find(item.KAV, card); },
+                          .pick = [](const QString&) { return std::optional<QString>(); },
+                          .taken = [&] { discount.SLK_NAC = item.SOR_NAC; }};
+    form().edit("Karta  sortimentu", discount.SLK_KAV).codes(cards).setEnabled(isNew(discount));
+    form().beside().display("", discount.SLK_NAC).plain();
+    form().edit("Sleva v % na prodejní cenu", discount.SLK_SLE);
+    priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN);
+    form().edit("Platnost od data", discount.SLK_ODD);
+    placeAt(owner, 160, 80);
+}
+
+TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discount)
+    : Editor(owner, "Sleva na skupinu sortimentu") {
+    const auto copyName = [&discount] { discount.SLS_NAC = Data->ffSortiSkup.SSK_NAC; };
+    form()
+        .edit("Skupina sortimentu", discount.SLS_SKU)
+        .codesAlways(itemGroupCodes({.owner = this, .offset = {180, 90}, .taken = copyName}))
+        .setEnabled(isNew(discount));
+    form().beside().display("", discount.SLS_NAC).plain();
+    form().edit("Sleva v % na  položky ve skupině", discount.SLS_SLE);
+    form().edit("Platnost od data", discount.SLS_ODD);
+    placeAt(owner, 160, 90);
+}
+
+DiscountSheets::DiscountSheets(ui::Window& window, ui::Form& pages, DiscountOwner owner)
+    : window_(window), owner_(std::move(owner)), byCard_(Data->database), byGroup_(Data->database) {
+    byCard_.setRange(byCard_.KOD, owner_.customer, owner_.branch);
+    addSheet(pages.page("Slevy na kartu"),
+             {.grid = new ui::Grid({byCard_.SLK_KAV, ui::wide(byCard_.SLK_NAC), byCard_.SLK_SLE, byCard_.SLK_ODB,
+                                    byCard_.SLK_CEN, byCard_.SLK_ODD, byCard_.SLK_ODP}),
+              .add = [this] { addCardDiscount(); },
+              .correct =
+                  [this] {
+                      if (byCard_.SLK_KAV.trimmed().size() == byCard_.SLK_KAV.size()) editCardDiscount();
+                  }});
+
+    byGroup_.setRange(byGroup_.KOD, owner_.customer, owner_.branch);
+    addSheet(pages.page("Slevy na skupinu"),
+             {.grid = new ui::Grid({byGroup_.SLS_SKU, ui::wide(byGroup_.SLS_NAC), byGroup_.SLS_SLE, byGroup_.SLS_ODB,
+                                    byGroup_.SLS_CEN, byGroup_.SLS_ODD, byGroup_.SLS_ODP}),
+              .add = [this] { addGroupDiscount(); },
+              .correct =
+                  [this] {
+                      if (byGroup_.hasRow()) editGroupDiscount();
+                  }});
+
+    window.key(Qt::Key_F2, [this] { runOnShownSheet(&Sheet::add); });
+    window.key(Qt::Key_F4, [this] { runOnShownSheet(&Sheet::correct); });
+}
+
+void DiscountSheets::allowDelete() {
+    for (const Sheet& sheet : sheets_)
+        sheet.grid->allowDelete();
+}
+
+void DiscountSheets::addSheet(ui::Form& page, const Sheet& sheet) {
+    constexpr int usualLines = 6;
+    page.button("F2 Nová", [this] { runOnShownSheet(&Sheet::add); }).setFocusPolicy(Qt::NoFocus);
+    page.beside().button("F4 Oprava", [this] { runOnShownSheet(&Sheet::correct); }).setFocusPolicy(Qt::NoFocus);
+    sheet.grid->setPreferredLines(usualLines);
+    page.addWide(sheet.grid, 1);
+    sheets_.push_back(sheet);
+}
+
+void DiscountSheets::runOnShownSheet(ui::Action Sheet::*command) {
+    for (const Sheet& sheet : sheets_)
+        if (sheet.grid->isVisible()) {
+            window_.focus(*sheet.grid);
+            (sheet.*command)();
+        }
+}
+
+QString DiscountSheets::newPriceList() const {
+    if (owner_.priceList) return owner_.priceList();
+    Odberatele customer(Data->database);
+    return customer.find(customer.KOD, owner_.customer) ? customer.EXT_CEP.get() : "";
+}
+
+void DiscountSheets::addCardDiscount() {
+    const QString priceList = newPriceList();
+    byCard_.append();
+    byCard_.SLK_ODB = owner_.customer;
+    byCard_.SLK_ODP = owner_.branch;
+    byCard_.SLK_CEN = priceList;
+    byCard_.SLK_ODD = sys::today();
+    editCardDiscount();
+}
+
+void DiscountSheets::editCardDiscount() {
+    TPolozkaSlevaKarta(&window_, byCard_).runOn(byCard_);
+}
+
+void DiscountSheets::addGroupDiscount() {
+    const QString priceList = newPriceList();
+    byGroup_.append();
+    byGroup_.SLS_ODB = owner_.customer;
+    byGroup_.SLS_ODP = owner_.branch;
+    byGroup_.SLS_CEN = priceList;
+    byGroup_.SLS_ODD = sys::today();
+    editGroupDiscount();
+}
+
+void DiscountSheets::editGroupDiscount() {
+    TPolozkaSlevaSkupina(&window_, byGroup_).runOn(byGroup_);
+}

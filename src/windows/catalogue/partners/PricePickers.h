@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/core/CodeList.h"
+
+struct Ceniky;
+
+/// Whether the cursor's price list may be chosen for this use.
+bool serves(const Ceniky& list, PriceListUse use);
+
+/// The price lists for one use, from the first. They are filtered only for as long as the window lives.
+struct TCenikyPrehled : CodeList {
+    explicit TCenikyPrehled(QWidget* owner, PriceListUse use = PriceListUse::Any);
+    ~TCenikyPrehled() override;
+};
+
+/// The picker of item groups.
+struct TPrehledSkupSor : CodeList {
+    explicit TPrehledSkupSor(QWidget* owner);
+};
