@@ -1,5 +1,7 @@
 #include "app/program/menu/Menu.h"
 
+#include "windows/reports/PriceListDialog.h"
+
 namespace {
 
 std::vector<MenuItem> stockReports() {
@@ -11,7 +13,7 @@ std::vector<MenuItem> stockReports() {
         {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
         {"Výpis otevřených účtů", {}, nullptr},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
-        {"Sestava ceníku", {140, 50}, nullptr},
+        {"Sestava ceníku", {140, 50}, reportPriceList},
         {"Sestava rentability skladu", {130, 70}, nullptr},
         {"Sestava podlimitních zásob", {}, nullptr},
         {"Přepočet zásoby skladu na plochu", {140, 50}, nullptr},

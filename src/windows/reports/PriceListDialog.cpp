@@ -1,0 +1,43 @@
+#include "windows/reports/PriceListDialog.h"
+
+#include "catalogue/Prices.h"
+#include "core/DataModules.h"
+#include "reports/stock/PriceList.h"
+#include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/reports/ParameterDialog.h"
+
+namespace {
+
+class TSestavaCenikForm : public ParameterDialog {
+public:
+    explicit TSestavaCenikForm(QWidget* owner) : ParameterDialog(owner, "Ceník sortimentu") {
+        letter_.columns(3).checkAlways([this](QString& text) { return take(text); }).onLookup([this] {
+            if (QString chosen; take(chosen)) letter_.set(chosen);
+        });
+        exportBox("Export do MS Excel");
+    }
+
+    QString letter() const { return letter_.text().trimmed(); }
+
+private:
+    /// Text that is no price list opens the picker, and stays when that is cancelled. The list's price mode becomes
+    /// the station's, however the dialog ends.
+    bool take(QString& text) {
+        const std::optional<QString> list = lists_.find(text.trimmed()) ? text.trimmed() : lists_.pick({});
+        if (!list) return false;
+        text = *list;
+        Data->priceMode = priceModeOf(Data->database, *list).value_or(Data->priceMode);
+        return true;
+    }
+
+    const ui::Codes lists_ = priceListCodes({.owner = this, .offset = {120, 30}});
+    ui::Edit& letter_ = form().edit("Vytisknout ceny v ceníku");
+};
+
+} // namespace
+
+void reportPriceList(QWidget* owner, QPoint offset) {
+    TSestavaCenikForm dialog(owner);
+    dialog.placeAt(owner, offset.x(), offset.y());
+    if (dialog.run()) SesCenik(*Data, dialog.letter(), dialog.exports());
+}
