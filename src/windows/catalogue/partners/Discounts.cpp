@@ -3,6 +3,7 @@
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Grid.h"
+#include "windows/catalogue/items/ItemLookups.h"
 
 #include <QPushButton>
 
@@ -19,11 +20,8 @@ ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter,
 }
 
 TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : Editor(owner, "Editace slevy na kartu") {
-    auto& item = Data->ffSortiment;
-    const ui::Codes cards{.find = [&item](const QString& card) { return item.find(item.KAV, card); },
-                          .pick = [](const QString&) { return std::optional<QString>(); },
-                          .taken = [&] { discount.SLK_NAC = item.SOR_NAC; }};
-    form().edit("Karta  sortimentu", discount.SLK_KAV).codes(cards).setEnabled(isNew(discount));
+    const auto copyName = [&discount] { discount.SLK_NAC = Data->ffSortiment.SOR_NAC; };
+    itemField(form().edit("Karta  sortimentu", discount.SLK_KAV), copyName).setEnabled(isNew(discount));
     form().beside().display("", discount.SLK_NAC).plain();
     form().edit("Sleva v % na prodejní cenu", discount.SLK_SLE);
     priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN);
