@@ -1,11 +1,10 @@
 #include "invoicing/Discounts.h"
 
+#include "catalogue/Customers.h"
 #include "core/tables/Prices.h"
 #include "platform/db/Walk.h"
 
 namespace {
-
-constexpr auto wholeCustomer = "000";
 
 /// Case is ignored, as in the index.
 std::array<QString, 3> keyOf(const QString& branch, const QString& subject, const QString& priceList) {
