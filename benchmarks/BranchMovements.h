@@ -1,0 +1,15 @@
+#pragma once
+
+#include "LargeFirm.h"
+
+/// The floor of whatever needs a branch's history: one joined query for its movements.
+class BranchMovements {
+public:
+    BranchMovements(const bench::PlainSql& plain, const largeFirm::Branch& branch);
+
+    void read();
+
+private:
+    QSqlQuery query_;
+    QVariantList key_;
+};

@@ -1,0 +1,148 @@
+#include "BranchMovements.h"
+#include "LargeFirm.h"
+#include "core/Station.h"
+#include "core/setup/NewDatabase.h"
+#include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
+#include "core/tables/RentalHeaders.h"
+#include "core/tables/Stock.h"
+#include "invoicing/RentInvoice.h"
+#include "platform/db/Walk.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
+#include "platform/system/Machine.h"
+
+#include <QFile>
+
+namespace {
+
+/// A station that has issued an invoice for all the rent of a branch, and computes it again and again.
+class Invoicing {
+public:
+    Invoicing(const db::Settings& settings, const largeFirm::Branch& branch) {
+        station_.database.open(settings);
+        station_.configuration.personalFolder = sys::GetPersonalFolder();
+        appendRentInvoice(invoice_);
+        invoice_.HLA_ODB = branch.customer;
+        invoice_.HLA_ODP = branch.code;
+        invoice_.HLA_CEN = "C";
+        invoice_.HLA_MAN = true;
+        invoice_.HLA_ODD = largeFirm::firstDay;
+        invoice_.HLA_DOD = largeFirm::firstDay.addDays(largeFirm::days);
+        FakturaNajem(station_, invoice_);
+    }
+
+    /// The period grows by a day, so that there is always something to store.
+    void compute() {
+        invoice_.edit();
+        invoice_.HLA_DOD = invoice_.HLA_DOD.get().addDays(1);
+        FakturaNajem(station_, invoice_);
+        if (invoice_.HLA_CUH <= 0) throw Error("The invoice is empty");
+    }
+
+    const FakNajem& invoice() const { return invoice_; }
+
+private:
+    Station station_;
+    FakNajem invoice_{station_.database};
+};
+
+/// Stores an invoice's prices and its header in one transaction of plain statements.
+class PlainInvoice {
+public:
+    PlainInvoice(const bench::PlainSql& plain, const QString& number, int cards)
+        : plain_(plain), number_(number), forget_(plain.prepare("DELETE FROM fnc0001 WHERE fnc_do1_key = ?")),
+          store_(plain.prepare("INSERT INTO fnc0001 (fnc_do1, fnc_do1_key, fnc_kav, fnc_kav_key, fnc_pc1, fnc_sle,"
+                               " fnc_int, fnc_int_key) VALUES " +
+                               QStringList(cards, "(?, ?, ?, ?, ?, 0, FALSE, 0)").join(", "))),
+          total_(plain.prepare("UPDATE fan0001 SET hla_cuh = hla_cuh + 1 WHERE hla_do1_key = ?")) {
+        for (int card = 0; card < cards; ++card)
+            prices_ << number << number << largeFirm::card(card) << largeFirm::card(card) << 1.5;
+    }
+
+    void store() {
+        plain_.execute("BEGIN");
+        bench::PlainSql::run(forget_, {number_});
+        bench::PlainSql::run(store_, prices_);
+        bench::PlainSql::run(total_, {number_});
+        plain_.execute("COMMIT");
+    }
+
+private:
+    const bench::PlainSql& plain_;
+    QString number_;
+    QSqlQuery forget_, store_, total_;
+    QVariantList prices_;
+};
+
+void writePlainly(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) throw Error(file.errorString());
+}
+
+/// The big branch's invoice, against reading its movements, storing its prices and writing its two files.
+const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
+    const db::Settings settings = largeFirm::database(site);
+    const largeFirm::Branch& branch = largeFirm::bigBranch;
+    Invoicing ours(settings, branch);
+
+    const bench::PlainSql plain(settings);
+    BranchMovements movements(plain, branch);
+    PlainInvoice plainInvoice(plain, ours.invoice().HLA_DO1, branch.cards);
+    std::map<QString, QByteArray> historyFiles;
+    for (const QString name : {"Historie", "HistPujcky_"}) {
+        const QString path = files::path(sys::GetPersonalFolder(), name + branch.customer + '_' + branch.code + ".txt");
+        historyFiles[path] = files::read(path);
+    }
+    return bench::race([&] { ours.compute(); },
+                       [&] {
+                           movements.read();
+                           plainInvoice.store();
+                           for (const auto& [path, bytes] : historyFiles)
+                               writePlainly(path, bytes);
+                       });
+});
+
+/// Copies the rows whose key begins with the values, and calls `then` on each.
+template <class Table, class... Key>
+void copyRows(db::Database& from, db::Database& to, const std::function<void(const Table&)>& then, const char* index,
+              const Key&... key) {
+    Table source(from), copy(to);
+    for (const Table& row : db::each(source, *source.index(index), key...)) {
+        copy.append();
+        for (const db::Field* field : row.fields())
+            if (field->isStored()) copy.field(field->name())->setValue(field->value());
+        copy.post();
+        if (then) then(row);
+    }
+}
+
+/// A firm that has nothing but this branch of the large one.
+void fillWithBranch(db::Database& alone, db::Database& large, const largeFirm::Branch& branch) {
+    const auto copyItem = [&](const SkladPujc& state) { copyRows<Sortiment>(large, alone, {}, "KAV", state.SKL_KAV); };
+    const auto copyLines = [&](const CustomerHeader& header) {
+        copyRows<ZapujDen>(large, alone, {}, "DOK", header.HLA_DO1);
+    };
+    fillNewDatabase(alone, {.alias = alone.settings().shop, .firm = "Malé bednění s.r.o.", .administrator = "SPRAVCE"});
+    copyRows<Odberatele>(large, alone, {}, "KOD", branch.customer);
+    copyRows<OdbPob>(large, alone, {}, "KOD", branch.customer, branch.code);
+    copyRows<SkladPujc>(large, alone, copyItem, "KAV", branch.customer, branch.code);
+    copyRows<Pujcky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+    copyRows<ZapVratky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+    copyRows<FakOdpro>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+}
+
+/// A small branch's invoice in the large firm, against the same invoice where the branch is alone.
+const bench::Benchmark invoiceScale("invoice-scale", [](const bench::Site& site) {
+    const db::Settings large = largeFirm::database(site);
+    const db::Settings alone = site.keptDatabase("branch", [&](db::Database& made) {
+        db::Database source(large);
+        fillWithBranch(made, source, largeFirm::smallBranch);
+    });
+    Invoicing inLarge(large, largeFirm::smallBranch), inSmall(alone, largeFirm::smallBranch);
+    if (inLarge.invoice().HLA_PCA != inSmall.invoice().HLA_PCA) throw Error("The two invoices differ");
+    constexpr int rounds = 30;
+    return bench::race([&] { inLarge.compute(); }, [&] { inSmall.compute(); }, rounds);
+});
+
+} // namespace
