@@ -1,15 +1,10 @@
 #include "invoicing/Payments.h"
 
+#include "catalogue/DocumentTotals.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Payments.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Numbers.h"
-
-double paidAmount(db::Database& database, const QString& number) {
-    const Vypisy payments(database);
-    return database.selectNumber(db::Sql("SELECT SUM(")
-                                 << payments.VYP_HOD << ") FROM" << payments << "WHERE" << payments.VYP_DO1.is(number));
-}
 
 bool coversTotal(double paid, double total) {
     return text::roundHalfAway(paid, 2) >= text::roundHalfAway(total, 2);
@@ -23,7 +18,7 @@ void postPayment(Vypisy& payment, InvoiceHeader* invoice) {
         transaction.protect(*invoice);
         // The lock comes before the sum, so that of two stations paying at once the second sees both payments.
         invoice->edit();
-        if (coversTotal(paidAmount(payment.database(), invoice->HLA_DO1), invoice->HLA_CUH)) invoice->HLA_PLA = true;
+        if (coversTotal(GetPlacenoFaktura(payment.database(), invoice->HLA_DO1), invoice->HLA_CUH)) invoice->HLA_PLA = true;
         invoice->post();
     }
     transaction.commit();

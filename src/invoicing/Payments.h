@@ -3,16 +3,8 @@
 // A payment names its document by the number alone, so documents of different kinds that have the same number share
 // their payments.
 
-#include <QString>
-
-namespace db {
-class Database;
-}
 struct InvoiceHeader;
 struct Vypisy;
-
-/// The sum of a document's payments.
-double paidAmount(db::Database& database, const QString& number);
 
 /// Whether the payments cover the total as it is printed: both count to the haléř.
 bool coversTotal(double paid, double total);
