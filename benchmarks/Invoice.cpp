@@ -22,7 +22,8 @@ public:
     Invoicing(const db::Settings& settings, const largeFirm::Branch& branch) {
         station_.database.open(settings);
         station_.configuration.personalFolder = sys::GetPersonalFolder();
-        appendRentInvoice(invoice_);
+        invoice_.append();
+        presetRentInvoice(invoice_);
         invoice_.HLA_ODB = branch.customer;
         invoice_.HLA_ODP = branch.code;
         invoice_.HLA_CEN = "C";

@@ -18,7 +18,8 @@ void postPayment(Vypisy& payment, InvoiceHeader* invoice) {
         transaction.protect(*invoice);
         // The lock comes before the sum, so that of two stations paying at once the second sees both payments.
         invoice->edit();
-        if (coversTotal(GetPlacenoFaktura(payment.database(), invoice->HLA_DO1), invoice->HLA_CUH)) invoice->HLA_PLA = true;
+        if (coversTotal(GetPlacenoFaktura(payment.database(), invoice->HLA_DO1), invoice->HLA_CUH))
+            invoice->HLA_PLA = true;
         invoice->post();
     }
     transaction.commit();

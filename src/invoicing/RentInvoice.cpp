@@ -87,8 +87,7 @@ bool isInternal(const RentInvoiceHeader& invoice) {
     return dynamic_cast<const FakNajemInt*>(&invoice) != nullptr;
 }
 
-void appendRentInvoice(RentInvoiceHeader& invoice) {
-    invoice.append();
+void presetRentInvoice(RentInvoiceHeader& invoice) {
     for (db::Date* date :
          {&invoice.HLA_DAT, &invoice.HLA_ODD, &invoice.HLA_DOD, &invoice.HLA_DVS, &invoice.HLA_DZP, &invoice.HLA_DSP})
         *date = sys::today();

@@ -10,8 +10,8 @@ struct RentInvoiceHeader;
 /// Whether it is an invoice to one of the firm's own units.
 bool isInternal(const RentInvoiceHeader& invoice);
 
-/// Starts a new invoice, with every date today and paid by transfer.
-void appendRentInvoice(RentInvoiceHeader& invoice);
+/// Gives a header that has just been appended its first values: every date is today, and it is paid by transfer.
+void presetRentInvoice(RentInvoiceHeader& invoice);
 
 /// Computes the external or internal invoice that is in edit at today's prices and discounts, and posts it with its
 /// totals and its day prices. A new one takes its number. An invoice with nothing to bill is stored like any other.

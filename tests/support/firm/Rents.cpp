@@ -21,7 +21,8 @@ void addDiscount(db::Database& database, const SampleDiscount& sample) {
 }
 
 void fillRentInvoice(RentInvoiceHeader& invoice, const SampleRentInvoice& sample) {
-    appendRentInvoice(invoice);
+    invoice.append();
+    presetRentInvoice(invoice);
     invoice.HLA_ODD = sample.period.from;
     invoice.HLA_DOD = sample.period.to;
     invoice.HLA_ODB = sample.customer;

@@ -1,5 +1,6 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "windows/invoicing/RentInvoiceLists.h"
 
 MenuItem documentsMenu() {
     constexpr QPoint offset(50, 20);
@@ -8,8 +9,8 @@ MenuItem documentsMenu() {
         {"Doklady o vracení zápůjčky", offset, nullptr, Qt::SHIFT | Qt::Key_F5},
         separator,
         {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
-        {"Faktury pronájem externí", offset, nullptr},
-        {"Faktury pronájem interní", offset, nullptr},
+        {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
+        {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
         {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
         separator,
         {"Příjem od dodavatele", offset, nullptr, Qt::SHIFT | Qt::Key_F7},

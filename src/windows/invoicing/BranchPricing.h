@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/catalogue/partners/Discounts.h"
+
+struct OdbPob;
+
+/// The price lists and discounts of the branch that the cursor stands on; run it with runOn(branch).
+class TPrehledSlev : public ui::Editor {
+public:
+    TPrehledSlev(QWidget* owner, OdbPob& branch);
+
+private:
+    std::optional<DiscountSheets> discounts_;
+};

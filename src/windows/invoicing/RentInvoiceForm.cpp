@@ -1,0 +1,147 @@
+#include "windows/invoicing/RentInvoiceForm.h"
+
+#include "core/DataModules.h"
+#include "invoicing/RentInvoice.h"
+#include "platform/system/Clock.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ListCodes.h"
+#include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/core/Pickers.h"
+#include "windows/invoicing/BranchPricing.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString titleOf(const RentInvoiceHeader& invoice) {
+    return isInternal(invoice) ? "Tvorba nájemní faktury - interní" : "Tvorba nájemní faktury - externí";
+}
+
+QDate dueIn(double days) {
+    return sys::today().addDays(qint64(days));
+}
+
+/// Puts the code into the field and takes what belongs to it; no code empties the field.
+void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& code) {
+    if (code) codes.taken();
+    edit.set(code.value_or(""));
+}
+
+} // namespace
+
+TFakNajemForm::TFakNajemForm(QWidget* owner, RentInvoiceHeader& invoice)
+    : Editor(owner, titleOf(invoice), {.cancelFirst = true}), invoice_(invoice),
+      NovaFaktura(invoice.state() == db::State::Inserting) {
+    addCustomerFields();
+    addTermFields();
+    if (isInternal(invoice)) putDiscountsLast();
+    key(Qt::Key_F9, [this] { editDiscounts(); });
+    placeAt(owner, 35, 0);
+}
+
+void TFakNajemForm::addCustomerFields() {
+    const auto lookup = [this](ui::Action taken) {
+        return Lookup{.owner = this, .offset = {70, 50}, .taken = taken, .cancelled = [this] { name_->clear(); }};
+    };
+    customer_.codes = customerCodes(lookup([this] { takeCustomer(); }));
+    branch_.codes = branchCodes(
+        lookup([this] { takeBranch(); }), [this] { return invoice_.HLA_ODB.get(); },
+        [this] { return invoice_.HLA_NAC.get(); });
+
+    customer_.edit = &form().edit("Odběratel", invoice_.HLA_ODB).codes(customer_.codes);
+    branch_.edit = &form().beside().edit("", invoice_.HLA_ODP).codes(branch_.codes);
+    branch_.edit->onLookup([this] { take(*branch_.edit, branch_.codes, branch_.codes.pick({})); });
+    branch_.edit->onExit([this] { discounts_->setEnabled(true); });
+    discounts_ = &form().beside().button("F9 Slevy", [this] { editDiscounts(); });
+    discounts_->setEnabled(false);
+    name_ = &form().display("", invoice_.HLA_NAC.size()).plain().bold();
+}
+
+void TFakNajemForm::addTermFields() {
+    auto* external = dynamic_cast<FakNajem*>(&invoice_);
+    form().edit("Fakturovat nájem od", invoice_.HLA_ODD);
+    form().edit("Fakturovat nájem do", invoice_.HLA_DOD);
+    form().edit("Datum vystavení faktury", invoice_.HLA_DVS);
+    if (external) {
+        form().edit("Datum zdanitelného plnění", invoice_.HLA_DZP);
+        form().edit("Datum splatnosti faktury", invoice_.HLA_DSP);
+    }
+    form()
+        .edit("Forma úhrady faktury", invoice_.HLA_FUH)
+        .codes(ui::codesIn<TPrehledFormaUhrady>(Data->ffFormaUhrady.FUH_FUH, this, {100, 180}));
+    priceList_.codes = priceListCodes({this, {120, 130}, Anchor::LastList}, PriceListUse::Rent);
+    priceList_.edit = &form().edit("Ceník", invoice_.HLA_CEN).codesAlways(priceList_.codes);
+    form().edit("Sleva v %", invoice_.HLA_SLE);
+    form().edit("Objednávka", invoice_.HLA_DO2);
+    if (external) {
+        form().edit("Zakázka", invoice_.HLA_DO3);
+        form().edit("Odečíst zálohu", external->HLA_ZAL);
+    }
+    form().checkBox("Účtovat manipulační náklady", invoice_.HLA_MAN);
+}
+
+void TFakNajemForm::putDiscountsLast() {
+    QList<QWidget*> before = form().findChildren<QWidget*>() << &cancellingButton() << &confirmButton();
+    before.removeOne(discounts_);
+    tabOrder({before.begin(), before.end()});
+}
+
+void TFakNajemForm::takeCustomer() {
+    const Odberatele& customer = Data->ffOdberatele;
+    invoice_.HLA_NAC = customer.EXT_NAC;
+    name_->setText(customer.EXT_NAC);
+    if (!NovaFaktura) return;
+
+    const bool hasSeveralBranches = customer.EXT_CIS > 1;
+    invoice_.HLA_ODP = hasSeveralBranches ? "" : text::zeroPadded(customer.EXT_CIS, invoice_.HLA_ODP.size());
+    invoice_.HLA_DSP = dueIn(customer.EXT_SPL);
+    invoice_.HLA_FUH = customer.EXT_FUH;
+    invoice_.HLA_FDO = customer.EXT_FDO;
+    invoice_.HLA_CEN = customer.EXT_CEP;
+    invoice_.HLA_SLE = customer.EXT_SLE;
+    Data->priceMode = PriceMode::WithoutVat;
+}
+
+/// The branch's terms replace the customer's even where they are empty.
+void TFakNajemForm::takeBranch() {
+    const OdbPob& branch = Data->ffOdbPob;
+    invoice_.HLA_NAC = branch.POS_FIR;
+    name_->setText(branch.POS_FIR);
+    if (!NovaFaktura) return;
+
+    invoice_.HLA_DSP = dueIn(branch.POS_SPL);
+    invoice_.HLA_FUH = branch.POS_FUH;
+    invoice_.HLA_FDO = branch.POS_FDO;
+    invoice_.HLA_CEN = branch.POS_CEP;
+    invoice_.HLA_SLE = branch.POS_SLE;
+    invoice_.HLA_DO2 = branch.POS_SML;
+}
+
+/// What is changed here belongs to the branch, and stays even if the invoice is cancelled.
+void TFakNajemForm::editDiscounts() {
+    OdbPob branch(Data->database);
+    if (!branch.find(branch.KOD, invoice_.HLA_ODB, invoice_.HLA_ODP)) return;
+    TPrehledSlev(this, branch).runOn(branch);
+    if (!NovaFaktura) return;
+    invoice_.HLA_CEN = branch.POS_CEP;
+    invoice_.HLA_SLE = branch.POS_SLE;
+}
+
+/// The customer and the branch of a stored invoice may have been renamed, or be gone.
+void TFakNajemForm::firstShown() {
+    if (NovaFaktura) return;
+    for (const auto& [edit, codes] : {customer_, branch_}) {
+        const QString stored = edit->text().trimmed();
+        take(*edit, codes, codes.find(stored) ? stored : codes.pick(stored));
+    }
+}
+
+/// An invoice without a price list would take a number at the price 0, and could never be opened again.
+bool TFakNajemForm::confirm() {
+    for (const auto& [edit, codes] : {customer_, branch_, priceList_}) {
+        if (codes.find(edit->text().trimmed())) continue;
+        focus(*edit);
+        if (!moveTo(confirmButton())) return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/Editor.h"
+
+struct RentInvoiceHeader;
+
+/// The header of an external or internal rent invoice, which is in edit; the caller computes and posts it.
+/// A new invoice takes its terms from the customer and then from the branch; a stored one keeps its own.
+class TFakNajemForm : public ui::Editor {
+public:
+    TFakNajemForm(QWidget* owner, RentInvoiceHeader& invoice);
+
+private:
+    /// A code that the invoice cannot do without.
+    struct RequiredCode {
+        ui::Edit* edit = nullptr;
+        ui::Codes codes;
+    };
+
+    void addCustomerFields();
+    void addTermFields();
+    void putDiscountsLast();
+    void takeCustomer();
+    void takeBranch();
+    void editDiscounts();
+    void firstShown() override;
+    bool confirm() override;
+
+    RentInvoiceHeader& invoice_;
+    const bool NovaFaktura;
+    RequiredCode customer_, branch_, priceList_;
+    ui::Display* name_ = nullptr;
+    QPushButton* discounts_ = nullptr;
+};
