@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -24,6 +25,21 @@ Form& formIn(QWidget* frame) {
 void append(QBoxLayout& row, QWidget* widget) {
     row.insertWidget(row.count() - 1, widget);
 }
+
+/// Ctrl+Tab and Ctrl+Shift+Tab go round the pages, but past the ends of sheets they lead on to the pages outside.
+class Pages : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool backwards = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        if (tabPosition() == South && currentIndex() == (backwards ? 0 : count() - 1))
+            event->ignore();
+        else
+            QTabWidget::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -167,7 +183,7 @@ Form& Form::column(const QString& title) {
 
 Form& Form::page(const QString& title) {
     if (!pages_) {
-        auto* pages = new QTabWidget(this);
+        auto* pages = new Pages(this);
         pages->setFocusPolicy(Qt::NoFocus);
         pages->setUsesScrollButtons(false);
         addWide(pages);
