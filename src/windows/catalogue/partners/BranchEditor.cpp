@@ -24,14 +24,15 @@ TOdbPobForm::TOdbPobForm(QWidget* owner) : PartnerEditor(owner, "Editace pobočk
 
 ui::Edit& TOdbPobForm::addAddress(ui::Form& page) {
     auto& branch = Data->ffOdbPob;
-    page.edit("Dodací místo zboží", branch.POS_FIR);
-    page.edit("Ulice", branch.POS_ULI);
+    const int width = branch.POS_EM1.size();
+    page.edit("Dodací místo zboží", branch.POS_FIR).columns(width);
+    page.edit("Ulice", branch.POS_ULI).columns(width);
     page.edit("PSČ - město", branch.POS_PSC);
     requireName(branch.POS_FIR, page.beside().edit("", branch.POS_MES));
-    page.edit("Kontaktní osoba", branch.POS_KO1);
-    page.edit("Telefon", branch.POS_TE1);
+    page.edit("Kontaktní osoba", branch.POS_KO1).columns(width);
+    page.edit("Telefon", branch.POS_TE1).columns(width);
     page.edit("E Mail", branch.POS_EM1);
-    ui::Edit& fax = page.edit("Fax", branch.POS_FA1);
+    ui::Edit& fax = page.edit("Fax", branch.POS_FA1).columns(width);
     page.checkBox("Zasílat  informaci o zápůjčce emailem", branch.POS_INF);
     return fax;
 }

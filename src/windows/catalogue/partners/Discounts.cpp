@@ -49,20 +49,14 @@ DiscountSheets::DiscountSheets(ui::Window& window, ui::Form& pages, DiscountOwne
              {.grid = new ui::Grid({byCard_.SLK_KAV, ui::wide(byCard_.SLK_NAC), byCard_.SLK_SLE, byCard_.SLK_ODB,
                                     byCard_.SLK_CEN, byCard_.SLK_ODD, byCard_.SLK_ODP}),
               .add = [this] { addCardDiscount(); },
-              .correct =
-                  [this] {
-                      if (byCard_.SLK_KAV.trimmed().size() == byCard_.SLK_KAV.size()) editCardDiscount();
-                  }});
+              .correct = [this] { correctCardDiscount(); }});
 
     byGroup_.setRange(byGroup_.KOD, owner_.customer, owner_.branch);
     addSheet(pages.page("Slevy na skupinu"),
              {.grid = new ui::Grid({byGroup_.SLS_SKU, ui::wide(byGroup_.SLS_NAC), byGroup_.SLS_SLE, byGroup_.SLS_ODB,
                                     byGroup_.SLS_CEN, byGroup_.SLS_ODD, byGroup_.SLS_ODP}),
               .add = [this] { addGroupDiscount(); },
-              .correct =
-                  [this] {
-                      if (byGroup_.hasRow()) editGroupDiscount();
-                  }});
+              .correct = [this] { correctGroupDiscount(); }});
 
     window.key(Qt::Key_F2, [this] { runOnShownSheet(&Sheet::add); });
     window.key(Qt::Key_F4, [this] { runOnShownSheet(&Sheet::correct); });
@@ -96,30 +90,30 @@ QString DiscountSheets::newPriceList() const {
     return customer.find(customer.KOD, owner_.customer) ? customer.EXT_CEP.get() : "";
 }
 
-void DiscountSheets::addCardDiscount() {
-    const QString priceList = newPriceList();
-    byCard_.append();
-    byCard_.SLK_ODB = owner_.customer;
-    byCard_.SLK_ODP = owner_.branch;
-    byCard_.SLK_CEN = priceList;
-    byCard_.SLK_ODD = sys::today();
-    editCardDiscount();
+void DiscountSheets::appendDiscount(db::Text& customer, db::Text& branch, db::Text& priceList, db::Date& validFrom) {
+    const QString proposedList = newPriceList();
+    customer.table().append();
+    customer = owner_.customer;
+    branch = owner_.branch;
+    priceList = proposedList;
+    validFrom = sys::today();
 }
 
-void DiscountSheets::editCardDiscount() {
+void DiscountSheets::addCardDiscount() {
+    appendDiscount(byCard_.SLK_ODB, byCard_.SLK_ODP, byCard_.SLK_CEN, byCard_.SLK_ODD);
     TPolozkaSlevaKarta(&window_, byCard_).runOn(byCard_);
 }
 
-void DiscountSheets::addGroupDiscount() {
-    const QString priceList = newPriceList();
-    byGroup_.append();
-    byGroup_.SLS_ODB = owner_.customer;
-    byGroup_.SLS_ODP = owner_.branch;
-    byGroup_.SLS_CEN = priceList;
-    byGroup_.SLS_ODD = sys::today();
-    editGroupDiscount();
+void DiscountSheets::correctCardDiscount() {
+    const bool hasWholeCard = byCard_.SLK_KAV.trimmed().size() == byCard_.SLK_KAV.size();
+    if (hasWholeCard) TPolozkaSlevaKarta(&window_, byCard_).runOn(byCard_);
 }
 
-void DiscountSheets::editGroupDiscount() {
+void DiscountSheets::addGroupDiscount() {
+    appendDiscount(byGroup_.SLS_ODB, byGroup_.SLS_ODP, byGroup_.SLS_CEN, byGroup_.SLS_ODD);
     TPolozkaSlevaSkupina(&window_, byGroup_).runOn(byGroup_);
+}
+
+void DiscountSheets::correctGroupDiscount() {
+    if (byGroup_.hasRow()) TPolozkaSlevaSkupina(&window_, byGroup_).runOn(byGroup_);
 }

@@ -46,10 +46,11 @@ private:
     void addSheet(ui::Form& page, const Sheet& sheet);
     void runOnShownSheet(ui::Action Sheet::*command);
     QString newPriceList() const;
+    void appendDiscount(db::Text& customer, db::Text& branch, db::Text& priceList, db::Date& validFrom);
     void addCardDiscount();
-    void editCardDiscount();
+    void correctCardDiscount();
     void addGroupDiscount();
-    void editGroupDiscount();
+    void correctGroupDiscount();
 
     ui::Window& window_;
     DiscountOwner owner_;

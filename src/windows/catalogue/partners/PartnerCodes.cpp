@@ -43,8 +43,7 @@ bool findSupplier(const QString& code) {
 
 ui::Codes customerCodes(const Lookup& lookup) {
     const auto pick = [lookup](const QString& typed) {
-        Data->ffOdberatele.use(Data->ffOdberatele.KOD);
-        findCustomer(typed);
+        findCustomer(typed); // remembered, so the list starts on it
         return chooseIn(TPrehledOdberatelu(lookup.owner), Data->ffOdberatele.EXT_KOD, lookup);
     };
     return {.find = findCustomer, .pick = pick, .taken = lookup.taken};

@@ -61,6 +61,8 @@ TEST_F(CustomerWindows, ACustomerWithTwoBranchesAndDiscountsByKeysAlone) {
     keys.press(Qt::Key_F4);
     keys.screenshot("customer");
     enterDiscounts("150", "-20");
+    nextPage();
+    EXPECT_EQ(keys.focused(), "IČO");
     keys.press(Qt::Key_Escape);
 
     keys.press(Qt::Key_F10);
