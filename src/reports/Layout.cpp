@@ -25,15 +25,6 @@ QString GetHlaska(db::Database& database, const QString& number) {
     return lines.isEmpty() ? "msg(" + number + ")" : lines.back().trimmed();
 }
 
-void printDocumentText(Sheet& sheet, db::Database& database, const QString& number, Spacing spacing) {
-    const DocumentText text = documentText(database, number);
-    if (text.lines.isEmpty()) return;
-    if (spacing == Spacing::BlankLineBefore) sheet.row();
-    if (text.fontSize > 0) sheet.font(text.fontSize);
-    for (const QString& line : text.lines)
-        sheet.row({line.trimmed()});
-}
-
 void printLogo(Sheet& sheet, const Station& station, LogoWidth width) {
     constexpr double top = 1.0, bottom = 2.0, stretchedEnd = 12.0;
     const QImage logo = QImage::fromData(station.logo);

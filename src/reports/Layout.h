@@ -36,11 +36,6 @@ QString departmentName(db::Database& database);
 /// The last line of a document text (see TextNumber), trimmed; "msg(007)" when the firm has worded none.
 QString GetHlaska(db::Database& database, const QString& number);
 
-enum class Spacing { None, BlankLineBefore };
-/// A document text in its own font size, which stays set: a row for each line, with the text in the first stop.
-/// A text without lines prints nothing, not even the blank line.
-void printDocumentText(Sheet& sheet, db::Database& database, const QString& number, Spacing spacing = Spacing::None);
-
 enum class LogoWidth { Stretched, Proportional };
 /// At the head of the page, when the station has one.
 void printLogo(Sheet& sheet, const Station& station, LogoWidth width);

@@ -1,6 +1,7 @@
 #include "reports/Layout.h"
 
 #include "core/DocumentTexts.h"
+#include "reports/documents/Blocks.h"
 #include "support/firm/Firm.h"
 #include "support/print/Printed.h"
 
@@ -41,8 +42,8 @@ TEST_F(SharedBlocks, DocumentTextsPrintTrimmedInTheirOwnSize) {
 
     Sheet sheet;
     sheet.stops(Stops(leftEdge, {left(5.0)}));
-    printDocumentText(sheet, database, TextNumber::Title, Spacing::BlankLineBefore);
-    printDocumentText(sheet, database, TextNumber::Issuer);
+    FirmText(database, TextNumber::Title).print(sheet, "", Spacing::BlankLineBefore);
+    FirmText(database, TextNumber::Issuer).print(sheet, "");
 
     const Printed printed(sheet.finish());
     EXPECT_THAT(printed.lines(), ElementsAre("první", "druhý"));

@@ -47,11 +47,9 @@ void addItemCodes(db::Database& database) {
 }
 
 void addDocumentCodes(db::Database& database) {
-    const QString ofIssueSlips = "0";
-    const QString ofReceipts = "1";
     // An imported receipt takes over the type of its issue slip, so the two share their code.
-    addCode<TypVydeje>(database, "001", "Převod na jiný sklad", {ofIssueSlips});
-    addCode<TypVydeje>(database, "001", "Převod z jiného skladu", {ofReceipts});
+    addCode<TypVydeje>(database, "001", "Převod na jiný sklad", {TypVydeje::ofIssueSlips});
+    addCode<TypVydeje>(database, "001", "Převod z jiného skladu", {TypVydeje::ofReceipts});
     addCode<InveTyp>(database, "001", "Částečná inventura");
     addCode<InveTyp>(database, "002", "Úplná inventura");
     addCode<TypPlatby>(database, "001", "Úhrada");

@@ -108,9 +108,13 @@ struct TypSlevOdb : db::Table {
 struct TypVydeje : db::Table {
     explicit TypVydeje(db::Database& database);
 
+    // The values of TYP_SEL.
+    static constexpr auto ofIssueSlips = "0";
+    static constexpr auto ofReceipts = "1";
+
     db::Text TYP_TYP{this, "TYP_TYP", 3, "Typ"};
     db::Text TYP_NAC{this, "TYP_NAC", 25, "Popis výdeje"};
-    db::Text TYP_SEL{this, "TYP_SEL", 1}; // "0" of issue slips, "1" of receipts
+    db::Text TYP_SEL{this, "TYP_SEL", 1};
 
     db::Index KEY{this, "KEY", {TYP_TYP, TYP_SEL}, db::Unique};
 };

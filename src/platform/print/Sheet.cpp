@@ -157,17 +157,7 @@ void Sheet::printOnBottomLine(const QString& atLeft, const QString& atRight) {
 }
 
 QStringList Sheet::wrapped(const QString& text, double width) const {
-    static const QRegularExpression lineBreak("\r\n|\r|\n");
-    QStringList lines;
-    for (const QString& paragraph : text.split(lineBreak)) {
-        QStringView rest = paragraph;
-        do {
-            const qsizetype length = firstLineLength(rest, width, font_);
-            lines << rest.first(length).toString();
-            rest = rest.sliced(length).trimmed();
-        } while (!rest.isEmpty());
-    }
-    return lines;
+    return print::wrapped(text, width, font_);
 }
 
 void Sheet::picture(const QRectF& area, const QImage& image) {
@@ -258,6 +248,20 @@ void Sheet::put(QStringView text) {
         document_.pages.back().texts.push_back({area, font_, printable(ink)});
     }
     position_.rx() += textWidth(text, font_);
+}
+
+QStringList wrapped(const QString& text, double width, const Font& font) {
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    QStringList lines;
+    for (const QString& paragraph : text.split(lineBreak)) {
+        QStringView rest = paragraph;
+        do {
+            const qsizetype length = firstLineLength(rest, width, font);
+            lines << rest.first(length).toString();
+            rest = rest.sliced(length).trimmed();
+        } while (!rest.isEmpty());
+    }
+    return lines;
 }
 
 double widthAtHeight(const QImage& image, double height) {

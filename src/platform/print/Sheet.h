@@ -50,6 +50,7 @@ public:
     /// Also turns bold off.
     void font(int points, Face face = Face::Sans) { font_ = {face, points}; }
     void bold(bool on = true) { font_.bold = on; }
+    const Font& font() const { return font_; }
 
     // ---- The page
 
@@ -132,6 +133,9 @@ private:
     QPointF position_;   ///< y is the top of the current line
     double tallest_ = 0; ///< of what the current line holds
 };
+
+/// As Sheet::wrapped(), in any font.
+QStringList wrapped(const QString& text, double width, const Font& font);
 
 /// The width at which the image keeps its proportions.
 double widthAtHeight(const QImage& image, double height);
