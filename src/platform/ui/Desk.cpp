@@ -1,5 +1,6 @@
 #include "platform/ui/Desk.h"
 
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ namespace {
 
 /// A window manager may decline to activate a window; keys wait no longer than this.
 constexpr int patienceMs = 1000;
+constexpr int reminderMs = 200;
 
 int loopLevel() {
     return QThread::currentThread()->loopLevel();
@@ -80,7 +82,10 @@ void Desk::open(Window& window) {
     pile_.push_back(&window);
     awaitActivation(window);
     window.show();
-    window.activateWindow();
+    // A window manager activates a new window by itself. Asked as well, it might do so again after the window's end.
+    QTimer::singleShot(reminderMs, &window, [this, &window] {
+        if (awaited_ == &window) giveKeyboardTo(window);
+    });
 }
 
 void Desk::expectClose(Window& window) {
@@ -90,9 +95,9 @@ void Desk::expectClose(Window& window) {
 void Desk::close(Window& window) {
     std::erase(pile_, &window);
     QWidget* below = front();
-    if (below && !below->isActiveWindow() && (window.isActiveWindow() || awaited_ == &window)) {
+    if (below && QApplication::activeWindow() && !below->isActiveWindow()) {
         awaitActivation(*below);
-        below->activateWindow();
+        giveKeyboardTo(*below);
         while (awaited_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -116,7 +121,7 @@ void Desk::activated(QWidget& window) {
     if (&window == awaited_)
         stopWaiting();
     else if (!awaited_ && closing_.empty() && isCovered(window))
-        front()->activateWindow();
+        giveKeyboardTo(*front());
 }
 
 bool Desk::isCovered(const QWidget& window) const {
