@@ -43,7 +43,7 @@ void DocumentList::addCommands(DocumentRights rights) {
     newCommand_->onlyIf([=] { return PravoDnes; });
     ui::Command& edit = rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
     ui::Command& search = command("F5 Hledej", Qt::Key_F5, runSearch);
-    alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printDocument(); })));
+    alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
 
     menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", edit}});
     menu("Hledej", search);
@@ -60,6 +60,12 @@ void DocumentList::editHeader() {
     const db::EditLock lock(header_);
     header_.edit();
     editDocument();
+}
+
+void DocumentList::printHeader() {
+    // Another station may have added lines, and so changed the totals, since the grid read the row.
+    header_.refresh();
+    printDocument();
 }
 
 void DocumentList::searchBy(std::vector<ui::SearchBy> ways, ui::EnterInText enter) {

@@ -36,6 +36,7 @@ private:
     void addCommands(DocumentRights rights);
     void appendHeader();
     void editHeader();
+    void printHeader();
 
     DocumentHeader& header_;
     std::vector<ui::SearchBy> searches_;
