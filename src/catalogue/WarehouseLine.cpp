@@ -13,8 +13,8 @@
 WarehouseLine::WarehouseLine(Station& station, const WarehouseRules& rules, WarehouseHeader& header,
                              DocumentLines& lines)
     : station_(station), rules_(rules), header_(header), line_(lines),
-      NovaPolozka_(lines.state() == db::State::Inserting), PuvodniPocet_(lines.DOK_KUS),
-      previous_{.sale = lines.DOK_PCC, .stock = lines.DOK_NCC, .list = lines.DOK_PCS} {
+      NovaPolozka_(lines.state() == db::State::Inserting),
+      PuvodniPocet_(lines.DOK_KUS), previous_{.sale = lines.DOK_PCC, .stock = lines.DOK_NCC, .list = lines.DOK_PCS} {
     line_.DOK_CIS = header.HLA_DO1;
 }
 

@@ -1,6 +1,7 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
 #include "windows/invoicing/RentInvoiceLists.h"
+#include "windows/warehouse/WarehouseLists.h"
 
 MenuItem documentsMenu() {
     constexpr QPoint offset(50, 20);
@@ -13,10 +14,10 @@ MenuItem documentsMenu() {
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
         {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
         separator,
-        {"Příjem od dodavatele", offset, nullptr, Qt::SHIFT | Qt::Key_F7},
-        {"Vratky dodavateli", offset, nullptr},
-        {"Výdejky meziskladové", offset, nullptr},
-        {"Příjemky meziskladové", offset, nullptr},
+        {"Příjem od dodavatele", offset, opens<TDodavkyPrehled>, Qt::SHIFT | Qt::Key_F7},
+        {"Vratky dodavateli", offset, opens<TVratkyPrehled>},
+        {"Výdejky meziskladové", offset, opens<TVydejkyPrehled>},
+        {"Příjemky meziskladové", offset, opens<TPrijemkyPrehled>},
         separator,
         {"Doklady o přecenění", offset, nullptr},
         {"Inventury skladu", offset, nullptr},

@@ -73,6 +73,16 @@ ui::Codes supplierCodes(const Lookup& lookup) {
     return {.find = findSupplier, .pick = pick, .taken = lookup.taken};
 }
 
+ui::Codes unrememberedSupplierCodes(const Lookup& lookup) {
+    auto& supplier = Data->ffDodavatele;
+    const auto find = [&supplier](const QString& code) { return supplier.find(supplier.KOD, code); };
+    const auto pick = [&supplier, find, lookup](const QString& typed) {
+        find(typed);
+        return chooseIn(TPrehledZakazniku(lookup.owner), supplier.DOD_KOD, lookup);
+    };
+    return {.find = find, .pick = pick, .taken = lookup.taken};
+}
+
 ui::Codes ownUnitCodes(const Lookup& lookup) {
     Data->ffProdejny.use(Data->ffProdejny.KOD);
     return codesInList<TPrehledPobocek>(Data->ffProdejny.ORG_KOD, lookup);

@@ -33,6 +33,8 @@ ui::Codes branchCodes(const Lookup& lookup, TextSource customer, TextSource titl
 
 /// On `Data->ffDodavatele`. The supplier is remembered; the picker starts on the typed one or the remembered one.
 ui::Codes supplierCodes(const Lookup& lookup);
+/// The same in the order of the codes, with the remembered supplier neither used nor changed.
+ui::Codes unrememberedSupplierCodes(const Lookup& lookup);
 
 /// On `Data->ffProdejny`.
 ui::Codes ownUnitCodes(const Lookup& lookup);

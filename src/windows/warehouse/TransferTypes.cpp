@@ -1,0 +1,30 @@
+#include "windows/warehouse/TransferTypes.h"
+
+#include "core/DataModules.h"
+#include "platform/ui/ListCodes.h"
+#include "windows/core/CodeList.h"
+
+#include <memory>
+
+namespace {
+
+constexpr QPoint pickerOffset(340, 140);
+
+struct TTypVydeje : CodeList {
+    TTypVydeje(QWidget* owner, TypVydeje& type)
+        : CodeList(owner, "Typy výdeje", {type.TYP_TYP, ui::wide(type.TYP_NAC)}) {}
+};
+
+} // namespace
+
+ui::Codes transferTypeCodes(QWidget* owner, const QString& group) {
+    // The field's own cursor, so that nobody else meets its filter.
+    const auto types = std::make_shared<TypVydeje>(Data->database);
+    types->use(types->KEY);
+    types->setFilter([&type = *types, group] { return type.TYP_SEL == group; });
+    return ui::codesIn(types->TYP_TYP, [owner, types] {
+        TTypVydeje picker(owner, *types);
+        picker.placeAt(Data->listPosition + pickerOffset);
+        return picker.choose();
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "windows/documents/DocumentList.h"
+#include "windows/warehouse/WarehouseKind.h"
+
+/// What the lists of the four warehouse documents share. Opening one sets the price mode from the first price list.
+class WarehouseList : public DocumentList {
+protected:
+    WarehouseList(QWidget* owner, const QString& title, const WarehouseKind& kind, DocumentRights rights);
+
+private:
+    void newDocument() override;
+    void editDocument() override;
+    void printDocument() override;
+    void loadLines() const;
+    void runWindow();
+
+    WarehouseKind kind_;
+};
+
+/// Issue slips to other units of the firm.
+struct TVydejkyPrehled : WarehouseList {
+    explicit TVydejkyPrehled(QWidget* owner);
+};
+
+/// Receipts from other units of the firm.
+struct TPrijemkyPrehled : WarehouseList {
+    explicit TPrijemkyPrehled(QWidget* owner);
+};
+
+/// Deliveries from suppliers.
+struct TDodavkyPrehled : WarehouseList {
+    explicit TDodavkyPrehled(QWidget* owner);
+};
+
+/// Returns to suppliers.
+struct TVratkyPrehled : WarehouseList {
+    explicit TVratkyPrehled(QWidget* owner);
+};

@@ -1,0 +1,84 @@
+#include "windows/warehouse/Storekeeper.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct WarehouseLists : Storekeeper {
+    /// Whether the key opens a document, which is closed again.
+    bool opensDocument(Qt::Key key) {
+        const QWidget* list = &keys.front();
+        keys.press(key);
+        const bool opened = &keys.front() != list;
+        if (opened) keys.press(Qt::Key_Escape);
+        return opened;
+    }
+
+    void writeForPartners(const Paper& paper, const QStringList& partners) {
+        for (const QString& partner : partners)
+            writeDocument({paper.menuItem, partner}, 1);
+        openList(paper);
+    }
+};
+
+TEST_F(WarehouseLists, TodaysAndOlderDocumentsNeedTheirOwnRights) {
+    const std::tuple<Paper, Right, Right> pairs[] = {
+        {deliveries, Right::Deliveries, Right::OlderDeliveries},
+        {supplierReturns, Right::SupplierReturns, Right::OlderSupplierReturns},
+        {issueSlips, Right::IssueSlips, Right::OlderIssueSlips},
+        {receipts, Right::Receipts, Right::OlderReceipts}};
+    for (const auto& [paper, today, older] : pairs) {
+        SCOPED_TRACE(paper.menuItem.toStdString());
+        writeDocument(paper, 1);
+        clock.time = clock.time.addDays(1);
+        writeDocument(paper, 1);
+
+        denyRight(station, today);
+        openList(paper);
+        EXPECT_FALSE(opensDocument(Qt::Key_F2));
+        EXPECT_FALSE(opensDocument(Qt::Key_F4));
+        EXPECT_FALSE(keys.isEnabled("F4 Oprava"));
+        keys.press(Qt::Key_Up);
+        EXPECT_TRUE(opensDocument(Qt::Key_F4));
+        keys.press(Qt::Key_Escape);
+
+        denyRight(station, older);
+        openList(paper);
+        keys.press(Qt::Key_Up);
+        EXPECT_FALSE(opensDocument(Qt::Key_F4));
+        keys.press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(WarehouseLists, ANewDeliveryNeedsASecondRight) {
+    denyRight(station, Right::NewDelivery);
+    openList(deliveries);
+    EXPECT_FALSE(opensDocument(Qt::Key_F2));
+}
+
+TEST_F(WarehouseLists, OnlyDeliveriesAreSearchedByTheWholeName) {
+    addSupplier(database, {.code = "000004", .name = "Železárny"});
+    writeForPartners(deliveries, {"000004", "000003"});
+    search(1, "Žel");
+    EXPECT_EQ(grid.selected("HLA_NAC"), "Ocel Kladno");
+    search(1, "Železárny");
+    EXPECT_EQ(grid.selected("HLA_DO1"), firstNumber);
+    EXPECT_THAT(grid.column("HLA_NAC"), ElementsAre("Ocel Kladno", "Železárny"));
+    keys.press(Qt::Key_Escape);
+
+    writeForPartners(supplierReturns, {"000004", "000003"});
+    search(1, "žel");
+    EXPECT_EQ(grid.selected("HLA_DO1"), firstNumber);
+    keys.press(Qt::Key_Escape);
+
+    openList(supplierReturns);
+    EXPECT_EQ(grid.selected("HLA_DO1"), "0000000002");
+}
+
+TEST_F(WarehouseLists, ADeliverysTotalsAreRebuiltFromTheJournal) {
+    writeDocument(deliveries, 2);
+    overwrite(dataPujc.ffDodavkyPujc.HLA_NCA, 1.0);
+    openList(deliveries);
+    keys.press(Qt::CTRL | Qt::Key_F12);
+    keys.expectMessage("Hlavička dokladu rekonstruována");
+    EXPECT_EQ(grid.selected("HLA_NCA"), "1 200,00");
+}
