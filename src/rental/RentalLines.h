@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+struct CustomerHeader;
+struct DocumentLines;
+struct Pujcky;
+struct RentalHeader;
+struct Station;
+struct ZapVratky;
+
+/// How many pieces of the card the document's branch has on rent now.
+double piecesOnRent(const CustomerHeader& header, const QString& card);
+
+/// Posts the lines of one contract or return, whose header is numbered and stays in edit.
+///
+/// A line is one transaction: its movement, whatever it blocks, and the header as typed so far. The quantity is tested
+/// again inside it, for another station may have been quicker. A line that is refused leaves no trace, and the user is
+/// told why. `line` is a row in edit, which the caller posts on true and cancels otherwise.
+class RentalLines {
+public:
+    virtual ~RentalLines() = default;
+
+    /// A line of no pieces is dropped without a word.
+    [[nodiscard]] bool add(DocumentLines& line);
+    /// Posts the difference from the count that the line had, even when there is none.
+    [[nodiscard]] bool correct(DocumentLines& line, double previous);
+
+protected:
+    /// A line, seen as what it changes.
+    struct Entry {
+        const DocumentLines& line;
+        double previous;
+        double increase;
+        bool isNew;
+    };
+
+    RentalLines(Station& station, RentalHeader& header) : station_(station), header_(header) {}
+
+    /// Inside the transaction, with the card locked.
+    virtual bool write(const Entry& entry) = 0;
+    virtual void committed() {}
+
+    bool move(const QString& card, const QString& operation, double count);
+
+    Station& station_;
+    RentalHeader& header_;
+
+private:
+    bool post(DocumentLines& line, double previous, bool isNew);
+};
+
+/// Lends pieces that are neither lent nor reserved.
+class ContractLines : public RentalLines {
+public:
+    ContractLines(Station& station, Pujcky& contract);
+
+private:
+    bool write(const Entry& entry) override;
+};
+
+/// Takes back pieces that the branch has on rent. A line with `DOK_BLO` also blocks them for the repair shop, in the
+/// reservation that the return's `HLA_DO3` names.
+class ReturnLines : public RentalLines {
+public:
+    /// Only a return that is being written for the first time makes itself a reservation, at its first blocked line.
+    ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew);
+
+private:
+    bool write(const Entry& entry) override;
+    void committed() override;
+
+    ZapVratky& return_;
+    bool mayOpenReservation_;
+    bool isOpeningReservation_ = false;
+};
