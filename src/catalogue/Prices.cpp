@@ -1,5 +1,6 @@
 #include "catalogue/Prices.h"
 
+#include "core/Station.h"
 #include "core/Vat.h"
 #include "core/tables/Prices.h"
 #include "core/tables/Stock.h"
@@ -44,6 +45,12 @@ std::optional<PriceMode> priceModeOf(db::Database& database, const QString& lett
     Ceniky list(database);
     if (letter.trimmed().size() != 1 || !list.locate(list.CEN_KOD, letter.trimmed())) return {};
     return modeOf(list);
+}
+
+bool takePriceMode(Station& station, const QString& letter) {
+    const std::optional<PriceMode> mode = priceModeOf(station.database, letter);
+    if (mode) station.priceMode = *mode;
+    return mode.has_value();
 }
 
 std::optional<PriceMode> priceModeOfFirstList(db::Database& database) {

@@ -10,6 +10,7 @@ namespace db {
 class Database;
 }
 struct Sortiment;
+struct Station;
 
 inline constexpr int priceListCount = 7;
 
@@ -28,6 +29,8 @@ double priceOf(const Sortiment& item, const QString& letter);
 
 /// Whether the prices of a list include VAT; nothing when no list has exactly this letter.
 std::optional<PriceMode> priceModeOf(db::Database& database, const QString& letter);
+/// Makes it the station's price mode. False, with no change, when there is no such list.
+bool takePriceMode(Station& station, const QString& letter);
 /// That of the first list, by which warehouse documents go; nothing when there is no list.
 std::optional<PriceMode> priceModeOfFirstList(db::Database& database);
 

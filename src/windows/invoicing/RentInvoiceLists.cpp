@@ -29,24 +29,17 @@ void RentInvoiceList::newDocument() {
 }
 
 void RentInvoiceList::editDocument() {
-    if (takePriceMode()) askAndCompute();
+    if (takePriceMode(*Data, invoice_.HLA_CEN)) askAndCompute();
 }
 
 void RentInvoiceList::printDocument() {
-    if (takePriceMode()) preview();
+    if (takePriceMode(*Data, invoice_.HLA_CEN)) preview();
 }
 
 void RentInvoiceList::askAndCompute() {
     if (!TFakNajemForm(this, invoice_).run()) return;
     FakturaNajem(*Data, invoice_);
     preview();
-}
-
-/// False when the invoice's price list does not exist.
-bool RentInvoiceList::takePriceMode() {
-    const std::optional<PriceMode> mode = priceModeOf(Data->database, invoice_.HLA_CEN.trimmed());
-    if (mode) Data->priceMode = *mode;
-    return mode.has_value();
 }
 
 void RentInvoiceList::preview() {}

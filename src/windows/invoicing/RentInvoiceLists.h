@@ -17,7 +17,6 @@ private:
     void printDocument() override;
 
     void askAndCompute();
-    bool takePriceMode();
     void preview();
 
     RentInvoiceHeader& invoice_;

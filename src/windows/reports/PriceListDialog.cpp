@@ -26,7 +26,7 @@ private:
         const std::optional<QString> list = lists_.find(text.trimmed()) ? text.trimmed() : lists_.pick({});
         if (!list) return false;
         text = *list;
-        Data->priceMode = priceModeOf(Data->database, *list).value_or(Data->priceMode);
+        takePriceMode(*Data, *list);
         return true;
     }
 
