@@ -1,13 +1,14 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "windows/rental/RentalLists.h"
 #include "windows/invoicing/RentInvoiceLists.h"
 #include "windows/warehouse/WarehouseLists.h"
 
 MenuItem documentsMenu() {
     constexpr QPoint offset(50, 20);
     const std::vector<MenuItem> commands{
-        {"Doklady o zápůjčce", offset, nullptr},
-        {"Doklady o vracení zápůjčky", offset, nullptr, Qt::SHIFT | Qt::Key_F5},
+        {"Doklady o zápůjčce", offset, opens<TZapujckyPrehled>},
+        {"Doklady o vracení zápůjčky", offset, opens<TZapVratkyPrehled>, Qt::SHIFT | Qt::Key_F5},
         separator,
         {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},

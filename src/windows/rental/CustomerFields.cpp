@@ -1,0 +1,109 @@
+#include "windows/rental/CustomerFields.h"
+
+#include "core/DataModules.h"
+#include "platform/system/Messages.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Form.h"
+#include "windows/catalogue/partners/PartnerCodes.h"
+
+namespace {
+
+constexpr QPoint pickerOffset(0, 50);
+constexpr QPoint lookupOffset(0, 90);
+
+} // namespace
+
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, BranchPriceList branchPriceList)
+    : header_(header), branchPriceList_(branchPriceList), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
+      branch_(form.beside().edit({}, header.HLA_ODP)), address_(form), ownPriceList_(header.HLA_CEN) {
+    customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
+    branch_.codes(branches());
+    if (header.state() == db::State::Inserting) return;
+    takeStoredPartner();
+    fix();
+}
+
+bool CustomerFields::isChosen() const {
+    return !header_.HLA_ODB.isBlank() && !header_.HLA_ODP.isBlank();
+}
+
+bool CustomerFields::isComplete() const {
+    return isChosen() && !header_.HLA_CEN.isBlank();
+}
+
+void CustomerFields::fix() {
+    customer_.setEnabled(false);
+    branch_.setEnabled(false);
+}
+
+ui::Codes CustomerFields::customers(QPoint offset) {
+    return customerCodes({.owner = customer_.window(), .offset = offset, .anchor = Anchor::LastList});
+}
+
+ui::Codes CustomerFields::branches() {
+    const auto forget = [this] {
+        address_.clear();
+        branch_.set({});
+    };
+    const Lookup lookup{.owner = branch_.window(),
+                        .offset = pickerOffset,
+                        .anchor = Anchor::LastList,
+                        .taken = [this] { takeBranch(); },
+                        .cancelled = forget};
+    return branchCodes(
+        lookup, [this] { return header_.HLA_ODB.get(); }, [this] { return header_.HLA_NAC.get(); });
+}
+
+bool CustomerFields::OdberateleValid(QString& code) {
+    const ui::Codes known = customers(pickerOffset);
+    code = code.trimmed();
+    if (code.isEmpty() || !known.find(code)) code = known.pick(code).value_or("");
+
+    if (code.isEmpty()) {
+        address_.clear();
+    } else {
+        code = Data->ffOdberatele.EXT_KOD;
+        takeCustomer();
+        takeTerms();
+    }
+    if (!header_.HLA_CEN.isBlank()) return !code.isEmpty();
+    sys::showMessage("U odběratele není zadán ceník !");
+    return false;
+}
+
+void CustomerFields::OdberateleShow() {
+    const std::optional<QString> code = customers(lookupOffset).pick(customer_.text().trimmed());
+    if (!code) return;
+    takeCustomer();
+    header_.HLA_ODP.clear();
+    customer_.set(*code);
+}
+
+void CustomerFields::takeCustomer() {
+    const Odberatele& customer = Data->ffOdberatele;
+    header_.HLA_NAC = customer.EXT_NAC;
+    address_.show(customer.EXT_NAC, customer.EXT_ULI, customer.EXT_MES, customer.EXT_PSC);
+}
+
+void CustomerFields::takeTerms() {
+    const Odberatele& customer = Data->ffOdberatele;
+    const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
+    header_.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header_.HLA_ODP.size());
+    header_.HLA_CEN = ownPriceList_ = customer.EXT_CEP;
+    header_.HLA_SLE = customer.EXT_SLE;
+}
+
+void CustomerFields::takeBranch() {
+    const OdbPob& branch = Data->ffOdbPob;
+    const bool takesItsList = branchPriceList_ == BranchPriceList::Applies && !branch.POS_CEP.isBlank();
+    header_.HLA_NAC = branch.POS_FIR;
+    header_.HLA_CEN = takesItsList ? branch.POS_CEP.get() : ownPriceList_;
+    address_.show(branch.POS_FIR, branch.POS_ULI, branch.POS_MES, branch.POS_PSC);
+}
+
+/// A partner that has been deleted keeps its codes, for the lines are posted under them.
+void CustomerFields::takeStoredPartner() {
+    address_.show(header_.HLA_NAC, {}, {}, {});
+    if (customers(pickerOffset).find(header_.HLA_ODB.trimmed())) takeCustomer();
+    if (branches().find(header_.HLA_ODP.trimmed())) takeBranch();
+}

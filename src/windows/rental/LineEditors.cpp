@@ -1,0 +1,41 @@
+#include "windows/rental/LineEditors.h"
+
+#include "core/DataModules.h"
+#include "platform/text/Numbers.h"
+#include "rental/RentalLines.h"
+
+#include <QPushButton>
+
+TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract)
+    : RentalLineEditor(owner, contract.HLA_CEN) {
+    countField("Počet vydaných kusů");
+}
+
+double TPujPolEdit::available(const Sortiment& item) const {
+    return item.SOR_VOL;
+}
+
+/// A corrected line is shown as if its pieces had not gone out yet.
+void TPujPolEdit::showFigures(const Sortiment& item) {
+    owned_.setText(text::general(item.SOR_MAJ));
+    lent_.setText(text::general(item.SOR_PUJ - previous()));
+    free_.setText(text::general(item.SOR_VOL + previous()));
+    if (!isCorrection()) reserved_.setText(text::general(item.SOR_PBL));
+}
+
+TZapVraPolEdit::TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn)
+    : RentalLineEditor(owner, rentalReturn.HLA_CEN), return_(rentalReturn),
+      block_(form().checkBox("Zablokovat položku pro pronájem", Data->DokladObsah.DOK_BLO)) {
+    tabOrder({&cardField(), &count_, &block_, &cancellingButton(), &confirmButton()});
+    // In a correction "Storno" comes next, on the way to which no field is checked; a command checks it first.
+    onEnter(count_, [this] { focusNextChild(); });
+}
+
+double TZapVraPolEdit::available(const Sortiment& item) const {
+    return piecesOnRent(return_, item.SOR_KAV);
+}
+
+void TZapVraPolEdit::showFigures(const Sortiment& item) {
+    onRent_.setText(text::general(available(item)));
+    block_.setEnabled(!isCorrection());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The line dialogs of contracts and returns, on the row of `Data->DokladObsah` that is in edit.
+
+#include "windows/rental/RentalLineEditor.h"
+
+struct RentalHeader;
+
+class TPujPolEdit : public RentalLineEditor {
+public:
+    TPujPolEdit(QWidget* owner, const RentalHeader& contract);
+
+private:
+    double available(const Sortiment& item) const override;
+    void showFigures(const Sortiment& item) override;
+
+    ui::Display& owned_ = figure("Účetně na skladě");
+    ui::Display& lent_ = figure("Půjčeno");
+    ui::Display& reserved_ = figure("Blokace");
+    ui::Display& free_ = figure("Volně na skladě");
+};
+
+class TZapVraPolEdit : public RentalLineEditor {
+public:
+    TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn);
+
+private:
+    double available(const Sortiment& item) const override;
+    void showFigures(const Sortiment& item) override;
+
+    const RentalHeader& return_;
+    ui::Display& onRent_ = figure("Stav zápůjčky");
+    ui::Edit& count_ = countField("Počet vrácených kusů");
+    ui::CheckBox& block_;
+};
