@@ -79,8 +79,9 @@ TEST_P(Posting, CorrectionsPostTheDifferenceAndNoLineGoesBeyondWhatThereIs) {
     EXPECT_THAT(movements(), ElementsAre("001|100001|5", "001|100001|-2", "001|100001|0", "002|100001|-2",
                                          "004|100001|1", "004|100001|0"));
     EXPECT_THAT(messages.take(),
-                ElementsAre("Na skladě Brelinda je pouze volných10 kusů !", "Na skladě Brelinda je pouze volných5 kusů !",
-                            "Vracíte více než bylo půjčeno", "Vracíte více než bylo půjčeno", "Nepotvrzen zápis do karty"));
+                ElementsAre("Na skladě Brelinda je pouze volných10 kusů !",
+                            "Na skladě Brelinda je pouze volných5 kusů !", "Vracíte více než bylo půjčeno",
+                            "Vracíte více než bylo půjčeno", "Nepotvrzen zápis do karty"));
 }
 
 TEST_P(Posting, ALineIsWholeOrNotAtAllAndTheTypedHeaderSurvives) {

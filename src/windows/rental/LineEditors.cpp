@@ -6,8 +6,7 @@
 
 #include <QPushButton>
 
-TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract)
-    : RentalLineEditor(owner, contract.HLA_CEN) {
+TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract) : RentalLineEditor(owner, contract.HLA_CEN) {
     countField("Počet vydaných kusů");
 }
 

@@ -18,9 +18,9 @@ constexpr QPoint supplementOffset(50, 50);
 
 RentalList::RentalList(QWidget* owner, RentalHeader& header, const Kind& kind)
     : DocumentList(owner, kind.title, header, kind.rights), header_(header) {
-    columns({header.HLA_DAT, header.HLA_DO1, header.HLA_DO2, ui::wide(header.HLA_NAC),
-             header.HLA_MAN, header.HLA_SPZ, header.HLA_DRV, header.HLA_ODB, header.HLA_ODP, header.HLA_DVS,
-             header.HLA_EDT, header.HLA_PRN, header.HLA_REF, header.HLA_TSK, header.HLA_CEN});
+    columns({header.HLA_DAT, header.HLA_DO1, header.HLA_DO2, ui::wide(header.HLA_NAC), header.HLA_MAN, header.HLA_SPZ,
+             header.HLA_DRV, header.HLA_ODB, header.HLA_ODP, header.HLA_DVS, header.HLA_EDT, header.HLA_PRN,
+             header.HLA_REF, header.HLA_TSK, header.HLA_CEN});
     searchBy({{kind.searchByNumber, header.DO1, ui::Match::CompletedNumber},
               {"Hledej název odběratele", header.NAC},
               {"Hledej dle čísla objednávky odběratele ", header.DO2}});

@@ -1,55 +1,15 @@
-// Keys and clicks that come from the X server, while a window manager moves the focus in its own time.
-// These run under scripts/with-window-manager.
-
-#include "platform/ui/Application.h"
 #include "platform/ui/Editor.h"
 #include "support/Printing.h"
+#include "support/keys/XServer.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QProcess>
 #include <QPushButton>
-#include <QTest>
-
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 
 namespace {
 
-struct UnderAWindowManager : testing::Test {
-    static constexpr int patienceMs = 60'000;
-
+struct UnderAWindowManager : XServerTest {
     QStringList log;
-    QMainWindow home;
-    QProcess hands;
-
-    void SetUp() override {
-        if (QApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        ui::setUpApplication();
-        home.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&home, patienceMs));
-    }
-
-    /// Runs the window while xdotool follows the script. If keys are lost, every window is closed in the end.
-    bool run(ui::Window& window, const std::function<QString()>& script) {
-        QTimer watch, limit;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!window.isActiveWindow()) return;
-            watch.stop();
-            hands.start("sh", {"-c", script()});
-        });
-        QObject::connect(&limit, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the windows are still open";
-            for (QWidget* open : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(open)) dialog->reject();
-        });
-        watch.start(10);
-        limit.start(patienceMs);
-        const bool confirmed = window.run();
-        hands.waitForFinished();
-        return confirmed;
-    }
 
     /// Codes that begin with "k" are known; any other opens a picker, where Enter chooses "picked".
     ui::Codes cards(QWidget& owner) {

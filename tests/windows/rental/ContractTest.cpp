@@ -38,8 +38,8 @@ TEST_F(Contract, IsLentCorrectedPrintedAndReopenedByKeys) {
                                          "0000002 | 001 | 13.03.2024 |  |  | SP |  | C"));
 
     keys.press(Qt::Key_F4);
-    EXPECT_THAT(grid.rows(), ElementsAre("100001 | Rám lešení | 4 | 2,00 | 0001000001",
-                                         "100002 | Stojka | 2 | 3,50 | 0001000001"));
+    EXPECT_THAT(grid.rows(),
+                ElementsAre("100001 | Rám lešení | 4 | 2,00 | 0001000001", "100002 | Stojka | 2 | 3,50 | 0001000001"));
     EXPECT_FALSE(keys.isEnabled("HLA_ODB") || keys.isEnabled("Skut. vydáno"));
     keys.fill("Jméno řidiče", "Malý");
     keys.press(Qt::Key_Escape);

@@ -36,8 +36,8 @@ TEST_F(Return, TakesBackAPartAndBlocksAPieceUnderTheNumberOfItsContract) {
     printFromTheDialog();
     EXPECT_THAT(printouts.take().lineWith(frame).toStdString(), testing::HasSubstr("| 5"));
     keys.press(Qt::Key_F4);
-    EXPECT_THAT(grid.rows(), ElementsAre("100001 | Rám lešení | 5 | 2,00 | 0001000001",
-                                         "100002 | Stojka | 2 | 3,50 | 0001000001"));
+    EXPECT_THAT(grid.rows(),
+                ElementsAre("100001 | Rám lešení | 5 | 2,00 | 0001000001", "100002 | Stojka | 2 | 3,50 | 0001000001"));
     keys.press(Qt::Key_Escape, 2);
 
     openContracts();

@@ -1,7 +1,7 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
-#include "windows/rental/RentalLists.h"
 #include "windows/invoicing/RentInvoiceLists.h"
+#include "windows/rental/RentalLists.h"
 #include "windows/warehouse/WarehouseLists.h"
 
 MenuItem documentsMenu() {
