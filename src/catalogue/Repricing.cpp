@@ -21,6 +21,17 @@ void fillPrices(const std::array<db::Number*, priceListCount>& fields, const Pri
         *fields[list] = prices[list];
 }
 
+std::array<db::Number*, priceListCount> oldPriceFields(PrecPol& line) {
+    return {&line.PRP_PS1, &line.PRP_PS2, &line.PRP_PS3, &line.PRP_PS4, &line.PRP_PS5, &line.PRP_PS6, &line.PRP_PS7};
+}
+
+void stamp(PrecPol& line, const Station& station, const QString& document) {
+    line.PRP_DO1 = document;
+    line.PRP_REF = station.user.initials;
+    line.PRP_DAT = sys::today();
+    line.PRP_KDY = text::time(sys::now().time());
+}
+
 /// Starts the line with all that the card, the variant and their new prices tell.
 void startLine(PrecPol& line, const Sortiment& item, const Sklad& variant, const Prices& prices, double stockPrice) {
     const Prices old = pricesOf(item);
@@ -33,8 +44,7 @@ void startLine(PrecPol& line, const Sortiment& item, const Sklad& variant, const
     line.PRP_STP = variant.SKL_STP.get();
     line.PRP_OPE = JournalOperation::repricing;
 
-    fillPrices(
-        {&line.PRP_PS1, &line.PRP_PS2, &line.PRP_PS3, &line.PRP_PS4, &line.PRP_PS5, &line.PRP_PS6, &line.PRP_PS7}, old);
+    fillPrices(oldPriceFields(line), old);
     fillPrices(
         {&line.PRP_PC1, &line.PRP_PC2, &line.PRP_PC3, &line.PRP_PC4, &line.PRP_PC5, &line.PRP_PC6, &line.PRP_PC7},
         prices);
@@ -60,10 +70,7 @@ bool revalue(Station& station, PrecHlav& header, const Sortiment& item, const Sk
              double stockPrice) {
     PrecPol line(station.database);
     startLine(line, item, variant, prices, stockPrice);
-    line.PRP_DO1 = header.PRH_DO1;
-    line.PRP_REF = station.user.initials;
-    line.PRP_DAT = sys::today();
-    line.PRP_KDY = text::time(sys::now().time());
+    stamp(line, station, header.PRH_DO1);
     if (!postValueRows(station, line)) {
         sys::showMessage(postingRefused);
         return false;
@@ -109,4 +116,14 @@ bool PrecenKartuNC(Station& station, PrecHlav& header, const QString& card, cons
     stock.post();
     transaction.commit();
     return true;
+}
+
+void recordOpeningPrices(const Station& station, const Sortiment& item, const Sklad& variant) {
+    constexpr auto noDocument = "0000000000";
+    PrecPol line(item.database());
+    startLine(line, item, variant, pricesOf(item), variant.SKL_SNC);
+    stamp(line, station, noDocument);
+    fillPrices(oldPriceFields(line), {});
+    line.PRP_NS1 = 0;
+    line.post();
 }

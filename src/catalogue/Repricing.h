@@ -8,6 +8,8 @@
 #include "catalogue/Prices.h"
 
 struct PrecHlav;
+struct Sklad;
+struct Sortiment;
 struct Station;
 
 /// New sale prices. The shop's stock is valued at price A, the rental store's at price E.
@@ -15,3 +17,6 @@ bool PrecenKartu(Station& station, PrecHlav& header, const QString& card, const 
 
 /// A new stock price of one variant.
 bool PrecenKartuNC(Station& station, PrecHlav& header, const QString& card, const QString& variant, double stockPrice);
+
+/// The first line of a new card's price history. It belongs to no document and moves no value.
+void recordOpeningPrices(const Station& station, const Sortiment& item, const Sklad& variant);
