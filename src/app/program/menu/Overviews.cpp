@@ -4,6 +4,8 @@
 #include "core/DataModules.h"
 #include "core/WarehouseSwitch.h"
 #include "platform/system/Messages.h"
+#include "windows/catalogue/items/JournalView.h"
+#include "windows/catalogue/items/StockOverview.h"
 #include "windows/catalogue/partners/CustomerLists.h"
 #include "windows/catalogue/partners/SupplierLists.h"
 #include "windows/core/WarehousePicker.h"
@@ -32,12 +34,12 @@ MenuItem overviewsMenu() {
     const std::vector<MenuItem> commands{
         {"Výběr skladu", {60, 40}, chooseWarehouse, Qt::Key_F12},
         separator,
-        {"Přehled skladu", {0, 20}, nullptr, Qt::SHIFT | Qt::Key_F1},
+        {"Přehled skladu", {0, 20}, opens<TPrehledSkladu>, Qt::SHIFT | Qt::Key_F1},
         {"Přehled odběratelů", {0, 40}, opens<TPrehledOdb>, Qt::SHIFT | Qt::Key_F2},
         {"Přehled dodavatelů", {0, 40}, opens<TPrehledDodav>, Qt::SHIFT | Qt::Key_F3},
         {"Přehled hromadných karet", {30, 30}, nullptr, Qt::SHIFT | Qt::Key_F4},
         separator,
-        {"Skladové pohyby - změna majetku", {30, 40}, nullptr},
+        {"Skladové pohyby - změna majetku", {30, 40}, browses<TPrehledPohybu>},
         {"Skladové pohyby - zápůjčky", {30, 40}, nullptr},
     };
     return submenu("Přehledy", commands);

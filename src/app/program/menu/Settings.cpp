@@ -3,6 +3,8 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
+#include "windows/catalogue/items/CardDeletion.h"
+#include "windows/catalogue/items/ItemCodeLists.h"
 #include "windows/catalogue/partners/OwnUnitList.h"
 #include "windows/core/DocumentTextsEditor.h"
 #include "windows/core/NumberSeriesEditor.h"
@@ -30,10 +32,10 @@ void changeVatRates(QWidget*, QPoint) {
 
 std::vector<MenuItem> codeLists() {
     return {
-        {"Druhy sortimentu", {210, 40}, nullptr},
-        {"Skupiny sortimentu", {210, 50}, nullptr},
-        {"Podskupiny sortimentu", {210, 60}, nullptr},
-        {"Výrobci ", {210, 60}, nullptr},
+        {"Druhy sortimentu", {210, 40}, browses<TPrehledDruhSort>},
+        {"Skupiny sortimentu", {210, 50}, browses<TPrehledSkupSorti>},
+        {"Podskupiny sortimentu", {210, 60}, browses<TPrehledPodSkSort>},
+        {"Výrobci ", {210, 60}, browses<TPrehledVyrobci>},
         separator,
         {"Typ odběratele", {210, 60}, browses<TPrehledTypOdb>},
         {"Typ odběratele pro slevy", {210, 60}, browses<TPrehledTypSlevOdb>},
@@ -68,7 +70,7 @@ std::vector<MenuItem> serviceCommands() {
         {"Import zápůjček ( převod roku )", {}, nullptr},
         {"Import blokací ( převod roku )", {}, nullptr},
         separator,
-        {"Vymazání karty sortimentu", {130, 30}, nullptr},
+        {"Vymazání karty sortimentu", {130, 30}, deleteChosenCard},
         {"Volitelné texty na doklady", {140, 50}, opens<TEditaceHlasekForm>},
         {"Změna DPH 20->21, 14->15", {}, changeVatRates},
     };

@@ -1,0 +1,35 @@
+#include "windows/catalogue/items/CardDeletion.h"
+
+#include "catalogue/CardMaintenance.h"
+#include "core/DataModules.h"
+#include "platform/ui/Editor.h"
+#include "windows/catalogue/items/ItemLookups.h"
+
+namespace {
+
+class TKartaDelForm : public ui::Editor {
+public:
+    explicit TKartaDelForm(QWidget* owner)
+        : Editor(owner, "Odstranění skladové karty", {.confirm = "Start"}),
+          card_(form().edit("Číslo karty sortimentu", ui::Kind::Text, item_.SOR_KAV.size())) {
+        ui::Display& name = form().display("", item_.SOR_NAC.size()).plain();
+        itemField(card_, item_, [this, &name] { name.setText(item_.SOR_NAC); });
+    }
+
+    QString card() const { return card_.text(); }
+
+private:
+    /// There is no list behind this window by which to place the picker.
+    void activated() override { Data->listPosition = pos() - QPoint(100, 40); }
+
+    Sortiment item_{Data->database};
+    ui::Edit& card_;
+};
+
+} // namespace
+
+void deleteChosenCard(QWidget* owner, QPoint offset) {
+    TKartaDelForm dialog(owner);
+    dialog.placeAt(owner, offset.x(), offset.y());
+    if (dialog.run()) KartaDelete(Data->database, dialog.card());
+}

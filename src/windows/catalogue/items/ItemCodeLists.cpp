@@ -1,0 +1,71 @@
+#include "windows/catalogue/items/ItemCodeLists.h"
+
+#include "core/DataModules.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Editor.h"
+
+using ui::wide;
+
+namespace {
+
+struct TDruhSortiEdit : ui::Editor {
+    explicit TDruhSortiEdit(QWidget* owner) : Editor(owner, "Editace druhu sortimentu") {
+        SortiDruh& kind = Data->ffSortiDruh;
+        const auto isWholeCode = [&kind](const QString& code) { return code.trimmed().size() == kind.SDR_SKU.size(); };
+        form().edit("Číselný kod druhu", kind.SDR_SKU).check(isWholeCode);
+        form().edit("Název druhu", kind.SDR_NAC);
+    }
+};
+
+struct TSortiSkupEdit : ui::Editor {
+    explicit TSortiSkupEdit(QWidget* owner) : Editor(owner, "Editace položky skupiny") {
+        SortiSkup& group = Data->ffSortiSkup;
+        const auto isNotNegative = [](const QString& price) { return text::isBlank(price) || text::toNumber(price) >= 0; };
+        form().edit("Kód skupiny", group.SSK_SKU);
+        form().edit("Název skupiny", group.SSK_NAC);
+        form().edit("Cena manipulace bez DPH / Kg", group.SSK_CMN).check(isNotNegative);
+    }
+};
+
+struct TSortiPskEdit : ui::Editor {
+    explicit TSortiPskEdit(QWidget* owner) : Editor(owner, "Editace položky podskupiny") {
+        form().edit("Kód poskupiny sortimentu", Data->ffSortiPodSkp.SPK_SKU);
+        form().edit("Název podskupiny", Data->ffSortiPodSkp.SPK_NAC);
+    }
+};
+
+struct TSortiVyrobceEdit : ui::Editor {
+    explicit TSortiVyrobceEdit(QWidget* owner) : Editor(owner, "Editace položky výrobce") {
+        form().edit("Kód výrobce", Data->ffSortiVyrobce.SVR_CIS);
+        form().edit("Název výrobce", Data->ffSortiVyrobce.SVR_NAC);
+    }
+};
+
+} // namespace
+
+TPrehledDruhSort::TPrehledDruhSort(QWidget* owner)
+    : CodeList(owner, "Druhy sortimentu", {Data->ffSortiDruh.SDR_SKU, wide(Data->ffSortiDruh.SDR_NAC)}) {
+    editIn<TDruhSortiEdit>();
+    grid().allowDelete();
+}
+
+TPrehledSkupSorti::TPrehledSkupSorti(QWidget* owner)
+    : CodeList(owner, "Přehled skupin sortimentu", {Data->ffSortiSkup.SSK_SKU, wide(Data->ffSortiSkup.SSK_NAC)}) {
+    editIn<TSortiSkupEdit>([] { Data->ffSortiSkup.SSK_CMN = 0; });
+}
+
+TPrehledPodSkSort::TPrehledPodSkSort(QWidget* owner)
+    : CodeList(owner, "Podskupiny sortimentu", {Data->ffSortiPodSkp.SPK_SKU, wide(Data->ffSortiPodSkp.SPK_NAC)}) {
+    editIn<TSortiPskEdit>();
+}
+
+TPrehledVyrobci::TPrehledVyrobci(QWidget* owner)
+    : CodeList(owner, "Přehled výrobců", {Data->ffSortiVyrobce.SVR_CIS, wide(Data->ffSortiVyrobce.SVR_NAC)}) {
+    editIn<TSortiVyrobceEdit>();
+}
+
+TPrehledMje::TPrehledMje(QWidget* owner)
+    : CodeList(owner, "Přehled měr.jednotek", {Data->ffMjeJed.MJE_TYP, wide(Data->ffMjeJed.MJE_NAC)}) {
+    grid().allowDelete();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/core/Overview.h"
+
+struct Sortiment;
+
+/// All item cards with what is owned, lent, reserved and free. It opens on the remembered item, in its order.
+class TPrehledSkladu : public Overview {
+public:
+    explicit TPrehledSkladu(QWidget* owner);
+
+    void done(int result) override;
+
+private:
+    ui::Columns stockColumns() const;
+    void addItem();
+    bool edit(Sortiment& card);
+
+    Sortiment& item_;
+};
