@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace ui {
 namespace {
@@ -42,8 +42,10 @@ QWidget* clickedControl(QWidget* widget) {
 }
 
 void turnToPageOf(QWidget& control) {
-    for (QWidget* inner = &control; !inner->isWindow(); inner = inner->parentWidget())
-        if (auto* pages = qobject_cast<QStackedWidget*>(inner->parentWidget())) pages->setCurrentWidget(inner);
+    for (QWidget* outer = &control; !outer->isWindow(); outer = outer->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(outer))
+            for (int page = 0; page < pages->count(); ++page)
+                if (pages->widget(page)->isAncestorOf(&control)) pages->setCurrentIndex(page);
 }
 
 } // namespace
