@@ -59,8 +59,9 @@ void recountReserved(db::Database& database, const QString& card) {
     if (!item.findForUpdate(item.KAV, card)) return; // a booking locks the card before it writes its line
 
     const PujcBlokPol lines(database);
-    item.SOR_PBL = database.selectNumber(db::Sql("SELECT SUM(") << lines.BLO_KUS << ") FROM" << lines << "WHERE"
-                                                                << lines.BLO_KAV.is(card) << "AND" << lines.BLO_KUS << "> 0");
+    item.SOR_PBL =
+        database.selectNumber(db::Sql("SELECT SUM(") << lines.BLO_KUS << ") FROM" << lines << "WHERE"
+                                                     << lines.BLO_KAV.is(card) << "AND" << lines.BLO_KUS << "> 0");
     item.post();
     transaction.commit();
 }

@@ -53,8 +53,8 @@ TEST_F(StockOverview, ACardWithASecondVariantIsMadeByKeysAlone) {
     keys.screenshot("item-page-3");
     keys.pressButton("Zapiš");
     EXPECT_EQ(grid.selected("Karta"), "A00001");
-    EXPECT_THAT(rowsOf(Sortiment(database),
-                       {"SOR_VYR", "SOR_DAN", "SOR_MJE", "SOR_HMO", "SOR_SKU", "SOR_POZ", "SOR_PC1", "SOR_PC2", "SOR_SKL"}),
+    EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_VYR", "SOR_DAN", "SOR_MJE", "SOR_HMO", "SOR_SKU", "SOR_POZ",
+                                             "SOR_PC1", "SOR_PC2", "SOR_SKL"}),
                 ElementsAre("OCK|20|ks|12,5|000|dřevo|700|0|Ano"));
 
     keys.press(Qt::Key_F11);

@@ -21,7 +21,9 @@ struct TDruhSortiEdit : ui::Editor {
 struct TSortiSkupEdit : ui::Editor {
     explicit TSortiSkupEdit(QWidget* owner) : Editor(owner, "Editace položky skupiny") {
         SortiSkup& group = Data->ffSortiSkup;
-        const auto isNotNegative = [](const QString& price) { return text::isBlank(price) || text::toNumber(price) >= 0; };
+        const auto isNotNegative = [](const QString& price) {
+            return text::isBlank(price) || text::toNumber(price) >= 0;
+        };
         form().edit("Kód skupiny", group.SSK_SKU);
         form().edit("Název skupiny", group.SSK_NAC);
         form().edit("Cena manipulace bez DPH / Kg", group.SSK_CMN).check(isNotNegative);

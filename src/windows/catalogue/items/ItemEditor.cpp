@@ -13,9 +13,10 @@ namespace {
 
 /// "A - " and the name of list A, and so on; a letter without a list keeps its usual caption.
 std::array<QString, priceListCount> priceCaptions() {
-    std::array<QString, priceListCount> captions{
-        "Ceník A - cena prodej/mj",   "Ceník B - cena prodej/mj", "Ceník C - cena nájem/den", "Ceník D - cena nájem/den",
-        "Ceník E - cena odprodej/mj", "Ceník F - cena nájem/den", "Ceník G -cena nájem/den"};
+    std::array<QString, priceListCount> captions{"Ceník A - cena prodej/mj",   "Ceník B - cena prodej/mj",
+                                                 "Ceník C - cena nájem/den",   "Ceník D - cena nájem/den",
+                                                 "Ceník E - cena odprodej/mj", "Ceník F - cena nájem/den",
+                                                 "Ceník G -cena nájem/den"};
     Ceniky lists(Data->database);
     for (const Ceniky& list : db::each(lists))
         if (const std::optional<int> place = priceListIndex(list.CEN_KOD))
@@ -50,7 +51,8 @@ void TSorEdit::addBasicFields(ui::Form& page) {
     codeField<TPrehledVyrobci>(page, "Výrobce", item_.SOR_VYR, Data->ffSortiVyrobce.SVR_CIS, 120);
     vat_ = &page.edit("Sazba DPH", isNew_ ? ui::Kind::Integer : ui::Kind::Number).set(item_.SOR_DAN.asText());
     vat_->setEnabled(isNew_);
-    codeField<TPrehledMje>(page, "Měrná jednotka", item_.SOR_MJE, Data->ffMjeJed.MJE_TYP, 150, [this] { focus(*volume_); });
+    codeField<TPrehledMje>(page, "Měrná jednotka", item_.SOR_MJE, Data->ffMjeJed.MJE_TYP, 150,
+                           [this] { focus(*volume_); });
     volume_ = &page.edit("Objem v m3", item_.SOR_OBJ);
     page.edit("Plocha v m2", item_.SOR_PLO);
     page.edit("Hmotnost v kg", item_.SOR_HMO);
@@ -59,7 +61,8 @@ void TSorEdit::addBasicFields(ui::Form& page) {
 }
 
 void TSorEdit::addOtherFields(ui::Form& page) {
-    leadOn(*minimum_, codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
+    leadOn(*minimum_,
+           codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
     codeField<TPrehledSkupSorti>(page, "Skupina sortimentu", item_.SOR_SKU, Data->ffSortiSkup.SSK_SKU, 100);
     codeField<TPrehledPodSkSort>(page, "Podskupina", item_.SOR_PSK, Data->ffSortiPodSkp.SPK_SKU, 120);
     page.edit("EAN", item_.SOR_EAN);

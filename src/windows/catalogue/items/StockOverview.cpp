@@ -61,8 +61,8 @@ ui::Columns TPrehledSkladu::stockColumns() const {
     if (Data->configuration.userRequestType == showsPricesOf2007)
         all.insert(all.end(), {titled(item_.SOR_PC6, "Pr. 2007"), titled(item_.SOR_PC7, "Naj.2007")});
     else
-        all.insert(all.end(), {titled(item_.SOR_PC3, "PC Int./den"), titled(item_.SOR_PC4, "PC Ext./den"), item_.SOR_PC6,
-                               item_.SOR_PC7});
+        all.insert(all.end(), {titled(item_.SOR_PC3, "PC Int./den"), titled(item_.SOR_PC4, "PC Ext./den"),
+                               item_.SOR_PC6, item_.SOR_PC7});
     all.insert(all.end(), {item_.SOR_HMO, titled(item_.SOR_DAN, "DPH"), item_.SOR_SKL, item_.SOR_MIP, item_.SOR_OLD});
     return all;
 }

@@ -36,7 +36,9 @@ public:
                     variants.SKL_STP, variants.SKL_MEN, wide(variants.SKL_POZ)}),
           variant_(variants), card_(card) {
         variants.setRange(variants.KAV, card);
-        command("F2 Nový", Qt::Key_F2, [this] { enterNewVariant(this, variant_, card_); }).onlyIf(userHas(Right::NewItem));
+        command("F2 Nový", Qt::Key_F2, [this] {
+            enterNewVariant(this, variant_, card_);
+        }).onlyIf(userHas(Right::NewItem));
         command("F4 Oprava", {}); // a stock price changes by repricing alone
         rowCommand("F10 Karta", Qt::Key_F10, [this] { showRows<DenikPujc, TKartaPohyb>(); });
         rowCommand("F12  Ceny", Qt::Key_F12, [this] { showRows<PrecPol, TPrehledPrcKarta>(); });
