@@ -3,8 +3,6 @@
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
-#include "platform/text/Dates.h"
-#include "platform/text/Strings.h"
 #include "reports/DataSestavy.h"
 #include "reports/documents/RentalDocument.h"
 #include "windows/rental/LineEditors.h"
@@ -29,13 +27,17 @@ void RentalWindow::addCarriage(const QString& dateLabel) {
     carriage.edit("SPZ vozidla", header_.HLA_SPZ);
     carriage.edit("Jméno řidiče", header_.HLA_DRV);
     carriage.edit("Číslo objed.", header_.HLA_DO2);
+    carriage.edit(dateLabel, header_.HLA_DVS).onExit([this] { fillEmptyDate(); }).setEnabled(isNew());
+}
 
-    // Rent is counted by this day, so it is never left empty.
-    ui::Edit& day = carriage.edit(dateLabel, header_.HLA_DVS).check([](QString& typed) {
-        if (text::isBlank(typed)) typed = text::date(sys::today());
-        return true;
-    });
-    day.setEnabled(isNew());
+/// Rent is counted by this day, so no document goes without one.
+void RentalWindow::fillEmptyDate() {
+    if (header_.HLA_DVS.isEmpty()) header_.HLA_DVS = sys::today();
+}
+
+void RentalWindow::escape() {
+    fillEmptyDate();
+    DocumentWindow::escape();
 }
 
 void RentalWindow::takeNumber() {

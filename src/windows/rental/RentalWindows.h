@@ -32,7 +32,9 @@ protected:
 
 private:
     void addCarriage(const QString& dateLabel);
+    void fillEmptyDate();
 
+    void escape() override;
     bool isHeaderComplete() const override { return partner_.isComplete(); }
     QWidget& partnerField() const override { return partner_.customerField(); }
     void takeNumber() override;

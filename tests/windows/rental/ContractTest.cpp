@@ -69,6 +69,18 @@ TEST_F(Contract, TakesItsNumberWithTheFirstLineEvenAnAbandonedOne) {
     EXPECT_THAT(movements(), IsEmpty());
 }
 
+TEST_F(Contract, KeepsADateTypedJustBeforeClosingAndNeverAnEmptyOne) {
+    openContracts();
+    startDocument();
+    keys.tabTo("Skut. vydáno");
+    keys.press(Qt::Key_Delete);
+    lend(frame, "1");
+    keys.fill("Skut. vydáno", "12.3.");
+    keys.press(Qt::Key_Escape);
+    EXPECT_THAT(rowsOf(ZapujDen(database), {"ZAP_SKU"}), ElementsAre("15.03.2024"));
+    EXPECT_EQ(grid.selected("HLA_DVS"), "12.03.2024");
+}
+
 TEST_F(Contract, GoesByThePriceListOfTheBranchOrElseOfTheCustomer) {
     addBranch(database, {.rentList = "D"});
     addCustomer(database, {.code = "0000003", .name = "Bez ceníku", .rentList = ""});
