@@ -7,6 +7,7 @@
 #include "platform/system/Messages.h"
 #include "rental/HeaderRebuild.h"
 #include "reports/DataSestavy.h"
+#include "windows/reports/WarehouseOverviews.h"
 #include "windows/warehouse/WarehouseWindow.h"
 
 using ui::EnterInText;
@@ -73,7 +74,7 @@ TVydejkyPrehled::TVydejkyPrehled(QWidget* owner)
               {"Hledej dle čísla cílové pobočky", slip.ORG}},
              EnterInText::MovesOn);
     dropDown("F9 Export", Qt::Key_F9, {{"Export do souboru", ui::Action()}});
-    menu("Sestavy", {{"Přehled výdejek", ui::Action()}});
+    report("Přehled výdejek", [this] { showIssueSlipOverview(this); });
     rememberHeight(WindowSize::VydHeight);
 }
 
@@ -89,7 +90,7 @@ TPrijemkyPrehled::TPrijemkyPrehled(QWidget* owner)
               {"Hledej dle názvu výdejce", receipt.NAC}},
              EnterInText::MovesOn);
     command("F9 Import", Qt::Key_F9, {});
-    menu("Sestavy", {{"Přehled příjemek ", ui::Action()}});
+    report("Přehled příjemek ", [this] { showReceiptOverview(this); });
     rememberHeight(WindowSize::PriHeight);
 }
 
@@ -106,7 +107,7 @@ TDodavkyPrehled::TDodavkyPrehled(QWidget* owner)
         OpravaHlavicky(*Data, delivery);
         sys::showMessage("Hlavička dokladu rekonstruována");
     });
-    menu("Sestavy", {{"Sestava dodávek", ui::Action()}});
+    report("Sestava dodávek", [this] { showDeliveryOverview(this); });
     rememberHeight(WindowSize::DodHeight);
 }
 

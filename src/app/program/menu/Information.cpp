@@ -1,8 +1,15 @@
 #include "app/program/menu/Menu.h"
 
+#include "windows/documents/Failures.h"
 #include "windows/reports/PriceListDialog.h"
+#include "windows/reports/WarehouseOverviews.h"
 
 namespace {
+
+/// A report whose errors are shown under the headline that the lists give them too.
+Target headlined(Target report) {
+    return [report](QWidget* owner, QPoint offset) { failingAs(reportFailed, [&] { report(owner, offset); }); };
+}
 
 std::vector<MenuItem> stockReports() {
     return {
@@ -39,8 +46,8 @@ std::vector<MenuItem> tradeReports() {
 
 std::vector<MenuItem> transferReports() {
     return {
-        {"Sestava vystavených příjemek", {140, 50}, nullptr},
-        {"Sestava vystavených výdejek", {140, 50}, nullptr},
+        {"Sestava vystavených příjemek", {140, 50}, headlined(showReceiptOverview)},
+        {"Sestava vystavených výdejek", {140, 50}, headlined(showIssueSlipOverview)},
         {"Sestava výdeje dle typu", {140, 50}, nullptr},
     };
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "catalogue/DocumentTotals.h"
+#include "platform/db/Table.h"
+
+/// The totals of one document, as eight fields of an overview's work table.
+struct TotalFields {
+    db::Table* table;
+
+    db::Number CelkemNC{table, "CelkemNC"}; // at stock prices
+    db::Number CelkemPC{table, "CelkemPC"}; // at sale prices, with VAT
+    db::Number Zaklad22{table, "Zaklad22"};
+    db::Number Zaklad05{table, "Zaklad05"};
+    db::Number Zaklad00{table, "Zaklad00"};
+    db::Number Dan22{table, "Dan22"};
+    db::Number Dan05{table, "Dan05"};
+    db::Number HalVyr{table, "HalVyr"}; // the rounding difference
+
+    void set(const DocumentTotals& totals) {
+        CelkemNC = totals.NCA;
+        CelkemPC = totals.PCA;
+        Zaklad22 = totals.Z22;
+        Zaklad05 = totals.Z05;
+        Zaklad00 = totals.Z00;
+        Dan22 = totals.D22;
+        Dan05 = totals.D05;
+        HalVyr = totals.FHV;
+    }
+};

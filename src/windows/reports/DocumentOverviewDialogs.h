@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/overviews/WarehouseOverviews.h"
+#include "windows/reports/ParameterDialog.h"
+
+/// The period of an overview of documents.
+class TSesPrehOdDo : public ParameterDialog {
+public:
+    explicit TSesPrehOdDo(QWidget* owner);
+};
+
+/// The period and the order of the overview of deliveries.
+class TSesPrehDodOdDo : public ParameterDialog {
+public:
+    explicit TSesPrehDodOdDo(QWidget* owner);
+
+    OverviewOrder order() const { return order_->chosen() == 0 ? OverviewOrder::ByNumber : OverviewOrder::ByPartner; }
+
+private:
+    ui::Options* order_;
+};
