@@ -12,7 +12,9 @@ namespace {
 
 /// Prices, rates and values enter the journals with the precision of a 4-byte number, as in all stored years.
 double narrowed(double value) {
-    return static_cast<float>(value);
+    // Without `volatile`, g++ 12 at -O2 drops the conversion when it vectorises two of these side by side.
+    const volatile float narrow = static_cast<float>(value);
+    return narrow;
 }
 
 /// What a journal row says beyond its card, variant and document.
