@@ -108,11 +108,13 @@ const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
 template <class Table, class... Key>
 void copyRows(db::Database& from, db::Database& to, const std::function<void(const Table&)>& then, const char* index,
               const Key&... key) {
+    constexpr auto rowIdEnding = "_RAD";
     Table source(from), copy(to);
     for (const Table& row : db::each(source, *source.index(index), key...)) {
         copy.append();
         for (const db::Field* field : row.fields())
-            if (field->isStored()) copy.field(field->name())->setValue(field->value());
+            if (field->isStored() && !field->name().endsWith(rowIdEnding))
+                copy.field(field->name())->setValue(field->value());
         copy.post();
         if (then) then(row);
     }
