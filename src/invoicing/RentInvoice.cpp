@@ -2,6 +2,7 @@
 
 #include "catalogue/Prices.h"
 #include "core/NumberSeries.h"
+#include "core/Rounding.h"
 #include "core/Station.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
@@ -120,4 +121,20 @@ double afterInvoiceDiscount(const Configuration& configuration, const BranchRent
     if (configuration.userRequestType == variantNotDiscountingHandling)
         return rent.rent + rent.handling - rent.rent / 100 * percent;
     return discounted(rent.total, percent);
+}
+
+double taxBase(const RentInvoiceHeader& invoice) {
+    return invoice.HLA_Z00 + invoice.HLA_Z05 + invoice.HLA_Z22;
+}
+
+double amountDue(const FakNajem& invoice) {
+    return taxBase(invoice) + invoice.HLA_D05 + invoice.HLA_D22 + invoice.HLA_FHV - invoice.HLA_ZAL;
+}
+
+double roundUpTotal(FakNajemInt& invoice) {
+    invoice.edit();
+    const double total = RoundUp1(taxBase(invoice));
+    invoice.HLA_FHV = total - taxBase(invoice);
+    invoice.post();
+    return total;
 }

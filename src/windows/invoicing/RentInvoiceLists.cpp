@@ -3,6 +3,8 @@
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "invoicing/RentInvoice.h"
+#include "reports/DataSestavy.h"
+#include "reports/invoices/RentInvoices.h"
 #include "windows/invoicing/RentInvoiceForm.h"
 
 RentInvoiceList::RentInvoiceList(QWidget* owner, const QString& title, RentInvoiceHeader& invoice,
@@ -42,7 +44,9 @@ void RentInvoiceList::askAndCompute() {
     preview();
 }
 
-void RentInvoiceList::preview() {}
+void RentInvoiceList::preview() {
+    TDataSestavy(*Data).preview(printout());
+}
 
 TFakNajemPrehled::TFakNajemPrehled(QWidget* owner)
     : RentInvoiceList(owner, "Přehled vydaných faktur - vyúčtování nájmu za období externí firmy", DataPujc->ffFakNajem,
@@ -51,6 +55,14 @@ TFakNajemPrehled::TFakNajemPrehled(QWidget* owner)
     rowCommand("F9 Platby", Qt::Key_F9, [this, &invoice] { Platby(this, invoice.HLA_DO1, lastPayment_, &invoice); });
 }
 
+Printout TFakNajemPrehled::printout() {
+    return rentInvoice(*Data, DataPujc->ffFakNajem);
+}
+
 TFakNajemIntPrehled::TFakNajemIntPrehled(QWidget* owner)
     : RentInvoiceList(owner, "Přehled vydaných faktur - vyúčtování pronájmu za období interní pobočky firmy",
                       DataPujc->ffFakNajemInt, {Right::InternalRentInvoices, Right::OlderInternalRentInvoices}) {}
+
+Printout TFakNajemIntPrehled::printout() {
+    return inHouseRentInvoice(*Data, DataPujc->ffFakNajemInt);
+}

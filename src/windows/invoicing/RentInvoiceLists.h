@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Report.h"
 #include "windows/documents/DocumentList.h"
 #include "windows/invoicing/PaymentList.h"
 
@@ -10,6 +11,8 @@ struct RentInvoiceHeader;
 class RentInvoiceList : public DocumentList {
 protected:
     RentInvoiceList(QWidget* owner, const QString& title, RentInvoiceHeader& invoice, DocumentRights rights);
+
+    virtual Printout printout() = 0;
 
 private:
     void newDocument() override;
@@ -28,10 +31,16 @@ public:
     explicit TFakNajemPrehled(QWidget* owner);
 
 private:
+    Printout printout() override;
+
     PayingDocument lastPayment_;
 };
 
 /// To the firm's own units.
-struct TFakNajemIntPrehled : RentInvoiceList {
+class TFakNajemIntPrehled : public RentInvoiceList {
+public:
     explicit TFakNajemIntPrehled(QWidget* owner);
+
+private:
+    Printout printout() override;
 };

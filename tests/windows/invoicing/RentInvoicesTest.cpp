@@ -107,11 +107,15 @@ TEST_F(RentInvoiceKeys, F8KeepsTheOldPricesOfEachKindAndF4TakesTheNew) {
     keys.press(Qt::Key_Escape);
 
     openList();
+    printouts.jobs.clear();
     keys.press(Qt::Key_F8);
+    EXPECT_EQ(printouts.take().lineWith("tj od"),
+              "06.03.2024 | Stav účtu | 10 | tj od05.03 do 15.03.2024 | 10 | 2,00 | 10 | 200,00");
     EXPECT_THAT(stored({"HLA_DO1", "HLA_Z22"}), ElementsAre("1|200"));
     keys.press(Qt::Key_F4);
     keys.screenshot("rent-invoice");
     keys.pressButton("Zapiš");
+    EXPECT_THAT(printouts.take().lineWith("tj od").toStdString(), testing::EndsWith("| 2,70 | 10 | 270,00"));
     EXPECT_THAT(stored({"HLA_DO1", "HLA_Z22"}), ElementsAre("1|270"));
 }
 

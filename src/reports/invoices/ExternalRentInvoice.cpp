@@ -1,0 +1,188 @@
+#include "core/DocumentTexts.h"
+#include "core/Station.h"
+#include "core/tables/CodeLists.h"
+#include "core/tables/Invoices.h"
+#include "invoicing/RentInvoice.h"
+#include "reports/invoices/RentBreakdown.h"
+#include "reports/invoices/RentInvoiceBlocks.h"
+#include "reports/invoices/RentInvoices.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr print::Font bodyFont{.points = 12};
+
+class ExternalRentInvoice {
+public:
+    ExternalRentInvoice(Sheet& sheet, Station& station, const FakNajem& invoice)
+        : sheet_(sheet), station_(station), invoice_(invoice), parties_(invoice),
+          variant_(station.configuration.userRequestType), isTaxDocument_(variant_ != variantWithoutTaxDocument) {}
+
+    void print(const BranchRent& rent) {
+        printHead();
+        printSupplier();
+        printCustomer();
+        printDates();
+        printIntroduction(sheet_, invoice_, isTaxDocument_ ? "" : "Souhrnný podklad pro fakturaci za období od");
+        printCards(rent);
+        printTotal(rent);
+        printNotes(sheet_, station_.database, invoice_.HLA_DO1,
+                   {continuationOf(invoice_), amountStops().bordered("LB B B B B B RB")});
+        printBottom();
+    }
+
+private:
+    void printHead() {
+        beginDocument(sheet_, 16);
+        if (variant_ == 0 || variant_ == variantNamingIssuer) {
+            const QString title = GetHlaska(station_.database, TextNumber::Title);
+            sheet_.newLine(2);
+            printTitle(sheet_, variant_ == 0 ? title + ' ' + parties_.owner.VLA_KRA.get() : title);
+        }
+        printLogoOfInstallation(sheet_, station_);
+        sheet_.font(bodyFont.points);
+        sheet_.newLine();
+    }
+
+    void printSupplier() {
+        const Vlastnik& owner = parties_.owner;
+        const auto box = [](double nameWidth, const QString& borders) {
+            return Stops(leftEdge, {left(nameWidth), left(8.5 - nameWidth), left(3.5), left(3.0), left(4.0)})
+                .padded()
+                .bordered(borders);
+        };
+        const QString town = owner.VLA_PSC.get() + ' ' + owner.VLA_MES.trimmed();
+        sheet_.row(box(7.2, "LT T RT T RT"), {"Dodavatel:", "IČO:", owner.VLA_ICO.trimmed(),
+                                              isTaxDocument_ ? "Faktura číslo" : "Doklad číslo", invoice_.HLA_DO1});
+        if (isTaxDocument_) {
+            sheet_.row(box(7.3, "L - R T RT"), {owner.VLA_FIR.trimmed(), "DIČ:", owner.VLA_DIC.trimmed(),
+                                                "Název banky:", owner.VLA_BAN.trimmed()});
+            sheet_.row({owner.VLA_ULI.trimmed(), "", "", "Číslo ban.účtu:", owner.VLA_UCE.trimmed()});
+            sheet_.row(box(7.0, "L - - LB RB"), {town, "", "", "Konst.symbol:", owner.VLA_KOS});
+        } else {
+            sheet_.row(box(7.0, "L - - T RT"), {owner.VLA_FIR.trimmed(), "DIČ:", owner.VLA_DIC.trimmed()});
+            sheet_.row(box(7.0, "L - - - R"), {owner.VLA_ULI.trimmed()});
+            sheet_.row({town});
+        }
+        sheet_.row(box(7.0, "LB B B B RB"), {owner.VLA_ZAP.trimmed()});
+    }
+
+    /// The branch on the left; on the right the customer, whose address runs on beside the dates.
+    void printCustomer() {
+        const auto& [owner, customer, branch] = parties_;
+        Stops box = Stops(leftEdge, {left(2.5), left(7.0), left(2.5), left(1.5), left(1.5), left(4.0)}).padded();
+        sheet_.row(box.bordered("L R - - - R"), {"Příjemce:", "", "Odběratel", "", "", "IČO:" + customer.EXT_ICO.get()});
+        sheet_.row({"", branch.POS_FIR.trimmed(), "", "", "", "DIČ:" + customer.EXT_DIC.trimmed()});
+        sheet_.row({"", branch.POS_ULI.trimmed()});
+        box[0].justify = print::Justify::Right;
+        sheet_.row(box.bordered("LB B L - - R"), {branch.POS_PSC, branch.POS_MES.trimmed(), "", customer.EXT_NAC});
+    }
+
+    void printDates() {
+        const Odberatele& customer = parties_.customer;
+        const Stops box = Stops(leftEdge, {left(5.0), left(4.5), right(2.5), left(7.0)}).padded();
+        sheet_.row(box.bordered("L - L R"), {"Datum vystavení:", invoice_.HLA_DVS, "", customer.EXT_ULI});
+        if (isTaxDocument_) {
+            sheet_.row({"Dat.usk.zdaň.plnění:", invoice_.HLA_DZP, customer.EXT_PSC, customer.EXT_MES});
+            sheet_.row({"Datum splatnosti:", invoice_.HLA_DSP});
+            if (FormaUhrady form(station_.database); form.locate(form.FUH_FUH, invoice_.HLA_FUH.value()))
+                sheet_.row({"Forma úhrady:", form.FUH_NAC, "Objednávka", invoice_.HLA_DO2});
+        } else {
+            sheet_.row({"", "", customer.EXT_PSC, customer.EXT_MES});
+            sheet_.row();
+            sheet_.row({"", "", "Objednávka", invoice_.HLA_DO2});
+        }
+        sheet_.row(box.bordered("LB RB B RB"), {"", "", "Zakázka", invoice_.HLA_DO3});
+    }
+
+    void breakPageHere(const QString& announcement) {
+        breakPage(sheet_, {continuationOf(invoice_), amountStops(), announcement});
+    }
+
+    void printCards(const BranchRent& rent) {
+        for (const RentedCard& card : rent.cards) {
+            if (!card.isBilled()) continue;
+            if (sheet_.linesLeft() < 10) breakPageHere(pageContinues);
+            FakturaKartaTisk(sheet_, invoice_, card, variant_);
+        }
+    }
+
+    void printTotal(const BranchRent& rent) {
+        constexpr int mostLines = 4;
+        beginSums(sheet_);
+        if (sheet_.linesLeft() < mostLines) breakPageHere(pageContinues);
+        printSums(sheet_, rent, invoice_.HLA_SLE);
+        printAmount(sheet_,
+                    isTaxDocument_ ? "Celkem fakturovaná cena pronájmu bez DPH " : "Celková částka pronájmu bez DPH ",
+                    taxBase(invoice_));
+    }
+
+    /// Between the total without VAT and the amount due.
+    std::vector<std::pair<QString, double>> vatLines() const {
+        std::vector<std::pair<QString, double>> lines;
+        const auto addClass = [&](int rate, double base, double tax) {
+            if (base <= 0) return;
+            const QString ending = " daně z přidané hodnoty sazba " + QString::number(rate) + '%';
+            lines.insert(lines.end(), {{"Základ" + ending, base}, {"Částka" + ending, tax}});
+        };
+        constexpr int labelledReducedVat = 15;
+        addClass(labelledReducedVat, invoice_.HLA_Z05, invoice_.HLA_D05);
+        addClass(labelledHighVat(invoice_.HLA_DZP), invoice_.HLA_Z22, invoice_.HLA_D22);
+        if (invoice_.HLA_ZAL != 0) lines.emplace_back("Odpočet zálohy", -invoice_.HLA_ZAL);
+        if (invoice_.HLA_FHV != 0) lines.emplace_back("Haléřové vyrovnání", invoice_.HLA_FHV);
+        return lines;
+    }
+
+    void printVatBox() {
+        sheet_.stops(amountStops().bordered("LT T T T T T RT"));
+        printAmount(sheet_, "Celková cena pronájmu bez daně z přidané hodnoty", taxBase(invoice_));
+        sheet_.stops(amountStops().bordered("L - - - - - R"));
+        for (const auto& [label, amount] : vatLines())
+            printAmount(sheet_, label, amount);
+        sheet_.stops(amountStops().bordered("LB B B B B B RB"));
+        sheet_.bold();
+        printAmount(sheet_, "Celková částka k úhradě", amountDue(invoice_));
+    }
+
+    /// It starts 18 lines from the foot of a page, or higher when it would else run off.
+    void printBottom() {
+        const FirmText text(station_.database, TextNumber::BelowTotals);
+        SignatureBlock signatures;
+        if (isTaxDocument_) signatures.issued = invoice_.HLA_DVS;
+        if (variant_ == variantNamingIssuer) signatures.issuer = GetHlaska(station_.database, TextNumber::Issuer);
+        const auto linesFor = [](double height) { return int(std::ceil(height / bodyFont.lineHeight())); };
+        const int boxLines = 2 + int(vatLines().size()) + linesFor(signatures.height());
+        const int lines = std::max(18, 2 + linesFor(text.height()) + boxLines);
+
+        sheet_.font(bodyFont.points);
+        if (sheet_.linesLeft() < lines) {
+            sheet_.skipUntilLinesLeft(4);
+            breakPageHere("Strana %1,pokračování na další staně");
+        }
+        sheet_.skipUntilLinesLeft(lines);
+        sheet_.stops(sumStops());
+        text.print(sheet_, continuationOf(invoice_), Spacing::BlankLineBefore);
+        sheet_.font(bodyFont.points);
+        sheet_.newLine();
+        keepTogether(sheet_, boxLines, continuationOf(invoice_));
+        printVatBox();
+        signatures.print(sheet_, parties_);
+    }
+
+    Sheet& sheet_;
+    Station& station_;
+    const FakNajem& invoice_;
+    const Parties parties_;
+    const int variant_;
+    const bool isTaxDocument_;
+};
+
+} // namespace
+
+Printout rentInvoice(Station& station, const FakNajem& invoice) {
+    return {Report::RentInvoice, [&](Sheet& sheet) {
+                if (const auto rent = rentBreakdown(station, invoice))
+                    ExternalRentInvoice(sheet, station, invoice).print(*rent);
+            }};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the external and the internal rent invoice have in common.
+
+#include "core/tables/Firm.h"
+#include "core/tables/Partners.h"
+#include "reports/documents/Blocks.h"
+
+struct BranchRent;
+struct RentInvoiceHeader;
+
+/// The installation whose rent invoices are only a basis for invoicing in another system.
+inline constexpr int variantWithoutTaxDocument = 4;
+/// The installation that names who issued an invoice.
+inline constexpr int variantNamingIssuer = 2;
+
+inline constexpr auto pageContinues = "Strana %1, Pokračování na další staně";
+QString continuationOf(const RentInvoiceHeader& invoice);
+
+/// The rows of the firm, the customer and the branch that an invoice names.
+struct Parties {
+    explicit Parties(const RentInvoiceHeader& invoice);
+
+    Vlastnik owner;
+    Odberatele customer;
+    OdbPob branch;
+};
+
+/// Prints it in the installations that have one, and tells whether this is such a one.
+bool printLogoOfInstallation(Sheet& sheet, const Station& station);
+
+/// The firm's wording, or else the usual one, with the period after each line. `wording` replaces both.
+void printIntroduction(Sheet& sheet, const RentInvoiceHeader& invoice, const QString& wording = {});
+
+// ---- Amounts
+
+Stops amountStops();
+/// The same without the margin of the first stop, so that labels line up with the breakdown.
+Stops sumStops();
+/// In the current stops, which are one of those two.
+void printAmount(Sheet& sheet, const QString& label, double amount);
+
+/// Ends the last card's open line and makes room for the sums.
+void beginSums(Sheet& sheet);
+/// Rent, handling and the invoice's discount, as far as there is more to tell than the total.
+void printSums(Sheet& sheet, const BranchRent& rent, double discount);
+
+// ---- Contacts and signatures: the firm's column and the branch's
+
+Stops contactStops();
+void printContacts(Sheet& sheet, const Parties& parties, const QString& ownerLabel, const QString& branchLabel);
+void closeContactBox(Sheet& sheet);
+
+struct SignatureBlock {
+    /// Without one there is no room for stamps and signatures.
+    std::optional<QDate> issued;
+    std::optional<QString> issuer;
+
+    /// In centimetres.
+    double height() const;
+    void print(Sheet& sheet, const Parties& parties) const;
+};
