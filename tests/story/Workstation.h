@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/ScratchDatabase.h"
+
+#include <QProcess>
+
+/// A copy of the real program in a folder fresh from the set-up, worked through the X server by keys alone.
+/// A step that does not come true throws.
+class Workstation {
+public:
+    explicit Workstation(db::Engine engine);
+    ~Workstation();
+
+    db::Settings settings() const { return scratch_.settings(); }
+    QString documentsFolder() const { return home_.filePath("Documents"); }
+
+    void start();
+    /// Waits until the program has ended by itself, and gives its exit code.
+    int finish();
+
+    /// Keys by their X names, with blanks between them: "shift+F3 F2".
+    void press(const QString& keys);
+    /// "\n" is Enter and "\t" is Tab.
+    void type(const QString& text);
+    /// Waits until the title of the active window begins with this text.
+    void await(const QString& title);
+
+    /// What the tool printed; throws if it fails.
+    static QString run(const QString& tool, const QStringList& arguments);
+
+private:
+    ScratchDatabase scratch_;
+    QTemporaryDir home_;
+    QProcess program_;
+};
