@@ -79,13 +79,3 @@ TEST_F(MainWindow, AFailedCommandShowsItsMessageAndTheProgramGoesOn) {
     openAndCloseAWindow();
     expectMainWindow();
 }
-
-TEST_F(MainWindow, EveryCommandOpensOnANewDatabaseAndEscLeadsBack) {
-    for (const QStringList& command : enabledCommands()) {
-        if (command.last() == "Konec" || command.last().startsWith("Změna DPH")) continue;
-        SCOPED_TRACE(command.join(" > ").toStdString());
-        keys.menu(command);
-        if (&keys.front() != &mainWindow) keys.press(Qt::Key_Escape);
-        expectMainWindow();
-    }
-}

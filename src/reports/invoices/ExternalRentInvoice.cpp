@@ -72,7 +72,8 @@ private:
     void printCustomer() {
         const auto& [owner, customer, branch] = parties_;
         Stops box = Stops(leftEdge, {left(2.5), left(7.0), left(2.5), left(1.5), left(1.5), left(4.0)}).padded();
-        sheet_.row(box.bordered("L R - - - R"), {"Příjemce:", "", "Odběratel", "", "", "IČO:" + customer.EXT_ICO.get()});
+        sheet_.row(box.bordered("L R - - - R"),
+                   {"Příjemce:", "", "Odběratel", "", "", "IČO:" + customer.EXT_ICO.get()});
         sheet_.row({"", branch.POS_FIR.trimmed(), "", "", "", "DIČ:" + customer.EXT_DIC.trimmed()});
         sheet_.row({"", branch.POS_ULI.trimmed()});
         box[0].justify = print::Justify::Right;

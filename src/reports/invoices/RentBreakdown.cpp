@@ -54,9 +54,9 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
     sheet.row({leftEdge, {left(1.8), left(1.5), left(2.5)}},
               {"Položka", card.card, headingOf(card, invoice, installationVariant)});
     sheet.font(tablePoints);
-    sheet.row(tableStops().shaded(), {"Dne", "Doklad", "Typ dokladu", "Pohyb", "Stav", "Od data do data", "Dní",
-                                      "Cena/kus/den", "Půjčeno", "Celkem",
-                                      isInternal(invoice) ? "Manip.náklady" : "Man.náklady"});
+    sheet.row(tableStops().shaded(),
+              {"Dne", "Doklad", "Typ dokladu", "Pohyb", "Stav", "Od data do data", "Dní", "Cena/kus/den", "Půjčeno",
+               "Celkem", isInternal(invoice) ? "Manip.náklady" : "Man.náklady"});
     sheet.stops(tableStops());
 
     for (const RentLine& line : card.lines) {

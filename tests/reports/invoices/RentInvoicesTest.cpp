@@ -60,22 +60,23 @@ TEST_F(RentInvoicePrint, EveryCrownIsOnALineOfTheBreakdown) {
     compute(external, {.discount = 10, .billsHandling = true, .paymentForm = "1"});
     overwrite(external.HLA_ZAL, 30.0);
     EXPECT_EQ(external.HLA_PCA.get(), 80 + 20 + 20);
-    EXPECT_THAT(printExternal().lines(),
-                IsSupersetOf({
-                    "Položka | 100001 | Rám lešení, 10 Kg/Mj",
-                    "01.03.2024 | Stav účtu | 0 | tj od01.03 do 10.03.2024 | 9 | 2,00 | 0 | 0,00",
-                    "10.03.2024 | 0000100001 | Zápůjčka | 4 | 4 | tj od10.03 do 20.03.2024 | 10 | 2,00 | 4 | 80,00 | 20,00",
-                    "20.03.2024 | 0000100001 | Vratka | -4 | 0 | tj od20.03 do 31.03.2024 | 11 | 2,00 | 0 | 0,00 | 20,00",
-                    "31.03.2024 | Stav účtu | 0",
-                    "Celkem základní cena pronájmu bez slev | 80,00",
-                    "Celkem cena manipulace | 40,00",
-                    "Sleva na pronájem v % | 10,00",
-                    "Základ daně z přidané hodnoty sazba 21% | 108,00",
-                    "Částka daně z přidané hodnoty sazba 21% | 22,68",
-                    "Odpočet zálohy | -30,00",
-                    "Haléřové vyrovnání | 0,32",
-                    "Celková částka k úhradě | 101,00",
-                }));
+    EXPECT_THAT(
+        printExternal().lines(),
+        IsSupersetOf({
+            "Položka | 100001 | Rám lešení, 10 Kg/Mj",
+            "01.03.2024 | Stav účtu | 0 | tj od01.03 do 10.03.2024 | 9 | 2,00 | 0 | 0,00",
+            "10.03.2024 | 0000100001 | Zápůjčka | 4 | 4 | tj od10.03 do 20.03.2024 | 10 | 2,00 | 4 | 80,00 | 20,00",
+            "20.03.2024 | 0000100001 | Vratka | -4 | 0 | tj od20.03 do 31.03.2024 | 11 | 2,00 | 0 | 0,00 | 20,00",
+            "31.03.2024 | Stav účtu | 0",
+            "Celkem základní cena pronájmu bez slev | 80,00",
+            "Celkem cena manipulace | 40,00",
+            "Sleva na pronájem v % | 10,00",
+            "Základ daně z přidané hodnoty sazba 21% | 108,00",
+            "Částka daně z přidané hodnoty sazba 21% | 22,68",
+            "Odpočet zálohy | -30,00",
+            "Haléřové vyrovnání | 0,32",
+            "Celková částka k úhradě | 101,00",
+        }));
 }
 
 TEST_F(RentInvoicePrint, AnInternalInvoiceIsRoundedUpAndLeavesItsFile) {

@@ -1,0 +1,137 @@
+#include "invoicing/RentInvoice.h"
+#include "platform/ui/Desk.h"
+#include "support/clerk/Clerk.h"
+#include "support/firm/Audit.h"
+#include "support/firm/Rentals.h"
+#include "support/firm/Rents.h"
+
+#include <QPointer>
+
+namespace {
+
+/// What a command may rightly say to a user who has typed nothing.
+const QStringList expectedMessages{
+    "Hlavička dokladu rekonstruována",
+    "Kartu 100001 nelze odstranit",
+    "Průměrná skladová cena",
+};
+
+std::vector<QKeyCombination> commandKeys() {
+    std::vector<QKeyCombination> keys;
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
+        for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+            keys.emplace_back(modifier, Qt::Key(key));
+    return keys;
+}
+
+/// A clerk who tries every command key in every window that it reaches, and enters nothing.
+struct OpenEverything : ClerkTest {
+    void fillFirm() {
+        addItem(database, {.owned = 100});
+        addCustomer(database);
+        addBranch(database);
+        addSupplier(database);
+        addUnit(database);
+        addDiscount(database, {.card = "100001"});
+        addRentalDocument(station, {.lines = {{"100001", 10}}});
+        addRentalDocument(station, {.kind = RentalDocument::Return, .date = {2024, 3, 5}, .lines = {{"100001", 4}}});
+        addReservation(database, {.lines = {{"100001", 2}}});
+        for (RentInvoiceHeader* invoice :
+             std::initializer_list<RentInvoiceHeader*>{&dataPujc.ffFakNajem, &dataPujc.ffFakNajemInt}) {
+            fillRentInvoice(*invoice);
+            FakturaNajem(station, *invoice);
+        }
+        writeWarehouseDocument("Příjem od dodavatele", "000003");
+        writeWarehouseDocument("Vratky dodavateli", "000003");
+        writeWarehouseDocument("Výdejky meziskladové", "0002");
+        writeWarehouseDocument("Příjemky meziskladové", "0002");
+    }
+
+    void openEveryCommand() {
+        for (const QStringList& command : enabledCommands()) {
+            if (command.last() == "Konec") continue;
+            SCOPED_TRACE(command.join(" > ").toStdString());
+            visit([&] { keys.menu(command); });
+            expectMainWindow();
+            EXPECT_FALSE(database.inTransaction());
+            EXPECT_EQ(database.heldLocks(), 0);
+        }
+        EXPECT_THAT(audit(database), testing::IsEmpty());
+    }
+
+private:
+    using Step = std::function<void()>;
+
+    static QWidget* front() { return ui::Desk::instance().front(); }
+
+    void writeWarehouseDocument(const QString& command, const QString& partner) {
+        keys.menu({"Doklady", command});
+        keys.press(Qt::Key_F2);
+        keys.enter(partner);
+        keys.press(Qt::Key_F2);
+        keys.type("100001\n01\n5\n\n");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
+    void dismissMessages() {
+        while (const auto* box = dynamic_cast<ui::MessageBox*>(front())) {
+            if (box->kind() != ui::MessageBox::Kind::Message) {
+                keys.answer(box->text(), "Ne");
+                continue;
+            }
+            const QString message = keys.takeMessage();
+            const auto begins = [&](const QString& expected) { return message.startsWith(expected); };
+            EXPECT_TRUE(std::ranges::any_of(expectedMessages, begins)) << "unexpected message: " << message;
+        }
+    }
+
+    /// Takes the step, tries the keys of the window that it opens, and returns from there.
+    void visit(const Step& open) {
+        const QPointer<QWidget> start = front();
+        open();
+        dismissMessages();
+        if (!start || front() == start) return;
+        // A class is often several windows, and a title several classes.
+        const QString identity = typeid(*front()).name() + front()->windowTitle();
+        if (tried_.insert(identity).second) tryKeys(open, start);
+        returnTo(start);
+    }
+
+    void tryKeys(const Step& open, const QPointer<QWidget>& start) {
+        SCOPED_TRACE(front()->windowTitle().toStdString());
+        keys.screenshot(QString::number(tried_.size()));
+        QPointer<QWidget> window = front();
+        for (const QKeyCombination key : commandKeys()) {
+            if (!window) { // the last key has closed it
+                if (!start || front() != start) return;
+                open();
+                dismissMessages();
+                if ((window = front()) == start) return;
+            }
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            visit([&] { keys.press(key); });
+        }
+    }
+
+    void returnTo(const QPointer<QWidget>& start) {
+        constexpr int mostWindows = 10;
+        for (int closed = 0; start && front() != start; ++closed) {
+            if (closed == mostWindows) keys.fail("Esc does not lead back");
+            keys.press(Qt::Key_Escape);
+            dismissMessages();
+        }
+    }
+
+    std::set<QString> tried_;
+};
+
+TEST_F(OpenEverything, OnANewDatabase) {
+    openEveryCommand();
+}
+
+TEST_F(OpenEverything, OnAFilledDatabase) {
+    fillFirm();
+    openEveryCommand();
+}
+
+} // namespace
