@@ -11,6 +11,17 @@
 #include "platform/system/Messages.h"
 #include "rental/ReturnReservation.h"
 
+RentalMovement movementOn(const RentalHeader& header, const QString& card, const QString& operation, double count) {
+    return {.customer = header.HLA_ODB,
+            .branch = header.HLA_ODP,
+            .customerName = header.HLA_NAC,
+            .card = card,
+            .document = header.HLA_DO1,
+            .operation = operation,
+            .count = count,
+            .date = header.HLA_DVS};
+}
+
 double piecesOnRent(const CustomerHeader& header, const QString& card) {
     SkladPujc state(header.database());
     return state.find(state.KAV, header.HLA_ODB, header.HLA_ODP, card) ? state.SKL_STA.get() : 0;
@@ -39,14 +50,7 @@ bool RentalLines::post(DocumentLines& line, double previous, bool isNew) {
 }
 
 bool RentalLines::move(const QString& card, const QString& operation, double count) {
-    const bool moved = ZapisPohybuZap(station_, {.customer = header_.HLA_ODB,
-                                                 .branch = header_.HLA_ODP,
-                                                 .customerName = header_.HLA_NAC,
-                                                 .card = card,
-                                                 .document = header_.HLA_DO1,
-                                                 .operation = operation,
-                                                 .count = count,
-                                                 .date = header_.HLA_DVS});
+    const bool moved = ZapisPohybuZap(station_, movementOn(header_, card, operation, count));
     if (!moved) sys::showMessage(postingRefused);
     return moved;
 }
@@ -71,7 +75,7 @@ ReturnLines::ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew)
 bool ReturnLines::write(const Entry& entry) {
     const DocumentLines& line = entry.line;
     if (entry.increase > 0 && entry.increase > piecesOnRent(return_, line.DOK_KAV)) {
-        sys::showMessage("Vracíte více než bylo půjčeno");
+        sys::showMessage(moreThanLent);
         return false;
     }
     const auto operation = entry.isNew ? RentalOperation::returned : RentalOperation::returnCorrection;

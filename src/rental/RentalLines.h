@@ -6,8 +6,14 @@ struct CustomerHeader;
 struct DocumentLines;
 struct Pujcky;
 struct RentalHeader;
+struct RentalMovement;
 struct Station;
 struct ZapVratky;
+
+inline constexpr auto moreThanLent = "Vracíte více než bylo půjčeno";
+
+/// A movement of the contract or return; `count` is positive out and negative back.
+RentalMovement movementOn(const RentalHeader& header, const QString& card, const QString& operation, double count);
 
 /// How many pieces of the card the document's branch has on rent now.
 double piecesOnRent(const CustomerHeader& header, const QString& card);

@@ -1,5 +1,6 @@
 #include "reports/Layout.h"
 
+#include "catalogue/Operations.h"
 #include "core/DocumentTexts.h"
 #include "core/tables/Firm.h"
 #include "platform/system/Clock.h"
@@ -48,4 +49,9 @@ void printFooter(Sheet& sheet, const Station& station, Author author) {
 
 int labelledHighVat(QDate taxableSupply) {
     return taxableSupply > QDate(2012, 12, 31) ? 21 : 20;
+}
+
+QString movementName(const QString& operation, const QString& contractName) {
+    if (operation == RentalOperation::contract) return contractName;
+    return operation == RentalOperation::returned ? "Vratka" : "Odprodej";
 }

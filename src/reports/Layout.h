@@ -49,3 +49,6 @@ void printFooter(Sheet& sheet, const Station& station, Author author = Author::N
 
 /// The percentage by which documents label the high VAT rate, whatever rates are configured.
 int labelledHighVat(QDate taxableSupply);
+
+/// What a RentalOperation is called. Reports spell the name of a contract differently.
+QString movementName(const QString& operation, const QString& contractName);

@@ -12,6 +12,7 @@ namespace {
 /// What a command may rightly say to a user who has typed nothing.
 const QStringList expectedMessages{
     "Hlavička dokladu rekonstruována",
+    "Rekonstrukce karty",
     "Kartu 100001 nelze odstranit",
     "Průměrná skladová cena",
 };

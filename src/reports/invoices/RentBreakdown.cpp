@@ -1,6 +1,5 @@
 #include "reports/invoices/RentBreakdown.h"
 
-#include "catalogue/Operations.h"
 #include "core/tables/Invoices.h"
 #include "invoicing/RentInvoice.h"
 #include "platform/text/Dates.h"
@@ -27,11 +26,6 @@ QString headingOf(const RentedCard& card, const RentInvoiceHeader& invoice, int 
         heading += ", " + text::general(threeDigits) + " Kg/Mj";
     }
     return heading;
-}
-
-QString kindOf(const RentLine::Movement& movement) {
-    if (movement.operation == RentalOperation::contract) return "Zápůjčka";
-    return movement.operation == RentalOperation::returned ? "Vratka" : "Odprodej";
 }
 
 QString intervalOf(const RentLine& line) {
@@ -63,7 +57,8 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
         if (const auto& movement = line.movement) {
             breakPageBelow(10);
             sheet.newLine();
-            sheet.cells({movement->date, movement->document, kindOf(*movement), movement->count, line.pieces});
+            sheet.cells({movement->date, movement->document, movementName(movement->operation, "Zápůjčka"),
+                         movement->count, line.pieces});
         } else {
             sheet.cells({invoice.HLA_ODD, "", balance, "", line.pieces});
         }

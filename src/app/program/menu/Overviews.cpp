@@ -9,6 +9,7 @@
 #include "windows/catalogue/partners/CustomerLists.h"
 #include "windows/catalogue/partners/SupplierLists.h"
 #include "windows/core/WarehousePicker.h"
+#include "windows/rental/MovementViews.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -40,7 +41,7 @@ MenuItem overviewsMenu() {
         {"Přehled hromadných karet", {30, 30}, nullptr, Qt::SHIFT | Qt::Key_F4},
         separator,
         {"Skladové pohyby - změna majetku", {30, 40}, browses<TPrehledPohybu>},
-        {"Skladové pohyby - zápůjčky", {30, 40}, nullptr},
+        {"Skladové pohyby - zápůjčky", {30, 40}, browses<TPrehledPohZap>},
     };
     return submenu("Přehledy", commands);
 }

@@ -6,6 +6,7 @@
 #include "windows/catalogue/items/ItemEditor.h"
 #include "windows/catalogue/items/ItemPicker.h"
 #include "windows/catalogue/items/VariantList.h"
+#include "windows/rental/MovementViews.h"
 
 using ui::titled;
 using ui::wide;
@@ -29,8 +30,11 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
 
     ui::Command& search = command("F5 Hledej", Qt::Key_F5, [this] { TSorHle(this, item_).run(); });
     rowCommand("F11 Varianty", Qt::Key_F11, [this] { showVariants(this, item_.SOR_KAV.trimmed(), {110, 90}); });
-    rowCommand("F12 Rozpis", Qt::Key_F12, nullptr);
-    rowCommand("F9 Blokace", Qt::Key_F9, nullptr);
+    rowCommand("F12 Rozpis", Qt::Key_F12, [this] { showHolders(this, item_.SOR_KAV); });
+    rowCommand("F9 Blokace", Qt::Key_F9, [this] {
+        recountReserved(Data->database, item_.SOR_KAV);
+        showBookings(this, item_.SOR_KAV);
+    });
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { edit(item_); }).onlyIf(userHas(Right::EditItem));
     command("F2 Nový", Qt::Key_F2, [this] { addItem(); }).onlyIf(userHas(Right::NewItem));
     rowCommand(Qt::ALT | Qt::Key_F8, [this] {

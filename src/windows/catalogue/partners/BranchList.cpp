@@ -6,6 +6,7 @@
 #include "rental/History.h"
 #include "windows/catalogue/partners/BranchEditor.h"
 #include "windows/core/Overview.h"
+#include "windows/rental/StateOfBranch.h"
 
 using ui::titled;
 
@@ -25,7 +26,8 @@ TPrehledOdbPob::TPrehledOdbPob(QWidget* owner, const QString& customer)
     navigator();
     command("F2 Nový", Qt::Key_F2, [this] { addBranch(); }).onlyIf(userHas(Right::NewCustomer));
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { correctBranch(); }).onlyIf(userHas(Right::EditCustomer));
-    rowCommand("F10 Zápůjčka", Qt::Key_F10, {});
+    rowCommand("F10 Zápůjčka", Qt::Key_F10,
+               [this, &branch] { TPrehledStavuZap(this, branch.POS_HLA, branch.POS_KOD).run(); });
     rowCommand(Qt::CTRL | Qt::Key_F12,
                [&branch] { GetHist(Data->database, Data->HistoriePujcky, branch.POS_HLA, branch.POS_KOD); });
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a branch has out on rent, and the pieces of it that are marked for a preliminary return.
+
+#include <QDate>
+#include <QString>
+
+namespace db {
+class Database;
+}
+struct Station;
+
+/// What the clerk adds to the marked pieces when the lorry has come.
+struct Arrival {
+    QDate date;
+    QString order;
+    QString vehicle;
+    QString driver;
+};
+
+/// Makes one ordinary return of the branch's marks and clears them. A mark above what is out is left alone, and
+/// without any other no return is made. It is one transaction: after an Error every mark is still there.
+void returnMarkedPieces(Station& station, const QString& customer, const QString& branch, const Arrival& arrival);
+
+/// Adds up the movements of a card at a branch anew, from 0, into their running state and the branch's rental state.
+/// The card's own lent quantity is not touched.
+void RekonstrukceKartyZap(db::Database& database, const QString& customer, const QString& branch, const QString& card);
