@@ -3,7 +3,7 @@
 #include "core/tables/WarehouseHeaders.h"
 #include "reports/ColumnList.h"
 #include "reports/Summary.h"
-#include "reports/overviews/TotalFields.h"
+#include "reports/overviews/Overview.h"
 
 namespace {
 
@@ -64,20 +64,7 @@ void gatherDocuments(Station& station, WarehouseHeader& header, DocumentKind kin
     }
 }
 
-SpreadsheetFile spreadsheet(bool isWanted, const QString& title) {
-    return {.isWanted = isWanted, .name = datedSpreadsheet(title), .isDispensable = true};
-}
-
 // ---- The layouts. Their captions name fixed VAT rates, whatever rates are configured.
-
-constexpr auto totalLabel = "Celkem sestava ";
-
-void beginOverview(Sheet& sheet, db::Database& database, const QString& title, Period period) {
-    beginReport(sheet);
-    printHeading(sheet, title + text::date(period.from) + " do " + text::date(period.to) + " na skladu " +
-                            departmentName(database));
-    sheet.font(9);
-}
 
 /// What issue slips and receipts have after the columns of their own.
 std::vector<ListColumn> withTransferTotals(std::vector<ListColumn> columns, const TotalFields& totals) {
@@ -100,7 +87,7 @@ void listIssueSlips(Sheet& sheet, SesVydMem& slip) {
                                               slip.totals));
     list.groupBy(slip.KodOdb, [](const QString& unit) { return "Celkem za " + unit; });
     list.rows(slip);
-    list.total(totalLabel);
+    list.total(overviewTotal);
 }
 
 void listReceipts(Sheet& sheet, SesPriMem& receipt) {
@@ -110,7 +97,7 @@ void listReceipts(Sheet& sheet, SesPriMem& receipt) {
                                                {left(1.75), "Výdejka", receipt.Vydejka}},
                                               receipt.totals));
     list.rows(receipt);
-    list.total(totalLabel);
+    list.total(overviewTotal);
 }
 
 void listDeliveries(Sheet& sheet, SesDodMem& delivery, OverviewOrder order) {
@@ -137,7 +124,7 @@ void listDeliveries(Sheet& sheet, SesDodMem& delivery, OverviewOrder order) {
         list.breakPageIfFull();
         list.row();
     }
-    list.total(totalLabel);
+    list.total(overviewTotal);
 }
 
 } // namespace
@@ -152,7 +139,7 @@ void SesPrehVyd(Station& station, Period period, bool toSpreadsheet) {
     });
     rows.use(rows.Odberatel);
 
-    runSummary(station, {rows, "PrehledVydejek.txt", spreadsheet(toSpreadsheet, "Přehled výdejek k ")},
+    runSummary(station, {rows, "PrehledVydejek.txt", overviewSpreadsheet(toSpreadsheet, "Přehled výdejek k ")},
                {Report::IssueSlipOverview, [&](Sheet& sheet) {
                     beginOverview(sheet, station.database, "Přehled výdejek od ", period);
                     listIssueSlips(sheet, rows);
@@ -168,7 +155,7 @@ void SesPrehPri(Station& station, Period period, bool toSpreadsheet) {
         rows.KodOdb = receipt.HLA_ORG;
     });
 
-    runSummary(station, {rows, "PrehledPrijemek.txt", spreadsheet(toSpreadsheet, "Přehled příjemek k ")},
+    runSummary(station, {rows, "PrehledPrijemek.txt", overviewSpreadsheet(toSpreadsheet, "Přehled příjemek k ")},
                {Report::ReceiptOverview, [&](Sheet& sheet) {
                     beginOverview(sheet, station.database, "Přehled příjemek od ", period);
                     listReceipts(sheet, rows);
@@ -187,7 +174,7 @@ void SesPrehPRD(Station& station, OverviewOrder order, Period period, bool toSpr
     rows.use(order == OverviewOrder::ByPartner ? rows.bySupplier : rows.byNumber);
 
     // The spreadsheet shares its name with that of the invoice overview, and replaces it.
-    runSummary(station, {rows, "PrehledDodavek.txt", spreadsheet(toSpreadsheet, "Přehled faktur k ")},
+    runSummary(station, {rows, "PrehledDodavek.txt", overviewSpreadsheet(toSpreadsheet, "Přehled faktur k ")},
                {Report::DeliveryOverview, [&](Sheet& sheet) {
                     beginOverview(sheet, station.database, "Přehled dodávek od ", period);
                     listDeliveries(sheet, rows, order);

@@ -6,6 +6,7 @@
 #include "reports/DataSestavy.h"
 #include "reports/invoices/RentInvoices.h"
 #include "windows/invoicing/RentInvoiceForm.h"
+#include "windows/reports/InvoiceOverviews.h"
 
 RentInvoiceList::RentInvoiceList(QWidget* owner, const QString& title, RentInvoiceHeader& invoice,
                                  DocumentRights rights)
@@ -22,6 +23,13 @@ RentInvoiceList::RentInvoiceList(QWidget* owner, const QString& title, RentInvoi
     searchBy({{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
               {"Hledej název odběratele", invoice.NAC},
               {"Hledej dle čísla objednávky odběratele ", invoice.DO2}});
+    report("Přehled faktur", [this] {
+        if (isInternal(invoice_))
+            showInvoiceOverview(this, FakNajemInt(Data->database));
+        else
+            showInvoiceOverview(this, FakNajem(Data->database));
+    });
+    report("Přehled plateb ", [this] { showPaymentOverview(this); });
     rememberHeight(WindowSize::FakHeight);
 }
 

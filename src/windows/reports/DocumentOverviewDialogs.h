@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/overviews/InvoiceOverviews.h"
 #include "reports/overviews/WarehouseOverviews.h"
 #include "windows/reports/ParameterDialog.h"
 
@@ -18,4 +19,16 @@ public:
 
 private:
     ui::Options* order_;
+};
+
+/// The period, all, paid or unpaid invoices, and perhaps one customer.
+class TSesPrehFakOdDo : public ParameterDialog {
+public:
+    explicit TSesPrehFakOdDo(QWidget* owner);
+
+    InvoiceSelection selection() const;
+
+private:
+    ui::Options* payment_;
+    ui::Edit* customer_;
 };

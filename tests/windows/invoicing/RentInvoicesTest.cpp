@@ -1,3 +1,4 @@
+#include "invoicing/Payments.h"
 #include "invoicing/RentInvoice.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Faults.h"
@@ -117,6 +118,45 @@ TEST_F(RentInvoiceKeys, F8KeepsTheOldPricesOfEachKindAndF4TakesTheNew) {
     keys.pressButton("Zapiš");
     EXPECT_THAT(printouts.take().lineWith("tj od").toStdString(), testing::EndsWith("| 2,70 | 10 | 270,00"));
     EXPECT_THAT(stored({"HLA_DO1", "HLA_Z22"}), ElementsAre("1|270"));
+}
+
+TEST_F(RentInvoiceKeys, TheOverviewsTellPaidFromUnpaid) {
+    storeInvoice(); // 600 and VAT
+    storeInvoice({.discount = 50});
+    Vypisy payment(database);
+    payment.append();
+    payment.VYP_DO1 = "2";
+    payment.VYP_DAT = clock.time.date();
+    payment.VYP_HOD = 363;
+    postPayment(payment);
+
+    const auto overview = [&](int choice, const QString& customer) {
+        keys.type("\n\n");
+        keys.press(Qt::Key_Down, choice);
+        keys.enter();
+        if (!customer.isEmpty()) keys.type(' ' + customer + '\n');
+        keys.pressButton("Start");
+        return printouts.take();
+    };
+    keys.menu({"Sestava vystavených nájemních  faktur"});
+    const Printed unpaid = overview(2, "0000002");
+    EXPECT_EQ(unpaid.lineWith("Celkem sestava"),
+              "Celkem sestava | 0,00 | 726,00 | 0,00 | 600,00 | 0,00 | 0,00 | 126,00 | 0,00 | 0,00");
+    EXPECT_NE(unpaid.lineWith("Obsaženy pouze faktury odběratele Stavby Novák"), "");
+    unpaid.screenshot("invoice-overview");
+    keys.menu({"Sestava vystavených nájemních  faktur"});
+    EXPECT_EQ(overview(0, "0000001").lineWith("Stavby Novák"), "");
+    keys.menu({"Sestava vystavených odprodejních faktur"});
+    EXPECT_EQ(overview(0, "").lineWith("Stavby Novák"), "");
+
+    openList();
+    keys.menu({"Sestavy", "Přehled faktur"});
+    EXPECT_THAT(overview(1, "").lineWith("Celkem sestava").toStdString(), HasSubstr("| 363,00 | 363,00 |"));
+    keys.menu({"Sestavy", "Přehled plateb"});
+    keys.pressButton("Start");
+    const Printed payments = printouts.take();
+    EXPECT_EQ(payments.lineWith("Celkem sestava"), "Celkem sestava | 363,00");
+    payments.screenshot("payment-overview");
 }
 
 TEST_F(RentInvoiceKeys, OnlyANewInvoiceTakesTheTermsOfItsBranch) {

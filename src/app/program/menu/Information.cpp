@@ -1,6 +1,10 @@
 #include "app/program/menu/Menu.h"
 
+#include "core/DataModules.h"
+#include "reports/rental/StateListings.h"
 #include "windows/documents/Failures.h"
+#include "windows/reports/BranchReports.h"
+#include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
 #include "windows/reports/WarehouseOverviews.h"
 
@@ -11,6 +15,11 @@ Target headlined(Target report) {
     return [report](QWidget* owner, QPoint offset) { failingAs(reportFailed, [&] { report(owner, offset); }); };
 }
 
+template <class Invoices>
+void overviewOf(QWidget* owner, QPoint offset) {
+    showInvoiceOverview(owner, Invoices(Data->database), offset);
+}
+
 std::vector<MenuItem> stockReports() {
     return {
         {"Sestava aktuální zásoby na skladě", {140, 50}, nullptr},
@@ -18,7 +27,7 @@ std::vector<MenuItem> stockReports() {
         {"Sestava skladové karty - změny majetku", {130, 30}, nullptr},
         {"Sestava skladové karty - zápůjčky", {130, 30}, nullptr},
         {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
-        {"Výpis otevřených účtů", {}, nullptr},
+        {"Výpis otevřených účtů", {}, [](QWidget*, QPoint) { VypisOtevrenychUctu(*Data); }},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
         {"Sestava ceníku", {140, 50}, reportPriceList},
         {"Sestava rentability skladu", {130, 70}, nullptr},
@@ -29,11 +38,11 @@ std::vector<MenuItem> stockReports() {
 
 std::vector<MenuItem> tradeReports() {
     return {
-        {"Sestava vystavených nájemních  faktur", {140, 50}, nullptr},
-        {"Sestava vystavených odprodejních faktur", {140, 50}, nullptr},
-        {"Sestava historie zápůjčky", {70, 30}, nullptr},
+        {"Sestava vystavených nájemních  faktur", {140, 50}, headlined(overviewOf<FakNajem>)},
+        {"Sestava vystavených odprodejních faktur", {140, 50}, headlined(overviewOf<FakOdpro>)},
+        {"Sestava historie zápůjčky", {70, 30}, reportRentalHistory},
         {"Sestava kontroly marží", {140, 50}, nullptr},
-        {"Sestava stavu zápůjčky", {70, 30}, nullptr},
+        {"Sestava stavu zápůjčky", {70, 30}, reportRentalState},
         {"Sestava zakázky - analytická", {70, 30}, nullptr},
         {"Sestava prodeje za odběratele ", {140, 50}, nullptr},
         {"Nájem položky skladu", {130, 30}, nullptr},

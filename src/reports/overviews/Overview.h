@@ -1,7 +1,11 @@
 #pragma once
 
+// What the overviews of documents have in common.
+
 #include "catalogue/DocumentTotals.h"
 #include "platform/db/Table.h"
+#include "reports/Period.h"
+#include "reports/Summary.h"
 
 /// The totals of one document, as eight fields of an overview's work table.
 struct TotalFields {
@@ -27,3 +31,11 @@ struct TotalFields {
         HalVyr = totals.FHV;
     }
 };
+
+inline constexpr auto overviewTotal = "Celkem sestava ";
+
+/// Named by the title and today's date.
+SpreadsheetFile overviewSpreadsheet(bool isWanted, const QString& title);
+
+/// The page and its heading, which goes on with the period and the warehouse. Leaves the font of the rows set.
+void beginOverview(print::Sheet& sheet, db::Database& database, const QString& title, Period period);

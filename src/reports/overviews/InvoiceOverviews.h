@@ -1,0 +1,27 @@
+#pragma once
+
+// The invoices and the payments of a period. Each overview writes its spreadsheet on request and goes to the preview.
+
+#include "reports/Period.h"
+
+#include <QString>
+
+#include <optional>
+
+struct InvoiceHeader;
+struct Station;
+
+struct InvoiceSelection {
+    enum class Payment { Any, Paid, Unpaid };
+
+    Period period;
+    Payment payment = Payment::Any;
+    std::optional<QString> customer;
+};
+
+/// The invoices of one kind that were made in the period, with their stored totals and what has been paid.
+/// The files hold all of them; the rest of the selection narrows only the printout. Moves the cursor.
+void SesPrehFak(Station& station, InvoiceHeader& invoices, const InvoiceSelection& selection, bool toSpreadsheet);
+
+/// The payments that were recorded in the period.
+void SesVyp(Station& station, Period period, bool toSpreadsheet);

@@ -1,0 +1,15 @@
+#include "windows/reports/InvoiceOverviews.h"
+
+#include "core/DataModules.h"
+#include "windows/reports/DocumentOverviewDialogs.h"
+
+void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<QPoint> offset) {
+    TSesPrehFakOdDo dialog(owner);
+    if (offset) dialog.placeAt(owner, offset->x(), offset->y());
+    if (dialog.run()) SesPrehFak(*Data, invoices, dialog.selection(), dialog.exports());
+}
+
+void showPaymentOverview(QWidget* owner) {
+    TSesPrehOdDo dialog(owner);
+    if (dialog.run()) SesVyp(*Data, dialog.period(), dialog.exports());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Each asks for the period and previews the overview. The dialog is centred over a list; the main menu gives an offset.
+
+#include <QPoint>
+
+#include <optional>
+
+class QWidget;
+struct InvoiceHeader;
+
+/// `invoices` is a cursor of the overview's own on the invoices of one kind.
+void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<QPoint> offset = {});
+void showPaymentOverview(QWidget* owner);
