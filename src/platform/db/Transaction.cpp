@@ -1,9 +1,23 @@
 #include "platform/db/Transaction.h"
 
+#include "platform/db/Errors.h"
 #include "platform/db/Table.h"
 #include "platform/db/engine/Connection.h"
+#include "platform/db/engine/Store.h"
 
 namespace db {
+namespace {
+
+/// A watcher that shows a row in edit reads it again when it is told of a rollback, and that fails if the rollback
+/// was for a lost connection. The caller already has the first failure in hand, and the row is read at its next use.
+void despiteWatchers(const std::function<void()>& step) noexcept {
+    try {
+        step();
+    } catch (const Failure&) {
+    }
+}
+
+} // namespace
 
 Transaction::Transaction(Database& database) : database_(database) {
     database_.connection_->begin();
@@ -28,8 +42,9 @@ void Transaction::rollback() noexcept {
     if (!hold_) return;
     database_.connection_->rollback();
     for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
-        (*undo)();
-    database_.everythingChanged();
+        despiteWatchers(*undo);
+    for (const auto& named : database_.stores_)
+        despiteWatchers([&] { named.second->changed(); });
     hold_.reset();
 }
 

@@ -104,6 +104,22 @@ TEST_P(DatabaseTest, AProtectedCursorGetsItsPendingRowBack) {
     EXPECT_EQ(parcels.count(), 1);
 }
 
+TEST_P(DatabaseTest, ARollbackEndsEvenIfItsWatchersCannotRead) {
+    parcels.add("A");
+    parcels.edit();
+    parcels.label = "typed";
+    const db::Watch field = parcels.watch([&](db::Change) { parcels.label.get(); });
+    {
+        db::Transaction transaction(database);
+        transaction.protect(parcels);
+        parcels.post();
+        database.setStatementHook([](const QString&) { throw db::Failure("no connection"); });
+    }
+    database.setStatementHook({});
+    EXPECT_TRUE(parcels.isEditing());
+    EXPECT_EQ(parcels.label.get(), "typed");
+}
+
 TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
     parcels.add("A");
     db::Database otherStation(depot.scratch.settings());
