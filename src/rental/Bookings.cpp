@@ -14,21 +14,37 @@
 
 namespace {
 
-void releaseLines(db::Database& database, const QString& reservation) {
+QStringList cardsOf(PujcBlokPol& lines) {
+    QStringList cards;
+    for (const PujcBlokPol& line : db::each(lines))
+        cards << line.BLO_KAV;
+    return cards;
+}
+
+/// A return blocks its pieces holding first the card and then the reservation, so this locks in the same order. False,
+/// with nothing done, when a line was added before the reservation was held: its card may not be locked after it.
+bool cancelUnlessExtended(PujcBloHlav& reservation) {
+    db::Database& database = reservation.database();
+    db::Transaction transaction(database);
+    transaction.protect(reservation);
     PujcBlokPol lines(database);
-    lines.setRange(lines.DO1, reservation);
+    lines.setRange(lines.DO1, reservation.HLA_DO1);
     lines.setFilter([&] { return lines.BLO_TYP != BookingLineKind::damage; });
 
-    QStringList cards;
-    for (auto& line : db::each(lines))
-        cards << line.BLO_KAV;
+    const QStringList cards = cardsOf(lines);
     lockCards(database, cards);
+    reservation.edit();
+    reservation.HLA_PRN = false;
+    reservation.post();
+    if (cardsOf(lines) != cards) return false;
 
-    for (auto& line : db::each(lines)) {
-        line.edit(); // reads the count again: another station may have changed it before we held the card
+    for (PujcBlokPol& line : db::each(lines)) {
+        line.edit();
         if (ZapisPohybuBlokPujc(database, line.BLO_KAV, -line.BLO_KUS)) line.BLO_KUS = 0;
         line.post();
     }
+    transaction.commit();
+    return true;
 }
 
 /// 0.3 m at 0.1 m a set make three sets, although their quotient in binary falls just short of 3.
@@ -53,13 +69,8 @@ bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double cou
 
 void DoStornoBlokace(PujcBloHlav& reservation) {
     const db::EditLock lock(reservation);
-    db::Transaction transaction(reservation.database());
-    transaction.protect(reservation);
-    releaseLines(reservation.database(), reservation.HLA_DO1);
-    reservation.edit();
-    reservation.HLA_PRN = false;
-    reservation.post();
-    transaction.commit();
+    while (!cancelUnlessExtended(reservation))
+        continue;
 }
 
 int GetMinHro(db::Database& database, const QString& bulkCard) {

@@ -95,6 +95,25 @@ TEST_P(Bookings, StationsRacingForTheSamePiecesGetNoMoreThanThereAre) {
     EXPECT_TRUE(ZapisPohybuBlokPujc(database, frame, -10));
 }
 
+/// SQLite lets no second station write during a transaction.
+TEST(BookingsOnAServer, ALineAddedDuringACancellationIsReleasedToo) {
+    RentalFirm firm(db::Engine::PostgreSQL);
+    addReservation(firm.database, {.lines = {{frame, 4}}});
+    const auto other = firm.secondStation();
+    PujcBloHlav reservation(firm.database);
+    bool isAdded = false;
+    firm.database.setStatementHook([&](const QString& sql) {
+        if (sql.contains(reservation.name()) && sql.endsWith("FOR UPDATE") && !std::exchange(isAdded, true))
+            addBookingLine(other->database, number, {plank, 7}, std::nullopt);
+    });
+
+    DoStornoBlokace(reservation);
+
+    firm.database.setStatementHook({});
+    EXPECT_THAT(rowsOf(PujcBlokPol(firm.database), {"BLO_KUS"}), ElementsAre("0", "0"));
+    EXPECT_FALSE(reservation.HLA_PRN);
+}
+
 struct BulkCards : RentalTest {};
 
 TEST_F(BulkCards, TheScarcestPartLimitsTheCompleteSets) {
