@@ -1,10 +1,12 @@
 #include "catalogue/CardMaintenance.h"
 
+#include "core/tables/Bookings.h"
 #include "core/tables/Offers.h"
 #include "core/tables/Repricing.h"
 #include "core/tables/Shop.h"
 #include "core/tables/Stock.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
 
 namespace {
@@ -31,12 +33,25 @@ std::optional<QString> firstMovement(db::Database& database, const QString& card
     return {};
 }
 
+/// The number of a reservation or a damage protocol that still holds pieces of the card.
+std::optional<QString> firstBooking(db::Database& database, const QString& card) {
+    PujcBlokPol lines(database);
+    for (const PujcBlokPol& line : db::each(lines, lines.KAV, card))
+        if (line.BLO_KUS != 0) return line.BLO_DOK.get();
+    return {};
+}
+
 bool deleteUnmovedCard(db::Database& database, const QString& card) {
     db::Transaction transaction(database);
     Sortiment item(database);
     if (!item.findForUpdate(item.KAV, card)) return false;
     if (const auto document = firstMovement(database, card)) {
         sys::showMessage("Kartu " + card + " nelze odstranit, protože má pohyb na dokladu " + *document);
+        return false;
+    }
+    // The line would outlive the card, and one day release its pieces from a new card of the same number.
+    if (const auto document = firstBooking(database, card)) {
+        sys::showMessage("Kartu " + card + " nelze odstranit, protože má rezervaci na dokladu " + *document);
         return false;
     }
 
@@ -78,6 +93,7 @@ bool ZmenaCisla(db::Database& database, const QString& newNumber, const QString&
     renumber(Denik(database).DEN_KAV);
     renumber(DenikPujc(database).DEN_KAV);
     renumber(ZapujDen(database).ZAP_KAV);
+    renumber(PujcBlokPol(database).BLO_KAV);
     forEachDependent(database, renumber);
     transaction.commit();
     return true;

@@ -2,7 +2,9 @@
 
 #include "catalogue/CardMaintenance.h"
 #include "core/tables/Offers.h"
+#include "rental/Bookings.h"
 #include "support/firm/Faults.h"
+#include "support/firm/Rentals.h"
 
 using testing::ElementsAre;
 
@@ -48,7 +50,18 @@ TEST_P(CardMaintenance, ACardThatHasMovedStays) {
     EXPECT_THAT(messages.shown, ElementsAre(refusal + firstNumber, refusal + "7", refusal + "8"));
 }
 
+TEST_P(CardMaintenance, AReservedCardStaysUntilItIsReleased) {
+    addReservation(database, {.lines = {{frame, 2}}});
+    EXPECT_FALSE(KartaDelete(database, frame));
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Kartu 100001 nelze odstranit, protože má rezervaci na dokladu " + firstNumber));
+
+    DoStornoBlokace(dataPujc.ffPujcBloHlav);
+    EXPECT_TRUE(KartaDelete(database, frame));
+}
+
 TEST_P(CardMaintenance, ANewNumberReachesEveryRow) {
+    addReservation(database, {.lines = {{frame, 2}}});
     ASSERT_TRUE(ZapisPohybuZap(station, lending(1)));
     ASSERT_TRUE(ZapisPohybuVarPuj(station, moving(JournalOperation::delivery, 1)));
     ASSERT_TRUE(ZapisPohybuVar(station, moving(JournalOperation::creditNote, 1)));
