@@ -7,11 +7,11 @@
 #include "core/tables/Stocktaking.h"
 
 inline void GetDokladInventuraPujc(InvePolPujc& lines, const QString& number) {
-    lines.setRangeBetween(lines.KAV, {number, "000000"}, {number, "ZZZZZZ"});
+    lines.setRange(lines.KAV, number);
 }
 
 inline void GetDokladInventura(InvePol& lines, const QString& number) {
-    lines.setRangeBetween(lines.KAV, {number, "000000"}, {number, "Z99999"});
+    lines.setRange(lines.KAV, number);
 }
 
 inline void GetDokladObjed(ObjPol& lines, const QString& number) {
