@@ -218,3 +218,11 @@ double GetHodOper(Station& station, const QString& number, const QString& operat
     }
     return value;
 }
+
+double GetSlevaKarta(db::Database& database, const QString& number, const QString& card, const QString& operations) {
+    Denik journal(database);
+    double value = 0;
+    for (const Denik& row : db::each(journal, journal.DOK, number))
+        if (row.DEN_KAV == card && isListed(row.DEN_OPE, operations)) value += row.DEN_HPC;
+    return value;
+}

@@ -13,6 +13,10 @@ struct Dobropisy;
 struct DocumentLines;
 struct Station;
 
+namespace db {
+class Database;
+}
+
 /// Which operation codes go into which column of a line. Each is a list such as "104,305".
 struct ValueColumns {
     QString listPrice;        ///< `DOK_PCS`
@@ -38,3 +42,6 @@ void GetDobropis(Station& station, DocumentLines& lines, const QString& number, 
 
 /// What the rows with the listed operations sold for, leaving out the items of the listed groups.
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups);
+
+/// The value of one card's rows with the listed operations in a document of the shop, without VAT and signed as posted.
+double GetSlevaKarta(db::Database& database, const QString& number, const QString& card, const QString& operations);

@@ -98,6 +98,28 @@ TEST_F(Documents, TheShopSplitsALineIntoPriceAndDiscounts) {
                 ElementsAre("950|1000|-50|5||000"));
     EXPECT_EQ(GetHodOper(station, firstNumber, "004,104", "001"), 1000);
     EXPECT_EQ(GetHodOper(station, firstNumber, "004,104", "000"), 0);
+    EXPECT_EQ(GetSlevaKarta(database, firstNumber, frame, "204,300"), 50);
+    EXPECT_EQ(GetSlevaKarta(database, firstNumber, "100002", "204,300"), 0);
+}
+
+TEST_F(Documents, AKindThatTheJournalDoesNotKeepIsReportedForEachRow) {
+    store(moving(JournalOperation::receipt, 2));
+    store(moving(JournalOperation::receipt, 1));
+
+    EXPECT_THAT(storeLines(DocumentKind::CreditNote), testing::IsEmpty());
+    EXPECT_THAT(messages.take(), ElementsAre("Není definován typ", "Není definován typ"));
+}
+
+TEST_F(Documents, ARowWhoseCardIsGoneStillMakesALine) {
+    addItem(database, {.card = "100002", .group = "007", .isStockItem = false});
+    shop({"100002", "01", firstNumber, JournalOperation::sale, 100, 21, -1});
+    Sortiment item(database);
+    ASSERT_TRUE(item.find(item.KAV, "100002"));
+    item.remove();
+
+    GetDoklad(station, lines, firstNumber, DocumentKind::Sale, {});
+
+    EXPECT_THAT(rowsOf(lines, {"DOK_NAZ", "DOK_SKU", "DOK_PCC"}), ElementsAre("Sortiment 100002|000|100"));
 }
 
 TEST_F(Documents, ACreditNoteFillsAHeaderThatIsInEdit) {
