@@ -3,6 +3,7 @@
 #include "support/firm/Firm.h"
 
 #include <QImage>
+#include <QScopeGuard>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -78,6 +79,17 @@ TEST_P(StartUp, TheVersionIsADecimalNumber) {
 
     data.ffVlastnik.remove();
     EXPECT_EQ(startShows().size(), 1);
+}
+
+TEST(StartUpOnAServer, RefusedCredentialsAreNotTakenForAServerThatIsDown) {
+    const Installation installation(db::Engine::PostgreSQL);
+    RecordedMessages messages;
+    const auto restoreAccount = qScopeGuard([account = qgetenv("PGUSER")] { qputenv("PGUSER", account); });
+    qputenv("PGUSER", "stranger");
+
+    Station started;
+    EXPECT_FALSE(startUp(started, installation.folder()));
+    EXPECT_THAT(messages.take(), ElementsAre("Nelze spustit Server [session]"));
 }
 
 using Logo = FirmTest;
