@@ -14,6 +14,7 @@ const QStringList expectedMessages{
     "Hlavička dokladu rekonstruována",
     "Rekonstrukce karty",
     "Kartu 100001 nelze odstranit",
+    "Nenalezeno číslo pobočky v org0000", // printing a slip that names no unit yet
     "Průměrná skladová cena",
 };
 
@@ -36,6 +37,7 @@ struct OpenEverything : ClerkTest {
         addDiscount(database, {.card = "100001"});
         addRentalDocument(station, {.lines = {{"100001", 10}}});
         addRentalDocument(station, {.kind = RentalDocument::Return, .date = {2024, 3, 5}, .lines = {{"100001", 4}}});
+        addRentalDocument(station, {.number = "0000000002", .branch = "002", .lines = {{"100001", 3}}});
         addReservation(database, {.lines = {{"100001", 2}}});
         for (RentInvoiceHeader* invoice :
              std::initializer_list<RentInvoiceHeader*>{&dataPujc.ffFakNajem, &dataPujc.ffFakNajemInt}) {
@@ -87,20 +89,20 @@ private:
     }
 
     /// Takes the step, tries the keys of the window that it opens, and returns from there.
-    void visit(const Step& open) {
+    void visit(const Step& open, const QString& key = {}) {
         const QPointer<QWidget> start = front();
         open();
         dismissMessages();
         if (!start || front() == start) return;
-        // A class is often several windows, and a title several classes.
-        const QString identity = typeid(*front()).name() + front()->windowTitle();
+        // One window does other things for a new row than for a stored one.
+        const QString identity = start->windowTitle() + key + front()->windowTitle();
         if (tried_.insert(identity).second) tryKeys(open, start);
         returnTo(start);
     }
 
     void tryKeys(const Step& open, const QPointer<QWidget>& start) {
         SCOPED_TRACE(front()->windowTitle().toStdString());
-        keys.screenshot(QString::number(tried_.size()));
+        keys.screenshot(front()->windowTitle().remove('/'));
         QPointer<QWidget> window = front();
         for (const QKeyCombination key : commandKeys()) {
             if (!window) { // the last key has closed it
@@ -109,8 +111,10 @@ private:
                 dismissMessages();
                 if ((window = front()) == start) return;
             }
-            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-            visit([&] { keys.press(key); });
+            const QString name = QKeySequence(key).toString();
+            SCOPED_TRACE(name.toStdString());
+            keys.press(Qt::CTRL | Qt::Key_End); // a list's newest row is the one with most behind it
+            visit([&] { keys.press(key); }, name);
         }
     }
 

@@ -144,7 +144,7 @@ struct DenikPujc : Journal {
 struct ZapujDen : db::Table {
     explicit ZapujDen(db::Database& database);
 
-    db::AutoIncrement ZAP_RAD{this, "ZAP_RAD"};
+    db::AutoIncrement ZAP_RAD{this, "ZAP_RAD", "Řádek"};
     db::Date ZAP_DAT{this, "ZAP_DAT", "Datum"}; // the day of posting
     db::Text ZAP_OPE{this, "ZAP_OPE", 3, "Op."};
     db::Text ZAP_DOK{this, "ZAP_DOK", 10, "Doklad"};

@@ -123,8 +123,8 @@ void listOpenAccounts(Sheet& sheet, SesOpenUcet& account) {
                                       {left(6.0), "Název zakázky", account.SES_NAC},
                                       {left(2.5), "Stavba", account.SES_OBJ},
                                       {left(2.5), "Účet", account.SES_PO1},
-                                      {right(2.0), "Hodnota v SC", summed(account.SES_NCC)},
-                                      {right(2.0), "Denní nájem", summed(account.SES_DNA)}});
+                                      {right(2.5), "Hodnota v SC", summed(account.SES_NCC)},
+                                      {right(2.5), "Denní nájem", summed(account.SES_DNA)}});
     list.rows(account);
     sheet.newLine();
     list.total("Celkem za sestavu");

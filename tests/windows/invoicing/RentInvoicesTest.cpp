@@ -145,9 +145,9 @@ TEST_F(RentInvoiceKeys, TheOverviewsTellPaidFromUnpaid) {
     EXPECT_NE(unpaid.lineWith("Obsaženy pouze faktury odběratele Stavby Novák"), "");
     unpaid.screenshot("invoice-overview");
     keys.menu({"Sestava vystavených nájemních  faktur"});
-    EXPECT_EQ(overview(0, "0000001").lineWith("Stavby Novák"), "");
+    EXPECT_EQ(overview(0, "0000001").lineWith("726,00"), "");
     keys.menu({"Sestava vystavených odprodejních faktur"});
-    EXPECT_EQ(overview(0, "").lineWith("Stavby Novák"), "");
+    EXPECT_EQ(overview(0, "").lineWith("726,00"), "");
 
     openList();
     keys.menu({"Sestavy", "Přehled faktur"});
