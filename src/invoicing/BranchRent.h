@@ -11,7 +11,7 @@ struct Station;
 struct RentRequest {
     QString customer;
     QString branch;
-    RentPeriod period;
+    Period period;
     QString priceList;
     bool billsHandling = false;
 };

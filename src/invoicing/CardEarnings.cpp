@@ -8,7 +8,7 @@
 #include "invoicing/Discounts.h"
 #include "platform/system/Messages.h"
 
-double NajemZaKartu(Station& station, const QString& card, RentPeriod period) {
+double NajemZaKartu(Station& station, const QString& card, Period period) {
     db::Database& database = station.database;
     RentalHistory table;
     const std::optional<History> history = GetHistZap(database, table, card);

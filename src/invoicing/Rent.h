@@ -3,6 +3,7 @@
 // The rent of one item card at one customer's branch. Invoices add it up and their breakdown prints it, line for line.
 
 #include "rental/History.h"
+#include "core/Period.h"
 
 #include <QDate>
 
@@ -12,12 +13,6 @@
 
 struct Configuration;
 
-/// Both days belong to it.
-struct RentPeriod {
-    QDate from;
-    QDate to;
-};
-
 /// Which of the days on which a piece leaves and comes back are paid. Either way consecutive periods join without a
 /// gap or an overlap.
 enum class ChargedDays { ReturnDayOnly, BothDays };
@@ -25,7 +20,7 @@ enum class ChargedDays { ReturnDayOnly, BothDays };
 ChargedDays chargedDaysOf(const Configuration& configuration);
 
 struct RentTerms {
-    RentPeriod period;
+    Period period;
     double dayPrice = 0; ///< of one piece, after its discount
     ChargedDays chargedDays = ChargedDays::ReturnDayOnly;
     bool billsHandling = false;

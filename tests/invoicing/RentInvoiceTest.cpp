@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 namespace {
 
-const RentPeriod march{{2024, 3, 1}, {2024, 3, 31}};
+const Period march{{2024, 3, 1}, {2024, 3, 31}};
 
 /// Ten pieces at 2 a day are out for the last ten days of March: rent 200, and handling 50 if it is billed.
 struct Renting : Firm {

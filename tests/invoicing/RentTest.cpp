@@ -14,7 +14,7 @@ QDate march(int day) {
     return QDate(2023, 3, 1).addDays(day - 1);
 }
 
-const RentPeriod wholeMarch{march(1), march(31)};
+const Period wholeMarch{march(1), march(31)};
 
 /// A piece weighs 12.5, and handling costs 2 for a unit of weight.
 HistoryRow moved(int day, double count, bool chargesHandling = true) {

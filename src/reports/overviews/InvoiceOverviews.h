@@ -2,7 +2,7 @@
 
 // The invoices and the payments of a period. Each overview writes its spreadsheet on request and goes to the preview.
 
-#include "reports/Period.h"
+#include "core/Period.h"
 
 #include <QString>
 

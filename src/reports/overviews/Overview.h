@@ -4,7 +4,7 @@
 
 #include "catalogue/DocumentTotals.h"
 #include "platform/db/Table.h"
-#include "reports/Period.h"
+#include "core/Period.h"
 #include "reports/Summary.h"
 
 /// The totals of one document, as eight fields of an overview's work table.

@@ -3,7 +3,7 @@
 // The warehouse documents of a period with their totals. Each overview writes its text file, on request also its
 // spreadsheet, and goes to the preview.
 
-#include "reports/Period.h"
+#include "core/Period.h"
 
 struct Station;
 

@@ -17,7 +17,7 @@ struct SampleDiscount {
 };
 
 struct SampleRentInvoice {
-    RentPeriod period{{2024, 3, 1}, {2024, 3, 31}};
+    Period period{{2024, 3, 1}, {2024, 3, 31}};
     QString customer = "0000002";
     QString branch = "001";
     QString priceList = "C";
