@@ -2,8 +2,8 @@
 
 // The rent of one item card at one customer's branch. Invoices add it up and their breakdown prints it, line for line.
 
-#include "rental/History.h"
 #include "core/Period.h"
+#include "rental/History.h"
 
 #include <QDate>
 

@@ -3,8 +3,8 @@
 // What the overviews of documents have in common.
 
 #include "catalogue/DocumentTotals.h"
-#include "platform/db/Table.h"
 #include "core/Period.h"
+#include "platform/db/Table.h"
 #include "reports/Summary.h"
 
 /// The totals of one document, as eight fields of an overview's work table.

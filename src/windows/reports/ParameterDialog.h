@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Editor.h"
 #include "core/Period.h"
+#include "platform/ui/Editor.h"
 
 /// "Storno" comes first, so Enter after the last control leads to it and not to "Start".
 inline const ui::Buttons stornoAndStart{.confirm = "Start", .cancelFirst = true};
