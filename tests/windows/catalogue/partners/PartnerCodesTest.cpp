@@ -16,7 +16,7 @@ struct PartnerCodes : ClerkTest {
         addSupplier(database, {.code = "000005", .name = "Ocel"});
         keys.start([this] {
             ui::Editor window(&mainWindow, "Doklad");
-            const Lookup lookup{.owner = &window, .offset = {}, .cancelled = [this] { ++cancellations; }};
+            const Lookup lookup{.owner = &window, .offset = {}, .cancelled = [count = cancellations] { ++*count; }};
             ui::Edit& customer = window.form().edit("Odběratel").codes(customerCodes(lookup));
             window.form().edit("Pobočka").codes(branchCodes(lookup, [&] { return customer.text(); }));
             window.form().edit("Dodavatel").codes(supplierCodes(lookup));
@@ -24,7 +24,8 @@ struct PartnerCodes : ClerkTest {
         });
     }
 
-    int cancellations = 0;
+    /// Shared, because a picker left open is cancelled after the fixture has gone.
+    std::shared_ptr<int> cancellations = std::make_shared<int>();
     GridReader grid{keys};
 };
 
@@ -43,7 +44,7 @@ TEST_F(PartnerCodes, ThePickerStartsOnTheRememberedCustomerAndKeepsASearch) {
     keys.enter("00");
     EXPECT_THAT(grid.column("ID"), ElementsAre("001", "002"));
     keys.press(Qt::Key_Escape);
-    EXPECT_EQ(cancellations, 1);
+    EXPECT_EQ(*cancellations, 1);
     keys.enter();
     keys.press(Qt::Key_Down);
     keys.enter();
