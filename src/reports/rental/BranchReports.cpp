@@ -28,13 +28,16 @@ void printHead(Sheet& sheet, const QString& title, const Stops& columns, const p
 
 void listHistory(Sheet& sheet, RentalHistory& history, const OdbPob& branch) {
     printHead(sheet, "Historie zápůjčky " + branch.POS_FIR.get(),
-              {indent, {left(2.5), left(2.5), left(5.0), right(2.0), right(2.0)}},
+              {indent, {left(2.5), left(2.5), left(5.0), right(2.0), right(2.0), right(2.0)}},
               {"Datum", "Doklad", "Popis operace", "Pohyb", "Stav"});
     Sortiment item(branch.database());
     std::optional<QString> card;
     double state = 0;
     for (const RentalHistory& row : db::each(history, history.HIS)) {
-        if (sheet.linesLeft() < fewestLinesLeft) sheet.newPage();
+        if (sheet.linesLeft() < fewestLinesLeft) {
+            sheet.newPage();
+            sheet.newLine();
+        }
         if (card != row.HIS_KAV.get()) {
             if (card) sheet.newLine();
             card = row.HIS_KAV;
@@ -50,7 +53,7 @@ void listHistory(Sheet& sheet, RentalHistory& history, const OdbPob& branch) {
 
 void listState(Sheet& sheet, SkladPujc& states, const OdbPob& branch) {
     printHead(sheet, "Stav zápůjčky " + branch.POS_FIR.get() + " k datu " + text::date(sys::today()),
-              {indent, {left(2.0), left(8.0), right(2.0)}}, {"Karta", "Název položky ", "Počet mj"});
+              {indent, {left(2.0), left(8.0), right(2.0), right(2.0), right(2.0)}}, {"Karta", "Název položky ", "Počet mj"});
     Sortiment item(branch.database());
     for (const SkladPujc& state : db::each(states)) {
         if (!item.find(item.KAV, state.SKL_KAV)) continue;

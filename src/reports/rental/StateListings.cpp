@@ -14,11 +14,18 @@
 
 namespace {
 
-void printDatedTitle(Sheet& sheet, const QString& title) {
+/// Holds a name of 30 capitals, which would else run into the quantity beside it.
+constexpr double nameWidth = 8.0;
+
+void beginListing(Sheet& sheet, const QString& title) {
     beginDocument(sheet, 16);
     sheet.newLine(2);
-    printTitle(sheet, title + text::date(sys::today()));
+    printTitle(sheet, title);
     sheet.newLine();
+}
+
+QString dated(const QString& title) {
+    return title + text::date(sys::today());
 }
 
 void printSubject(Sheet& sheet, const QStringList& lines) {
@@ -116,7 +123,7 @@ void gatherOpenAccounts(db::Database& database, SesOpenUcet& account) {
 }
 
 void listOpenAccounts(Sheet& sheet, SesOpenUcet& account) {
-    printDatedTitle(sheet, "Výpis otevřených zakázek k ");
+    beginListing(sheet, dated("Výpis otevřených zakázek k "));
     sheet.font(10);
     sheet.newLine();
     ColumnList list = listing(sheet, {{left(3.0), "Kod", [&] { return account.SES_ODB.get() + '/' + account.SES_POS; }},
@@ -133,25 +140,29 @@ void listOpenAccounts(Sheet& sheet, SesOpenUcet& account) {
 
 // ---- One branch, and one card
 
-void listStateOfBranch(Sheet& sheet, db::Database& database, const QString& customerCode, const QString& branchCode) {
+void printSite(Sheet& sheet, db::Database& database, const QString& customerCode, const QString& branchCode) {
     Odberatele customer(database);
     OdbPob branch(database);
     customer.setRange(customer.KOD, customerCode);
     branch.setRange(branch.KOD, customerCode, branchCode);
-    printDatedTitle(sheet, "Výpis stavu zápůjčky k ");
     printSubject(sheet, {"Číslo Stavby " + branch.POS_ZAK.get(), "Účet stavy   " + branch.POS_PO1.get(),
                          "Název odběratele " + customer.EXT_NAC.get(), "Název stavby " + branch.POS_FIR.get()});
+}
+
+void listStateOfBranch(Sheet& sheet, db::Database& database, const QString& customer, const QString& branch) {
+    beginListing(sheet, dated("Výpis stavu zápůjčky k "));
+    printSite(sheet, database, customer, branch);
     sheet.newLine(3);
 
     SkladPujc state(database);
     Sortiment item(database);
     const auto weight = [&] { return item.SOR_HMO * state.SKL_STA; };
     ColumnList list = listing(sheet, {{left(2.0), "Karta", state.SKL_KAV},
-                                      {left(6.0), "Název položky", state.SKL_NAC},
+                                      {left(nameWidth), "Název položky", state.SKL_NAC},
                                       {right(2.0), "Půjčeno mj", state.SKL_STA},
-                                      {right(2.0), "Hmotnost", amount(weight)}});
+                                      {right(2.5), "Hmotnost", amount(weight)}});
     double cards = 0, totalWeight = 0;
-    for (const auto& row : db::each(state, state.KAV, customerCode, branchCode)) {
+    for (const auto& row : db::each(state, state.KAV, customer, branch)) {
         if (row.SKL_STA <= 0 || !item.find(item.KAV, row.SKL_KAV)) continue;
         list.row();
         ++cards;
@@ -162,16 +173,38 @@ void listStateOfBranch(Sheet& sheet, db::Database& database, const QString& cust
     sheet.row({"Celkem hmotnost " + money(totalWeight, 12) + " Kg"});
 }
 
+void listMarkedPieces(Sheet& sheet, db::Database& database, const QString& customer, const QString& branch) {
+    beginListing(sheet, "Kontrolní podklady k příjmu - " + sys::now().toString("dd.MM.yyyy  'v' hh:mm "));
+    printSite(sheet, database, customer, branch);
+    sheet.newLine(2);
+
+    SkladPujc state(database);
+    Sortiment item(database);
+    ColumnList list = listing(sheet, {{left(2.0), "Karta", state.SKL_KAV},
+                                      {left(nameWidth), "Název položky", state.SKL_NAC},
+                                      {right(2.0), "Půjčeno mj", state.SKL_STA},
+                                      {right(3.0), "Vrací se mj.", state.SKL_KUS}});
+    double returned = 0;
+    for (const auto& row : db::each(state, state.KAV, customer, branch)) {
+        if (row.SKL_KUS <= 0) continue;
+        // The pieces of a deleted card count, though they get no row.
+        returned += row.SKL_KUS;
+        if (item.find(item.KAV, row.SKL_KAV)) list.row();
+    }
+    sheet.newLine();
+    sheet.row({"Celkem vráceno mj.", "", "", text::fixed(returned, 0)});
+}
+
 void listHolders(Sheet& sheet, db::Database& database, const QString& card) {
     Sortiment item(database);
     item.setRange(item.KAV, card);
-    printDatedTitle(sheet, "Rozpis zápůjčky skladu k ");
+    beginListing(sheet, dated("Rozpis zápůjčky skladu k "));
     printSubject(sheet, {"Číslo karty " + card, "Název karty " + item.SOR_NAC.get()});
     sheet.newLine(2);
 
     SkladPujc state(database);
     ColumnList list = listing(sheet, {{left(4.0), "Kód.", [&] { return state.SKL_EXT.get() + '/' + state.SKL_POS; }},
-                                      {left(6.0), "Název odběratele", state.SKL_FIR},
+                                      {left(nameWidth), "Název odběratele", state.SKL_FIR},
                                       {right(2.0), "Půjčeno mj", state.SKL_STA}});
     double pieces = 0;
     for (const auto& row : db::each(state, state.PUJ, card)) {
@@ -188,6 +221,11 @@ void listHolders(Sheet& sheet, db::Database& database, const QString& card) {
 Printout rentalStateListing(db::Database& database, const QString& customer, const QString& branch) {
     return {Report::RentalStateListing,
             [=, &database](Sheet& sheet) { listStateOfBranch(sheet, database, customer, branch); }};
+}
+
+Printout returnCheckSheet(db::Database& database, const QString& customer, const QString& branch) {
+    return {Report::ReturnCheckSheet,
+            [=, &database](Sheet& sheet) { listMarkedPieces(sheet, database, customer, branch); }};
 }
 
 Printout itemHolders(db::Database& database, const QString& card) {

@@ -14,6 +14,9 @@ struct Station;
 /// What a branch has out, with weights.
 Printout rentalStateListing(db::Database& database, const QString& customer, const QString& branch);
 
+/// The pieces that are marked for a preliminary return, for the storekeeper to tick off when the lorry comes.
+Printout returnCheckSheet(db::Database& database, const QString& customer, const QString& branch);
+
 /// The branches that have the card out.
 Printout itemHolders(db::Database& database, const QString& card);
 

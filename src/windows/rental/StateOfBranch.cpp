@@ -9,7 +9,6 @@
 #include "rental/RentalLines.h"
 #include "rental/RentalState.h"
 #include "reports/DataSestavy.h"
-#include "reports/documents/ReturnCheckSheet.h"
 #include "reports/rental/StateListings.h"
 #include "windows/rental/MovementViews.h"
 

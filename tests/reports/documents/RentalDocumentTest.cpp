@@ -3,7 +3,7 @@
 #include "Documents.h"
 #include "core/DocumentTexts.h"
 #include "core/Notes.h"
-#include "reports/documents/ReturnCheckSheet.h"
+#include "reports/rental/StateListings.h"
 
 #include <QBuffer>
 
