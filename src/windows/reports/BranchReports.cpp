@@ -7,36 +7,58 @@
 
 namespace {
 
+constexpr QPoint pickerOffset(90, 40);
+constexpr QPoint branchPickerOffset(90, 50);
+
+/// Unlike other code fields, its two are looked up only when they are left by a key, and never keep the focus.
 class TSesHisZapForm : public ParameterDialog {
 public:
     TSesHisZapForm(QWidget* owner, const QString& title)
         : ParameterDialog(owner, title, {.cancelFirst = true}),
-          customer_(form().edit("Číslo odběratele", ui::Kind::Text, Data->ffOdbPob.POS_HLA.size())),
-          branch_(form().beside().edit({}, ui::Kind::Text, Data->ffOdbPob.POS_KOD.size())),
+          customer_(form().edit("Číslo odběratele", ui::Kind::Text).columns(Data->ffOdbPob.POS_HLA.size())),
+          branch_(form().beside().edit({}, ui::Kind::Text).columns(Data->ffOdbPob.POS_KOD.size())),
           name_(form().display({}, Data->ffOdberatele.EXT_NAC.size()).plain().bold()) {
         exportBox("Export do MS Excel");
+
+        const Choice customerChoice{customer_, Data->ffOdberatele.EXT_KOD, Data->ffOdberatele.EXT_NAC};
+        lookUpOnLeaving(customerChoice, customerCodes({this, pickerOffset}));
+        lookUpByButton(customerChoice, customerCodes({this, pickerOffset}));
+
+        const Choice branchChoice{branch_, Data->ffOdbPob.POS_KOD, Data->ffOdbPob.POS_FIR};
         const auto customerCode = [this] { return customer(); };
-        lookUp(customer_, customerCodes({this, {90, 40}}), Data->ffOdberatele.EXT_NAC);
-        lookUp(branch_, branchCodes({this, {90, 50}}, customerCode, customerCode), Data->ffOdbPob.POS_FIR);
+        lookUpOnLeaving(branchChoice, branchCodes({this, branchPickerOffset}, customerCode, customerCode));
+        lookUpByButton(branchChoice, branchCodes({this, pickerOffset}, customerCode, [this] { return name_.text(); }));
     }
 
     QString customer() const { return customer_.text(); }
     QString branch() const { return branch_.text(); }
 
 private:
-    /// Unlike other code fields, these are looked up only when they are left by a key, and never keep the focus.
-    void lookUp(ui::Edit& edit, const ui::Codes& codes, const db::Text& name) {
-        const auto show = [this, &edit, &name](const std::optional<QString>& code) {
-            edit.set(code.value_or(""));
-            name_.setText(code ? name.get() : QString());
-        };
-        edit.onTabExit([&edit, codes, show](bool) {
-            const QString typed = edit.text().trimmed();
-            show(!typed.isEmpty() && codes.find(typed) ? typed : codes.pick(typed));
+    /// An edit, and the fields of the row on which its lookup ends.
+    struct Choice {
+        ui::Edit& edit;
+        const db::Text& code;
+        const db::Text& name;
+    };
+
+    void lookUpOnLeaving(const Choice& choice, const ui::Codes& codes) {
+        choice.edit.onTabExit([this, choice, codes](bool) {
+            const QString typed = choice.edit.text().trimmed();
+            if ((!typed.isEmpty() && codes.find(typed)) || codes.pick(typed)) return take(choice);
+            choice.edit.set({});
+            name_.setText({});
         });
-        edit.onLookup([&edit, codes, show] {
-            if (const auto code = codes.pick(edit.text().trimmed())) show(code);
+    }
+
+    void lookUpByButton(const Choice& choice, const ui::Codes& codes) {
+        choice.edit.onLookup([this, choice, codes] {
+            if (codes.pick(choice.edit.text().trimmed())) take(choice);
         });
+    }
+
+    void take(const Choice& choice) {
+        choice.edit.set(choice.code);
+        name_.setText(choice.name);
     }
 
     ui::Edit& customer_;
