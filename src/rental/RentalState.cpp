@@ -81,7 +81,7 @@ void returnMarkedPieces(Station& station, const QString& customer, const QString
     takePriceMode(station, header.HLA_CEN);
     for (const auto& [card, count] : marks)
         if (!ZapisPohybuZap(station, movementOn(header, card, RentalOperation::returned, -count)))
-            throw Error(postingRefused);
+            throw Error(postingRefused + (' ' + card));
     transaction.commit();
 }
 

@@ -19,7 +19,8 @@ struct Arrival {
 };
 
 /// Makes one ordinary return of the branch's marks and clears them. A mark above what is out is left alone, and
-/// without any other no return is made. It is one transaction: after an Error every mark is still there.
+/// without any other no return is made. It is one transaction: after an Error, which names a card that was refused,
+/// every mark is still there.
 void returnMarkedPieces(Station& station, const QString& customer, const QString& branch, const Arrival& arrival);
 
 /// Adds up the movements of a card at a branch anew, from 0, into their running state and the branch's rental state.

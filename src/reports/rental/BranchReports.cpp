@@ -53,7 +53,8 @@ void listHistory(Sheet& sheet, RentalHistory& history, const OdbPob& branch) {
 
 void listState(Sheet& sheet, SkladPujc& states, const OdbPob& branch) {
     printHead(sheet, "Stav zápůjčky " + branch.POS_FIR.get() + " k datu " + text::date(sys::today()),
-              {indent, {left(2.0), left(8.0), right(2.0), right(2.0), right(2.0)}}, {"Karta", "Název položky ", "Počet mj"});
+              {indent, {left(2.0), left(8.0), right(2.0), right(2.0), right(2.0)}},
+              {"Karta", "Název položky ", "Počet mj"});
     Sortiment item(branch.database());
     for (const SkladPujc& state : db::each(states)) {
         if (!item.find(item.KAV, state.SKL_KAV)) continue;

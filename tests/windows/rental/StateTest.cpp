@@ -1,5 +1,8 @@
 #include "RentalCounter.h"
 #include "platform/files/Paths.h"
+#include "support/firm/Faults.h"
+
+#include <QFile>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -58,6 +61,66 @@ TEST_F(StateOfBranch, MarkedPiecesAreCheckedPrintedAndTurnedIntoAReturn) {
     listing.screenshot("state-listing");
 }
 
+TEST_F(StateOfBranch, ATransferThatIsCancelledOrRefusedKeepsItsMarks) {
+    addItem(database, {.card = "ZB0001", .name = "Zábradlí", .owned = 3});
+    addRentalDocument(station, {.number = "0000000002", .lines = {{"ZB0001", 3}}});
+    openState();
+    for (const QString& card : {frame, QString("ZB0001")}) {
+        grid.select(card);
+        keys.press(Qt::Key_F4);
+        keys.type("3\n\n\n");
+    }
+    Sortiment item(database);
+    ASSERT_TRUE(item.find(item.KAV, "ZB0001"));
+    const auto renumber = [&item](const QString& card) {
+        item.edit();
+        item.SOR_KAV = card;
+        item.post();
+    };
+    renumber("ZB0002");
+    const QStringList marked = contentsOf(database);
+
+    keys.press(Qt::Key_F9);
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F9);
+    keys.pressButton("Zapiš");
+    keys.expectMessage("Nepotvrzen zápis do karty ZB0001");
+    EXPECT_EQ(contentsOf(database), marked);
+    EXPECT_THAT(grid.column("Do vratky"), ElementsAre("3", "", "3"));
+
+    renumber("ZB0001");
+    keys.press(Qt::Key_F9);
+    keys.pressButton("Zapiš");
+    EXPECT_THAT(grid.column("Stav."), ElementsAre("3", "4", "0"));
+
+    keys.press(Qt::Key_Escape, 3);
+    openReturns();
+    keys.press(Qt::Key_F4);
+    EXPECT_EQ(keys.field("Vratka číslo"), "0000000001");
+    EXPECT_THAT(grid.column("Karta"), ElementsAre(frame, "ZB0001"));
+    EXPECT_THAT(grid.column("Kusy"), ElementsAre("3", "3"));
+}
+
+TEST_F(StateOfBranch, TheMovementsAreSearchedAndStayInTheOrderOfTheSearch) {
+    clock.time = clock.time.addDays(3);
+    addRentalDocument(station, {.number = "0000000002", .lines = {{frame, 1}}});
+    const auto search = [this](int kind, const QString& text) {
+        keys.press(Qt::Key_F5);
+        keys.press(Qt::Key_Down, kind);
+        keys.type('\n' + text + "\n\n");
+    };
+    keys.menu({"Skladové pohyby - zápůjčky"});
+    search(1, "16.3.");
+    EXPECT_EQ(grid.selected("Datum"), "18.03.2024");
+    search(2, prop);
+    EXPECT_EQ(grid.selected("Karta"), prop);
+    EXPECT_THAT(grid.column("Pohyb"), ElementsAre("6", "1", "4"));
+
+    keys.press(Qt::Key_Escape);
+    keys.menu({"Skladové pohyby - zápůjčky"});
+    EXPECT_THAT(grid.column("Pohyb"), ElementsAre("6", "4", "1"));
+}
+
 TEST_F(StateOfBranch, TheStockOverviewShowsWhoHoldsAndWhoHasReservedACard) {
     addBranch(database);
     addRentalDocument(station, {.number = "0000000002", .branch = "002", .lines = {{frame, 1}}});
@@ -94,6 +157,56 @@ TEST_F(StateOfBranch, HistoryAndStateAreReportedFromTheMenu) {
     addBranch(database);
     report("Sestava stavu zápůjčky", "002");
     keys.expectMessage("Zadání nesplňuje žádný záznam");
+}
+
+TEST_F(StateOfBranch, TheReportDialogLooksUpCustomerAndBranch) {
+    addBranch(database);
+    keys.menu({"Sestava stavu zápůjčky"});
+    keys.enter(' ' + customer + ' ');
+    EXPECT_EQ(keys.field("Číslo odběratele"), customer);
+
+    keys.enter("2");
+    keys.expectWindow("Přehled distr. míst " + customer);
+    grid.select("Stavba Sever");
+    keys.enter();
+    EXPECT_TRUE(keys.shows("Stavba Sever"));
+
+    keys.press(Qt::SHIFT | Qt::Key_Tab);
+    keys.enter("9");
+    keys.press(Qt::Key_Escape);
+    EXPECT_FALSE(keys.shows("Stavba Sever"));
+    keys.pressButton("Zapiš");
+    keys.expectMessage("Zadání nesplňuje žádný záznam");
+}
+
+TEST_F(StateOfBranch, AnUncheckedCodeCannotLeadTheExportOutOfItsFolder) {
+    keys.menu({"Sestava historie zápůjčky"});
+    keys.type("/../a\\b");
+    keys.click("Export do MS Excel");
+    keys.click("Zapiš");
+    keys.expectMessage("Zadání nesplňuje žádný záznam");
+    EXPECT_TRUE(QFile::exists(files::path(station.configuration.personalFolder, "HistoriePujcky_.._a_b_.xls")));
+}
+
+TEST_F(StateOfBranch, LongListingsRunOverPagesAndLongNamesKeepClearOfTheCount) {
+    const QString name = "BEDNĚNÍ STĚNOVÉ RÁMOVÉ 270x240";
+    SampleRentalDocument contract{.number = "0000000002"};
+    for (int card = 200'001; card <= 200'070; ++card) {
+        addItem(database, {.card = QString::number(card), .name = name, .owned = 1250});
+        contract.lines.push_back({QString::number(card), 1250});
+    }
+    addRentalDocument(station, contract);
+    report("Sestava historie zápůjčky", "001");
+    report("Sestava stavu zápůjčky", "001");
+    openState();
+    keys.press(Qt::Key_F8);
+
+    for (const QString& lastCard :
+         QStringList{"200070 " + name, "200070 | " + name + " | 1250", "200070 | " + name + " | 1250 | 12500,00"}) {
+        const Printed printed = printouts.take();
+        EXPECT_GT(printed.pageOf("200070"), 1);
+        EXPECT_EQ(printed.lineWith("200070"), lastCard);
+    }
 }
 
 TEST_F(StateOfBranch, OpenAccountsValueWhatIsOutAtTheAverageStockPrice) {
