@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Brelinda ");
 
-    const sys::SingleInstance instance(QApplication::applicationFilePath(), Program::bringToFront);
+    const sys::SingleInstance instance(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
+ [](const QStringList&) { Program::bringToFront(); });
     if (instance.isAnotherRunning()) return EXIT_SUCCESS;
 
     Program program;

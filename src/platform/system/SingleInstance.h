@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,8 +13,11 @@ namespace sys {
 /// process however that ends.
 class SingleInstance {
 public:
-    /// When a copy is already running, this calls it: that copy's `onSecondStart` runs.
-    SingleInstance(const QString& programFile, std::function<void()> onSecondStart);
+    using Listener = std::function<void(const QStringList& parameters)>;
+
+    /// When a copy is already running, this calls it: that copy's `onSecondStart` gets the parameters, at most
+    /// 10 of them, each cut to 300 characters.
+    SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart);
     ~SingleInstance();
 
     bool isAnotherRunning() const { return isAnotherRunning_; }

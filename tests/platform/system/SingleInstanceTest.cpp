@@ -1,18 +1,30 @@
 #include "platform/system/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
-TEST(SingleInstance, SecondStartOfTheSameFileCallsTheFirst) {
-    int calls = 0;
-    {
-        const sys::SingleInstance first("/opt/a/brelinda", [&] { ++calls; });
-        EXPECT_FALSE(first.isAnotherRunning());
-        EXPECT_FALSE(sys::SingleInstance("/opt/b/brelinda", [] {}).isAnotherRunning());
-        EXPECT_TRUE(sys::SingleInstance("/opt/a/brelinda", [] {}).isAnotherRunning());
-        QCoreApplication::processEvents();
-        EXPECT_EQ(calls, 1);
-    }
-    EXPECT_FALSE(sys::SingleInstance("/opt/a/brelinda", [] {}).isAnotherRunning());
+#include <optional>
+
+namespace {
+
+bool findsAnother(const QString& programFile, const QStringList& parameters = {}) {
+    return sys::SingleInstance(programFile, parameters, [](const QStringList&) {}).isAnotherRunning();
 }
+
+TEST(SingleInstance, SecondStartOfTheSameFileHandsItsParametersToTheFirst) {
+    std::optional<QStringList> handed;
+    {
+        const sys::SingleInstance first("/opt/a/brelinda", {}, [&](const QStringList& given) { handed = given; });
+        EXPECT_FALSE(first.isAnotherRunning());
+        EXPECT_FALSE(findsAnother("/opt/b/brelinda"));
+        EXPECT_TRUE(findsAnother("/opt/a/brelinda", QStringList(11, QString(301, u'ž'))));
+        for (const QDeadlineTimer deadline(10'000); !handed && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(handed, QStringList(10, QString(300, u'ž')));
+    }
+    EXPECT_FALSE(findsAnother("/opt/a/brelinda"));
+}
+
+} // namespace
