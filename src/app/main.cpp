@@ -1,11 +1,13 @@
 #include "app/program/Program.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/ui/DeadKeys.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    ui::DeadKeys::takeOver();
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Brelinda ");
 

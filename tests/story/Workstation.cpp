@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
+#include <csignal>
+
 namespace {
 
 constexpr int patienceMs = 30'000;
@@ -43,12 +45,30 @@ Workstation::Workstation(db::Engine engine) : scratch_(engine) {
 }
 
 Workstation::~Workstation() {
-    program_.kill();
-    program_.waitForFinished();
+    kill();
 }
 
 void Workstation::start() {
     program_.start();
+}
+
+int Workstation::startAgain() const {
+    QProcess second;
+    second.setProcessEnvironment(program_.processEnvironment());
+    second.start(program_.program(), {"parametr"});
+    if (!second.waitForFinished(patienceMs)) throw Error("The second start keeps running");
+    return second.exitCode();
+}
+
+void Workstation::kill() {
+    program_.kill();
+    program_.waitForFinished();
+}
+
+void Workstation::whileBusy(const std::function<void()>& steps) {
+    ::kill(pid_t(program_.processId()), SIGSTOP);
+    steps();
+    ::kill(pid_t(program_.processId()), SIGCONT);
 }
 
 int Workstation::finish() {

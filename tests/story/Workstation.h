@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <functional>
+
 /// A copy of the real program in a folder fresh from the set-up, worked through the X server by keys alone.
 /// A step that does not come true throws.
 class Workstation {
@@ -15,6 +17,11 @@ public:
     QString documentsFolder() const { return home_.filePath("Documents"); }
 
     void start();
+    /// Starts the same file beside the running program, and gives the exit code of that second process.
+    int startAgain() const;
+    void kill();
+    /// Holds the program still while the steps are taken, as a slow database would.
+    void whileBusy(const std::function<void()>& steps);
     /// Waits until the program has ended by itself, and gives its exit code.
     int finish();
 

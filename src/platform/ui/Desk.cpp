@@ -172,18 +172,17 @@ bool Desk::filterInput(QWidget& window, QEvent& event) {
 
 bool Desk::filterKey(QWidget& window, QKeyEvent& key) {
     if (key.type() == QEvent::ShortcutOverride && std::exchange(offeringShortcut_, false)) return false;
-    if (isIdle() && !isCovered(window)) return false;
+    if (isIdle() && !isCovered(window) && !deadKeys_.concerns(key)) return false;
 
     // Accepting the offer of a shortcut makes Qt send the key as a plain one.
     key.accept();
-    if (key.type() != QEvent::ShortcutOverride) {
-        waitingKeys_.emplace_back(key.clone());
-        passKeysSoon();
-    }
+    if (key.type() == QEvent::ShortcutOverride) return true;
+    if (auto typed = deadKeys_.compose(key)) waitingKeys_.push_back(std::move(typed));
+    passKeysSoon();
     return true;
 }
 
-/// A letter made with a dead key, such as "ď", does not come as a key but must keep its place among them.
+/// Where the window system insists on composing letters itself, they do not come as keys but must wait among them.
 bool Desk::filterComposed(QWidget& window, const QInputMethodEvent& composed) {
     if (composed.commitString().isEmpty()) return false;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, composed.commitString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/DeadKeys.h"
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -69,6 +71,7 @@ private:
     QPointer<QWidget> home_; ///< the main window
     QPointer<QWidget> awaited_;
     QTimer patience_;
+    DeadKeys deadKeys_;
     std::deque<std::unique_ptr<QKeyEvent>> waitingKeys_;
     const QEvent* passing_ = nullptr;
     bool offeringShortcut_ = false;

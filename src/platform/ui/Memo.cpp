@@ -43,7 +43,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(event);
 }
 
-// Letters composed with a dead key come this way.
+// Letters composed by the window system come this way.
 void Memo::inputMethodEvent(QInputMethodEvent* event) {
     if (event->commitString().size() <= room()) QPlainTextEdit::inputMethodEvent(event);
 }
