@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Brelinda ");
 
     const sys::SingleInstance instance(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
- [](const QStringList&) { Program::bringToFront(); });
+                                       [](const QStringList&) { Program::bringToFront(); });
     if (instance.isAnotherRunning()) return EXIT_SUCCESS;
 
     Program program;

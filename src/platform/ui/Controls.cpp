@@ -4,13 +4,37 @@
 #include "platform/ui/Binding.h"
 #include "platform/ui/Metrics.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace ui {
 namespace {
 
 constexpr int valueColumns = 12;
+
+/// Enter in the dropped list chooses and does no more. Qt alone would close the list before the key is pressed, so
+/// that the window got it too and moved on.
+class ChoosingByEnter : public QObject {
+public:
+    explicit ChoosingByEnter(QComboBox& box) : QObject(&box), box_(box) { box.view()->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        if (event->type() == QEvent::KeyPress) {
+            box_.setCurrentIndex(box_.view()->currentIndex().row());
+            box_.hidePopup();
+            Q_EMIT box_.textActivated(box_.currentText());
+        }
+        return true;
+    }
+
+    QComboBox& box_;
+};
 
 } // namespace
 
@@ -79,6 +103,7 @@ ComboBox::ComboBox(QWidget* parent, const QStringList& items) : QComboBox(parent
 
 ComboBox::ComboBox(QWidget* parent, const QStringList& items, db::Field& field) : ComboBox(parent, items) {
     setObjectName(field.name());
+    new ChoosingByEnter(*this);
     const Action show = [this, &field] { setCurrentIndex(findText(field.asText())); };
     auto* binding = new Binding(this, field, show);
     connect(this, &QComboBox::textActivated, this, [binding, show](const QString& item) {
@@ -89,6 +114,27 @@ ComboBox::ComboBox(QWidget* parent, const QStringList& items, db::Field& field) 
 ComboBox& ComboBox::onChange(Action action) {
     connect(this, &QComboBox::textActivated, this, guard(std::move(action)));
     return *this;
+}
+
+ComboBox& ComboBox::onSpace(Action action) {
+    onSpace_ = std::move(action);
+    return *this;
+}
+
+ComboBox& ComboBox::onTabExit(std::function<void(bool)> action) {
+    onTabExit_ = std::move(action);
+    return *this;
+}
+
+void ComboBox::tabbedOut(bool backwards) {
+    if (onTabExit_) onTabExit_(backwards);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    if (onSpace_ && event->key() == Qt::Key_Space)
+        guarded(onSpace_);
+    else
+        QComboBox::keyPressEvent(event);
 }
 
 Options::Options(QWidget* parent, const QStringList& captions, Qt::Orientation orientation) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/Input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,13 +48,27 @@ public:
 };
 
 /// A choice from a list. A bound one writes the chosen text at once, and shows nothing for a value outside the list.
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public Input {
 public:
     ComboBox(QWidget* parent, const QStringList& items);
     ComboBox(QWidget* parent, const QStringList& items, db::Field& field);
 
     /// After the user has chosen.
     ComboBox& onChange(Action action);
+    /// Space runs the action instead of dropping the list down.
+    ComboBox& onSpace(Action action);
+    /// After it has been left by Tab or Enter.
+    ComboBox& onTabExit(std::function<void(bool backwards)> action);
+
+    bool isChanged() const override { return false; }
+    bool leave(Leaving) override { return true; }
+    void tabbedOut(bool backwards) override;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    Action onSpace_;
+    std::function<void(bool)> onTabExit_;
 };
 
 /// Radio buttons, of which the first is chosen. They are one tab stop, and the arrows choose.

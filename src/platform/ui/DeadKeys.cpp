@@ -13,12 +13,12 @@ struct DeadKeys::Accent {
 namespace {
 
 constexpr DeadKeys::Accent accents[] = {
-    {Qt::Key_Dead_Acute, u'\u0301', u'´'},     {Qt::Key_Dead_Caron, u'\u030C', u'ˇ'},
-    {Qt::Key_Dead_Abovering, u'\u030A', u'°'}, {Qt::Key_Dead_Diaeresis, u'\u0308', u'¨'},
+    {Qt::Key_Dead_Acute, u'\u0301', u'´'},      {Qt::Key_Dead_Caron, u'\u030C', u'ˇ'},
+    {Qt::Key_Dead_Abovering, u'\u030A', u'°'},  {Qt::Key_Dead_Diaeresis, u'\u0308', u'¨'},
     {Qt::Key_Dead_Circumflex, u'\u0302', u'^'}, {Qt::Key_Dead_Grave, u'\u0300', u'`'},
-    {Qt::Key_Dead_Tilde, u'\u0303', u'~'},     {Qt::Key_Dead_Doubleacute, u'\u030B', u'˝'},
-    {Qt::Key_Dead_Breve, u'\u0306', u'˘'},     {Qt::Key_Dead_Abovedot, u'\u0307', u'˙'},
-    {Qt::Key_Dead_Cedilla, u'\u0327', u'¸'},   {Qt::Key_Dead_Ogonek, u'\u0328', u'˛'},
+    {Qt::Key_Dead_Tilde, u'\u0303', u'~'},      {Qt::Key_Dead_Doubleacute, u'\u030B', u'˝'},
+    {Qt::Key_Dead_Breve, u'\u0306', u'˘'},      {Qt::Key_Dead_Abovedot, u'\u0307', u'˙'},
+    {Qt::Key_Dead_Cedilla, u'\u0327', u'¸'},    {Qt::Key_Dead_Ogonek, u'\u0328', u'˛'},
 };
 
 const DeadKeys::Accent* accentOf(const QKeyEvent& key) {
@@ -60,7 +60,8 @@ std::unique_ptr<QKeyEvent> DeadKeys::compose(const QKeyEvent& key) {
     if (waiting_) return accent == waiting_ ? typing(std::exchange(waiting_, nullptr)->alone) : nullptr;
     if (!accent) return unchanged;
     if (key.key() == Qt::Key_Backspace) return nullptr;
-    const bool isLetter = key.text().size() == 1 && key.text().front().isPrint() && !(key.modifiers() & Qt::AltModifier);
+    const bool isLetter =
+        key.text().size() == 1 && key.text().front().isPrint() && !(key.modifiers() & Qt::AltModifier);
     return isLetter ? typing(accented(key.text().front(), *accent)) : std::move(unchanged);
 }
 

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace ui {
 namespace {
 
@@ -21,6 +23,13 @@ constexpr auto badFormat = " Chybný formát dat ";
 
 bool isNumeric(Kind kind) {
     return kind == Kind::Integer || kind == Kind::Number;
+}
+
+/// With no digits given, the number as it is.
+double toSignificant(double number, int digits) {
+    if (digits == 0 || number == 0) return number;
+    const double unit = std::pow(10, std::floor(std::log10(std::abs(number))) + 1 - digits);
+    return text::roundHalfAway(number / unit) * unit;
 }
 
 template <class Number>
@@ -52,124 +61,15 @@ Edit::Edit(QWidget* parent, Kind kind, int length) : QLineEdit(parent), kind_(ki
 Edit::Edit(QWidget* parent, db::Field& field) : Edit(parent, kindOf(field), field.size()) {
     if (kind_ == Kind::Date) calendar();
     setObjectName(field.name());
-    binding_ = new Binding(this, field, [this, &field] { present(accepted_ = field.asText()); });
+    binding_ = new Binding(this, field, [this, &field] {
+        present(field.asText());
+        accepted_ = text();
+    });
 }
 
 void Edit::setKind(Kind kind) {
     if (std::exchange(kind_, kind) != kind) set({});
     setAlignment(isNumeric(kind) ? Qt::AlignRight : Qt::AlignLeft);
-}
-
-Edit& Edit::check(Check check) {
-    check_ = std::move(check);
-    return *this;
-}
-
-Edit& Edit::checkAlways(Check check) {
-    checksAlways_ = true;
-    return this->check(std::move(check));
-}
-
-Edit& Edit::codes(Codes codes) {
-    check([codes](QString& text) {
-        text = text.trimmed();
-        if (text.isEmpty() || !codes.find(text)) {
-            const std::optional<QString> picked = codes.pick(text);
-            text = picked.value_or("");
-            if (!picked) return false;
-        }
-        if (codes.taken) codes.taken();
-        return true;
-    });
-    return onLookup([this, codes] {
-        const std::optional<QString> picked = codes.pick(text().trimmed());
-        if (!picked) return;
-        if (codes.taken) codes.taken();
-        set(*picked);
-    });
-}
-
-Edit& Edit::codesAlways(Codes codes) {
-    checksAlways_ = true;
-    return this->codes(std::move(codes));
-}
-
-Edit& Edit::onLookup(Action action) {
-    onLookup_ = std::move(action);
-    if (button_) return *this;
-    button_ = new QToolButton(this);
-    button_->setText("…");
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setCursor(Qt::ArrowCursor);
-    connect(button_, &QToolButton::clicked, this, [this] {
-        setFocus();
-        guarded(onLookup_);
-    });
-    setTextMargins(0, 0, fontMetrics().height(), 0);
-    updateGeometry();
-    return *this;
-}
-
-Edit& Edit::onDoubleClick(Action action) {
-    onDoubleClick_ = std::move(action);
-    return *this;
-}
-
-Edit& Edit::onSpace(Action action) {
-    onSpace_ = std::move(action);
-    return *this;
-}
-
-Edit& Edit::onExit(Action action) {
-    onExit_ = std::move(action);
-    return *this;
-}
-
-Edit& Edit::onTabExit(std::function<void(bool)> action) {
-    onTabExit_ = std::move(action);
-    return *this;
-}
-
-Edit& Edit::calendar() {
-    hasCalendar_ = true;
-    onLookup([this] { dropCalendar(); });
-    button_->setArrowType(Qt::DownArrow);
-    return *this;
-}
-
-Edit& Edit::decimals(int decimals) {
-    decimals_ = decimals;
-    return *this;
-}
-
-Edit& Edit::columns(int characters) {
-    columns_ = characters;
-    updateGeometry();
-    return *this;
-}
-
-Edit& Edit::limit(int characters) {
-    setMaxLength(characters);
-    return *this;
-}
-
-Edit& Edit::password() {
-    setEchoMode(Password);
-    setStyleSheet("QLineEdit { lineedit-password-character: " + QString::number('*') + " }");
-    return *this;
-}
-
-Edit& Edit::upperCase() {
-    isUpperCase_ = true;
-    return *this;
-}
-
-Edit& Edit::readOnly() {
-    setReadOnly(true);
-    QPalette dimmed = palette();
-    dimmed.setBrush(QPalette::Base, dimmed.window());
-    setPalette(dimmed);
-    return *this;
 }
 
 qint64 Edit::integer() const {
@@ -203,17 +103,17 @@ Edit& Edit::setDate(QDate date) {
 bool Edit::leave(Leaving leaving) {
     if (binding_) binding_->catchUp();
     QString typed = text();
+    const bool checks = isCheckDue();
     if (leaving == Leaving::Escape) {
-        if (!check_ && convert(typed)) store(typed);
+        if (!checks && convert(typed)) store(typed);
         return true;
     }
-    if (check_ && leaving == Leaving::ToCancel && !checksAlways_) return true;
+    if (checks && leaving == Leaving::ToCancel && !checksAlways_) return true;
 
     // The check of a bound number sees whatever was typed, and may refuse it in its own way.
     if (!(binding_ && isNumeric(kind_)) && !passesFormat(typed)) return false;
-    if (check_ && !check_(typed)) {
-        present(typed);
-        selectAll();
+    if (checks && !check_(typed)) {
+        refuse(typed);
         return false;
     }
     if (!passesFormat(typed)) return false;
@@ -222,24 +122,41 @@ bool Edit::leave(Leaving leaving) {
     return true;
 }
 
+bool Edit::isCheckDue() const {
+    if (!check_ || checkWhen_ == CheckWhen::Never) return false;
+    if (checkWhen_ == CheckWhen::Always || isChanged()) return true;
+    return checkWhen_ == CheckWhen::RowInEdit && binding_ && binding_->field().table().isEditing();
+}
+
+void Edit::refuse(const QString& text) {
+    present(text);
+    selectAll();
+    if (onRefusal_)
+        onRefusal_();
+    else if (!refusalMessage_.isEmpty())
+        sys::showMessage(refusalMessage_);
+}
+
 void Edit::tabbedOut(bool backwards) {
     if (onTabExit_) onTabExit_(backwards);
 }
 
 bool Edit::complete(QString& text) const {
-    if (kind_ == Kind::Date) return CompleteDateText(text, sys::today());
-    return CompleteTimeText(text, binding_ ? sys::now().time() : QTime(0, 0));
+    const QDateTime reference = reference_.value_or(binding_ ? sys::now() : sys::today().startOfDay());
+    if (kind_ == Kind::Date) return CompleteDateText(text, reference.date());
+    return CompleteTimeText(text, reference.time());
 }
 
 /// Brings the text to the form in which its kind is shown; false when it is no value of that kind.
 bool Edit::convert(QString& text) const {
     if (isUpperCase_) text = text.toUpper();
+    if (text == blank_) text.clear();
     if (kind_ == Kind::Text || text.trimmed().isEmpty()) return true;
     if (kind_ == Kind::Integer) return text::parseInteger(text).has_value();
     if (kind_ == Kind::Time) return complete(text) && text::parseTime(text);
     if (kind_ == Kind::Number) {
         const std::optional<double> number = text::parseNumber(text);
-        if (number && decimals_) text = text::fixed(*number, *decimals_);
+        if (number && decimals_) text = text::fixed(toSignificant(*number, significantDigits_), *decimals_);
         return number.has_value();
     }
     if (!hasCalendar_) return complete(text) && text::parseDate(text);
@@ -259,8 +176,9 @@ bool Edit::passesFormat(QString& text) {
 }
 
 void Edit::present(const QString& text) {
-    if (text == this->text()) return;
-    setText(text);
+    const QString shown = text.isEmpty() ? blank_ : text;
+    if (shown == this->text()) return;
+    setText(shown);
     setCursorPosition(0);
     if (window()->focusWidget() == this) selectAll();
 }

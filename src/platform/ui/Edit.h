@@ -3,7 +3,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Input.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 
 #include <optional>
@@ -25,6 +25,9 @@ Kind kindOf(const db::Field& field);
 
 /// The check on leaving a field. It may rewrite the text, open windows and show messages. False keeps the focus there.
 using Check = std::function<bool(QString& text)>;
+
+/// When leaving a field runs its check. Otherwise the text is stored unchecked.
+enum class CheckWhen { Always, RowInEdit, Changed, Never };
 
 /// Where the codes of a code field come from.
 struct Codes {
@@ -59,6 +62,9 @@ public:
     Edit& codes(Codes codes);
     /// The same, but also towards the cancelling button.
     Edit& codesAlways(Codes codes);
+    Edit& checkWhen(CheckWhen when);
+    /// What a refusal by the check says, unless there is an onRefusal().
+    Edit& refusalMessage(const QString& message);
 
     // ---- Events
 
@@ -67,6 +73,8 @@ public:
     Edit& onDoubleClick(Action action);
     /// Space runs the action instead of being typed.
     Edit& onSpace(Action action);
+    /// After the check has refused the text.
+    Edit& onRefusal(Action action);
     /// After the text has been accepted and stored.
     Edit& onExit(Action action);
     /// After that, when it was left by Tab or Enter.
@@ -76,8 +84,12 @@ public:
 
     /// A date with a drop-down calendar (also Alt+Down), always shown as "dd.mm.yyyy". Bound dates have it already.
     Edit& calendar();
-    /// A number is rewritten with so many decimals.
-    Edit& decimals(int decimals);
+    /// A number is rewritten with so many decimals, and first rounded to the significant digits if they are given.
+    Edit& decimals(int decimals, int significantDigits = 0);
+    /// The text that stands for an empty date or time.
+    Edit& blank(const QString& text);
+    /// A partly typed date or time is completed from this moment instead of the present one.
+    Edit& completeFrom(const QDateTime& moment);
     /// So many characters wide, whatever it can hold.
     Edit& columns(int characters);
     Edit& limit(int characters);
@@ -110,6 +122,8 @@ private:
     bool convert(QString& text) const;
     bool complete(QString& text) const;
     bool passesFormat(QString& text);
+    bool isCheckDue() const;
+    void refuse(const QString& text);
     void present(const QString& text);
     void store(const QString& text);
     void dropCalendar();
@@ -117,11 +131,16 @@ private:
     Kind kind_;
     int columns_;
     std::optional<int> decimals_;
+    int significantDigits_ = 0;
+    QString blank_;
+    std::optional<QDateTime> reference_;
     Binding* binding_ = nullptr;
     QToolButton* button_ = nullptr;
     QString accepted_;
     Check check_;
-    Action onLookup_, onDoubleClick_, onSpace_, onExit_;
+    CheckWhen checkWhen_ = CheckWhen::Always;
+    QString refusalMessage_;
+    Action onLookup_, onDoubleClick_, onSpace_, onRefusal_, onExit_;
     std::function<void(bool)> onTabExit_;
     bool checksAlways_ = false;
     bool hasCalendar_ = false;

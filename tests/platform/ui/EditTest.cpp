@@ -126,6 +126,67 @@ TEST_F(EditTest, BoundControlsWriteTheRowAndFollowIt) {
     EXPECT_EQ(line.unit.get(), "m");
 }
 
+TEST_F(EditTest, BlankTextPrecisionAndReferenceShapeWhatIsShown) {
+    open([this](ui::Editor& window) {
+        window.form().edit(line.day).blank("nikdy");
+        window.form().edit("Částka", ui::Kind::Number).decimals(2, 3);
+        window.form().edit("Čas", ui::Kind::Time).completeFrom({QDate(2020, 1, 1), QTime(7, 8, 9)});
+    });
+    keys.type("\n12,35\n5\n");
+    EXPECT_EQ(keys.field("Datum"), "nikdy");
+    EXPECT_FALSE(line.day.get().isValid());
+    EXPECT_EQ(keys.field("Částka"), "12,40");
+    EXPECT_EQ(keys.field("Čas"), "5:08:09");
+}
+
+TEST_F(EditTest, ACheckRunsWhenItIsDueAndItsRefusalIsTold) {
+    const ui::Check refuse = [](QString&) { return false; };
+    open([&](ui::Editor& window) {
+        window.form().edit(line.note).check(refuse).checkWhen(ui::CheckWhen::Never);
+        window.form().edit(line.card).check(refuse).checkWhen(ui::CheckWhen::Changed).refusalMessage("Chybná karta");
+        ui::Edit& count = window.form().edit(line.pieces).check(refuse).checkWhen(ui::CheckWhen::RowInEdit);
+        count.refusalMessage("Chybný počet").onRefusal([this] { log << "refused"; });
+    });
+    keys.type("a\nx\n");
+    keys.expectMessage("Chybná karta");
+    keys.press(Qt::Key_Backspace);
+    keys.type("\n\n");
+    EXPECT_EQ(keys.focused(), "Počet");
+    EXPECT_EQ(line.note.get(), "a");
+    EXPECT_THAT(log, ElementsAre("refused"));
+}
+
+TEST_F(EditTest, EnterInADroppedListMovesOnOnlyFromAFreeComboBox) {
+    open([this](ui::Editor& window) {
+        window.form().comboBox("Jednotka", {"ks", "m"}, line.unit);
+        ui::ComboBox& printer = window.form().comboBox("Tiskárna", {"A", "B"});
+        printer.onSpace([this] { log << "space"; }).onTabExit([&](bool) { log << printer.currentText(); });
+    });
+    const auto chooseNext = [this] {
+        for (const Qt::Key key : {Qt::Key_F4, Qt::Key_Down, Qt::Key_Return})
+            keys.press(key);
+    };
+    chooseNext();
+    EXPECT_EQ(keys.focused(), "Jednotka");
+    EXPECT_EQ(line.unit.get(), "m");
+    keys.type("\n ");
+    chooseNext();
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    EXPECT_THAT(log, ElementsAre("space", "B"));
+}
+
+TEST_F(EditTest, DeadKeysMakeLettersAlsoWhenTypedAhead) {
+    open([this](ui::Editor& window) {
+        window.form().checkBox("Placeno");
+        window.form().edit("Název").upperCase();
+    });
+    constexpr Qt::Key caron = Qt::Key_Dead_Caron, acute = Qt::Key_Dead_Acute;
+    keys.typeAhead({Qt::Key_Tab, caron, Qt::Key_Shift, Qt::SHIFT | Qt::Key_D, acute, Qt::Key_A, caron, Qt::Key_U, caron,
+                    Qt::Key_B, acute, Qt::Key_Backspace, Qt::Key_E, caron, Qt::Key_Space, caron, Qt::Key_Tab});
+    EXPECT_EQ(keys.field("Název"), "ĎÁŮBEˇ");
+    EXPECT_EQ(keys.focused(), "Zapiš");
+}
+
 TEST_F(EditTest, AFailedPostKeepsTheEditorOpenWithWhatWasTyped) {
     const auto declare = [this](ui::Editor& window) { window.form().edit(line.note); };
     open(declare);
