@@ -42,7 +42,8 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
         sheet.stops(tableStops());
     };
 
-    breakPageBelow(5);
+    // Room for the heading, the captions, the opening line and the announcement of a next page.
+    breakPageBelow(6);
     sheet.font(11);
     sheet.newLine();
     sheet.row({leftEdge, {left(1.8), left(1.5), left(2.5)}},

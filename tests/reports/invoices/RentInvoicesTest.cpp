@@ -89,6 +89,19 @@ TEST_F(RentInvoicePrint, AnInternalInvoiceIsRoundedUpAndLeavesItsFile) {
     EXPECT_TRUE(file.contains(R"("0000002";"001";"100001";)")) << file.toStdString();
 }
 
+TEST_F(RentInvoicePrint, ACardAtTheFootOfAPageIsNotPrintedOver) {
+    for (int idleCards = 1; idleCards <= 26; ++idleCards) {
+        const QString card = QString::number(idleCards).rightJustified(6, '0');
+        addItem(database, {.card = card, .owned = 1});
+        addRentalDocument(station, {.number = card, .date = {2024, 2, 1}, .lines = {{card, 1}}});
+        for (const int variant : {0, 1, 2, 3, 5}) {
+            installAs(variant);
+            compute(internal);
+            EXPECT_THAT(printInternal().lines().filter("Strana").filter("tj od"), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(RentInvoicePrint, EachInstallationHasItsOwnWording) {
     const struct {
         int variant;
