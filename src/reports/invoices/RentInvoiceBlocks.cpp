@@ -65,12 +65,17 @@ void beginSums(Sheet& sheet) {
 }
 
 void printSums(Sheet& sheet, const BranchRent& rent, double discount) {
+    // Only what the breakdown shows: a card whose negative rent outweighs its handling has no block there.
+    double handling = 0;
+    for (const RentedCard& card : rent.cards)
+        if (card.isBilled()) handling += card.handling;
+
     sheet.stops(sumStops());
     if (discount > 0)
         printAmount(sheet, "Celkem základní cena pronájmu bez slev", rent.rent);
-    else if (rent.handling > 0)
+    else if (handling > 0)
         printAmount(sheet, "Celkem cena pronájmu ", rent.rent);
-    if (rent.handling > 0) printAmount(sheet, "Celkem cena manipulace ", rent.handling);
+    if (handling > 0) printAmount(sheet, "Celkem cena manipulace ", handling);
     if (discount > 0)
         printAmount(sheet, "Sleva na pronájem v %", discount);
     else
