@@ -3,6 +3,7 @@
 #include "core/tables/CodeLists.h"
 #include "core/tables/Invoices.h"
 #include "invoicing/RentInvoice.h"
+#include "platform/text/Numbers.h"
 #include "reports/invoices/RentBreakdown.h"
 #include "reports/invoices/RentInvoiceBlocks.h"
 #include "reports/invoices/RentInvoices.h"
@@ -131,7 +132,7 @@ private:
         addClass(labelledReducedVat, invoice_.HLA_Z05, invoice_.HLA_D05);
         addClass(labelledHighVat(invoice_.HLA_DZP), invoice_.HLA_Z22, invoice_.HLA_D22);
         if (invoice_.HLA_ZAL != 0) lines.emplace_back("Odpočet zálohy", -invoice_.HLA_ZAL);
-        if (invoice_.HLA_FHV != 0) lines.emplace_back("Haléřové vyrovnání", invoice_.HLA_FHV);
+        if (text::roundHalfAway(invoice_.HLA_FHV, 2) != 0) lines.emplace_back("Haléřové vyrovnání", invoice_.HLA_FHV);
         return lines;
     }
 

@@ -99,6 +99,14 @@ TEST_F(RentInvoicePrint, TheSumsLeaveOutTheHandlingOfACardThatIsNotBilled) {
                                                        "Celkem fakturovaná cena pronájmu bez DPH | 120,00"}));
 }
 
+TEST_F(RentInvoicePrint, ACashInvoiceThatComesToWholeCrownsShowsNoRounding) {
+    overwrite(data.ffSortiment.SOR_PC3, 90.08 / 40);
+    compute(external, {.paymentForm = "1"});
+    const Printed printed = printExternal();
+    EXPECT_THAT(printed.lines(), Contains("Celková částka k úhradě | 109,00"));
+    EXPECT_EQ(printed.lineWith("Haléřové vyrovnání"), "");
+}
+
 TEST_F(RentInvoicePrint, ACardAtTheFootOfAPageIsNotPrintedOver) {
     for (int idleCards = 1; idleCards <= 26; ++idleCards) {
         const QString card = QString::number(idleCards).rightJustified(6, '0');
