@@ -4,8 +4,7 @@
 #include "core/Station.h"
 #include "core/tables/RentalHistory.h"
 #include "core/tables/Stock.h"
-
-#include <QDir>
+#include "platform/files/Paths.h"
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ History historyWithFiles(Station& station, const RentRequest& request) {
     if (!history) throw Error("Historii zápůjček se nepodařilo načíst, nájem nelze spočítat.");
 
     const QString& folder = station.configuration.personalFolder;
-    if (!folder.isEmpty() && QDir(folder).exists()) {
+    if (files::isFolder(folder)) {
         table.use(table.HIS);
         writeHistoryFile(table, folder, "HistPujcky_" + request.customer + '_' + request.branch);
     }

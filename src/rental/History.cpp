@@ -10,7 +10,6 @@
 #include "platform/system/Machine.h"
 #include "rental/RentalDocuments.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -133,7 +132,7 @@ std::optional<History> build(RentalHistory& table, Subject subject, const QStrin
 
     // The file is a by-product: a workstation without a Documents folder must still be able to invoice.
     const QString folder = sys::GetPersonalFolder();
-    if (!folder.isEmpty() && QDir(folder).exists()) writeHistoryFile(table, folder, fileName);
+    if (files::isFolder(folder)) writeHistoryFile(table, folder, fileName);
     return history;
 }
 

@@ -12,6 +12,10 @@ QString path(const QString& folder, const QString& name) {
     return path(folder.isEmpty() ? name : folder + '/' + name);
 }
 
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QDir(path).exists();
+}
+
 QString safeName(QString code) {
     if (code == "." || code == "..") return code.fill('_');
     for (QChar& character : code)

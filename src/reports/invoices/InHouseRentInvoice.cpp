@@ -30,7 +30,11 @@ struct SklPujFak : db::Table {
     db::Text SOR_PSK{this, "SOR_PSK", 3};
 };
 
+/// The file is a by-product: a workstation without the folder for exports must still be able to print the invoice.
 void saveRentalState(Station& station, const FakNajemInt& invoice) {
+    const QString& folder = station.configuration.personalFolder;
+    if (!files::isFolder(folder)) return;
+
     SklPujFak row;
     SkladPujc states(station.database);
     Sortiment item(station.database);
@@ -45,8 +49,7 @@ void saveRentalState(Station& station, const FakNajemInt& invoice) {
         }
         row.post();
     }
-    writeReportTextFile(row, files::path(station.configuration.personalFolder, "ZapujckaFakturace.txt"),
-                        {.delimiter = ';'});
+    writeReportTextFile(row, files::path(folder, "ZapujckaFakturace.txt"), {.delimiter = ';'});
 }
 
 class InHouseRentInvoice {

@@ -89,10 +89,16 @@ TEST_F(RentInvoicePrint, AnInternalInvoiceIsRoundedUpAndLeavesItsFile) {
     EXPECT_TRUE(file.contains(R"("0000002";"001";"100001";)")) << file.toStdString();
 }
 
+TEST_F(RentInvoicePrint, WithoutTheFolderForExportsAnInternalInvoiceIsStillPrinted) {
+    station.configuration.personalFolder += "/gone";
+    compute(internal);
+    EXPECT_THAT(printInternal().lines(), Contains("Úhrnná částka faktury v Kč | 80,00"));
+}
+
 TEST_F(RentInvoicePrint, TheSumsLeaveOutTheHandlingOfACardThatIsNotBilled) {
     addItem(database, {.card = "100002", .owned = 20});
-    addRentalDocument(
-        station, {.kind = RentalDocument::Return, .number = "1", .date = {2024, 2, 1}, .lines = {{"100002", 4}}});
+    addRentalDocument(station,
+                      {.kind = RentalDocument::Return, .number = "1", .date = {2024, 2, 1}, .lines = {{"100002", 4}}});
     addRentalDocument(station, {.number = "2", .date = {2024, 3, 31}, .lines = {{"100002", 4}}});
     compute(external, {.billsHandling = true});
     EXPECT_THAT(printExternal().lines(), IsSupersetOf({"Celkem cena pronájmu | 80,00", "Celkem cena manipulace | 40,00",
