@@ -4,6 +4,7 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QThread>
 #include <QWindow>
 
@@ -35,6 +36,12 @@ bool isOwnedBy(const QWidget* widget, const QWidget* owner) {
     while (widget && widget != owner)
         widget = widget->parentWidget();
     return widget != nullptr;
+}
+
+/// Soon after its window is activated, an edit without the focus drops its selection. If the keyboard has moved on by
+/// then, that hits the window's own field, where the next key would add to the text instead of replacing it.
+bool wouldLoseSelection(const QWidget& widget) {
+    return qobject_cast<const QLineEdit*>(&widget) && widget.window()->focusWidget() == &widget;
 }
 
 bool isKey(QEvent::Type type) {
@@ -149,6 +156,7 @@ bool Desk::eventFilter(QObject* receiver, QEvent* event) {
     if (type == QEvent::Show && pile_.empty() && widget->windowType() == Qt::Window && !widget->parentWidget())
         home_ = widget;
     if (type == QEvent::WindowActivate && widget->isWindow()) activated(*widget);
+    if (type == QEvent::WindowActivate) return wouldLoseSelection(*widget);
     if (type == QEvent::InputMethod) return filterComposed(*widget->window(), static_cast<QInputMethodEvent&>(*event));
     if (type != QEvent::KeyPress) return false;
     auto* window = dynamic_cast<Window*>(widget->window());

@@ -7,6 +7,7 @@
 #include "support/Doubles.h"
 #include "support/keys/Keyboard.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -185,6 +186,19 @@ TEST_F(EditTest, DeadKeysMakeLettersAlsoWhenTypedAhead) {
                     Qt::Key_B, acute, Qt::Key_Backspace, Qt::Key_E, caron, Qt::Key_Space, caron, Qt::Key_Tab});
     EXPECT_EQ(keys.field("Název"), "ĎÁŮBEˇ");
     EXPECT_EQ(keys.focused(), "Zapiš");
+}
+
+TEST_F(EditTest, AFieldStaysSelectedWhenItsWindowIsActiveOnlyForAMoment) {
+    open([](ui::Editor& window) { window.form().edit("Počet").set("2"); });
+    keys.start([window = &keys.front()] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(window);
+    });
+    keys.type("3");
+    EXPECT_EQ(keys.field("Počet"), "3");
 }
 
 TEST_F(EditTest, AFailedPostKeepsTheEditorOpenWithWhatWasTyped) {
