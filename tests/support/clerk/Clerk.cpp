@@ -2,7 +2,11 @@
 
 #include "app/program/menu/Menu.h"
 
+#include <QTest>
+
 namespace {
+
+constexpr int patienceMs = 60'000;
 
 void collectCommands(const std::vector<MenuItem>& items, const QStringList& path, std::vector<QStringList>& found) {
     for (const MenuItem& item : items) {
@@ -17,6 +21,7 @@ Clerk::Clerk(db::Engine engine, const QString& configuration) : Firm(engine, con
     keys.start([this] {
         mainWindow.show();
         mainWindow.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow, patienceMs));
     });
     mainWindow.sweep().wait();
 }
