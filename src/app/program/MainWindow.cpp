@@ -132,5 +132,9 @@ void TZakladniForm::addStatus() {
 /// A position saved on a monitor that is no longer there would put the window out of reach.
 void TZakladniForm::returnToConfiguredPosition() {
     const QPoint position = Data->configuration.mainPosition;
-    if (QGuiApplication::screenAt(position + rect().center())) move(position);
+    if (!QGuiApplication::screenAt(position + rect().center())) return;
+    if (!isVisible()) return move(position);
+    // move() knows nothing of a title bar that came after the window, and would leave it above the screen.
+    const QMargins frame = windowHandle()->frameMargins();
+    windowHandle()->setPosition(position + QPoint(frame.left(), frame.top()));
 }
