@@ -3,19 +3,22 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QStyle>
 
 namespace ui {
 namespace {
 
 constexpr int longestLine = 70;
 
+/// A letter in a disc, sharp at any scale.
 QLabel* iconLabel(MessageBox::Kind kind) {
-    const QStyle& style = *QApplication::style();
-    const bool asks = kind != MessageBox::Kind::Message;
-    auto* label = new QLabel;
-    label->setPixmap(style.standardIcon(asks ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation)
-                         .pixmap(style.pixelMetric(QStyle::PM_MessageBoxIconSize)));
+    auto* label = new QLabel(kind == MessageBox::Kind::Message ? "i" : "?");
+    const int radius = label->fontMetrics().height();
+    label->setFixedSize(2 * radius, 2 * radius);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QString("background: palette(highlight); color: palette(highlighted-text);"
+                                 "border-radius: %1px; font-size: %2px; font-weight: bold")
+                             .arg(radius)
+                             .arg(radius * 4 / 3));
     return label;
 }
 
