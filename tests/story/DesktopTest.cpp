@@ -40,15 +40,18 @@ TEST_F(Desktop, LettersMadeWithDeadKeysKeepTheirPlaceWhenTypedAhead) {
     Workstation::run("setxkbmap", {"cz"});
     at.press("alt+n Down Right Return");
     at.await("Přehled uživatelů");
-    at.whileBusy([this] {
-        at.press("F2 x Tab x Tab Tab dead_caron T o p dead_acute a dead_caron n o v dead_acute a Tab Tab Tab Tab");
-        at.press("Return Return Return Escape alt+o");
-    });
+    const QString name = "dead_caron T o p dead_acute a dead_caron n o v dead_acute a";
+    const QString save = " Tab Tab Tab Tab Return Return Return";
+    at.whileBusy([&] { at.press("F2 x Tab x Tab Tab " + name + save + " F10"); }); // begun in the grid
+    at.await("Přehled práv uživatele");
+    at.press("Escape F2");
+    at.await("Editace položky uživatele");
+    at.whileBusy([&] { at.press("y Tab y Tab Tab " + name + save + " Escape alt+o"); }); // begun in a field
     EXPECT_EQ(at.finish(), 0);
     Workstation::run("setxkbmap", {"us"});
 
     db::Database database(at.settings());
-    EXPECT_THAT(rowsOf(Uzivatele(database), {"USR_NAC"}), testing::Contains("Ťopáňová"));
+    EXPECT_THAT(rowsOf(Uzivatele(database), {"USR_NAC"}), testing::ElementsAre("Správce", "Ťopáňová", "Ťopáňová"));
 }
 
 } // namespace

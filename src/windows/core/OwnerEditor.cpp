@@ -26,7 +26,8 @@ void TVlastnikForm::addBasics(ui::Form& page) {
 void TVlastnikForm::addAccounting(ui::Form& page) {
     auto& firm = Data->ffVlastnik;
     page.edit(firm.VLA_ZAP);
-    page.note("Adresa účtářny pro potvrzení dobropisu").setStyleSheet("font-weight: bold; margin-top: 1ex; qproperty-indent: 0");
+    page.note("Adresa účtářny pro potvrzení dobropisu")
+        .setStyleSheet("font-weight: bold; margin-top: 1ex; qproperty-indent: 0");
     for (db::Field* field : {&firm.VLA_UNA, &firm.VLA_UUL, &firm.VLA_UME, &firm.VLA_UPS, &firm.VLA_KOS})
         page.edit(*field);
 }
