@@ -153,6 +153,10 @@ void ZapisNastaveniTiskaren(const Configuration& configuration) {
     ini.save();
 }
 
+int defaultSize(WindowSize kind) {
+    return keyOf(kind).fallback;
+}
+
 int GetIniWinHigh(const Configuration& configuration, WindowSize kind) {
     const SizeKey key = keyOf(kind);
     return openIni(configuration.programFolder).integer(key.name, key.fallback);

@@ -93,6 +93,8 @@ enum class WindowSize {
     PrsWidth,  ///< items
 };
 
+int defaultSize(WindowSize kind);
+
 /// The size that the file holds now, or its default. Throws when the stored value is not a whole number.
 int GetIniWinHigh(const Configuration& configuration, WindowSize kind);
 

@@ -25,7 +25,9 @@ void Overview::rememberHeight(WindowSize height) {
 void Overview::rememberSize(WindowSize width, WindowSize height) {
     width_ = width;
     height_ = height;
-    openAtSize({storedSize(width), storedSize(height)});
+    const int stored = storedSize(width);
+    const bool isUsersChoice = stored != defaultSize(width);
+    openAtSize({isUsersChoice ? stored : std::max(stored, sizeHint().width()), storedSize(height)});
 }
 
 void Overview::activated() {

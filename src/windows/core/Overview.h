@@ -17,6 +17,7 @@ public:
 protected:
     // The list opens at the size that the configuration file holds, and writes its size back when it closes.
     void rememberHeight(WindowSize height);
+    /// The default width grows to fit the columns, so declare those first.
     void rememberSize(WindowSize width, WindowSize height);
 
     void activated() override;

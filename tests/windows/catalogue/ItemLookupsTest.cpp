@@ -37,6 +37,7 @@ TEST_F(ItemLookups, KnownCodesAreTakenAtOnceAndOthersArePicked) {
     keys.enter("999999");
     keys.expectWindow("Přehled položek sortimentu");
     keys.screenshot("item-picker");
+    EXPECT_GT(keys.front().width(), defaultSize(WindowSize::PrsWidth)) << "the free quantity is out of sight";
     EXPECT_THAT(grid.column("Název"), ElementsAre("Čep", "Rám lešení", "Žebřík"));
     keys.press(Qt::Key_Down);
     keys.press(Qt::Key_Escape);
