@@ -75,7 +75,7 @@ TEST_F(ItemLookups, ANewVariantIsMadeInThePickerAndNeedsAPrice) {
     }
     keys.enter("0,01");
     keys.screenshot("variant-editor");
-    keys.pressButton("Zapiš");
+    keys.type("\n\n");
     keys.screenshot("variant-picker");
     EXPECT_THAT(grid.column("Var."), ElementsAre("01", "02"));
     keys.press(Qt::Key_Return);

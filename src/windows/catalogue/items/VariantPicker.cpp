@@ -19,7 +19,7 @@ bool isStockPrice(QString& text) {
 
 class TEditaceVarianta : public ui::Editor {
 public:
-    TEditaceVarianta(QWidget* owner, Sklad& variant) : Editor(owner, "EditaceVarianta", {.cancelFirst = true}) {
+    TEditaceVarianta(QWidget* owner, Sklad& variant) : Editor(owner, "EditaceVarianta") {
         form().edit("Varianta skladové ceny ", variant.SKL_IND).setEnabled(false);
         price_ = &form().edit("Skladová cena varianty", variant.SKL_SNC).check(isStockPrice);
         form().edit("Pozn.", variant.SKL_POZ);
