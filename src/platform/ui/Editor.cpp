@@ -19,6 +19,12 @@ Editor::Editor(QWidget* owner, const QString& title, const Buttons& buttons) : W
     if (!buttons.cancelFirst) cancellingButton_ = &cancelButton(buttons.cancel);
 }
 
+void Editor::continues(Edit& last, Edit& next) {
+    last.onTabExit([this, &next](bool backwards) {
+        if (!backwards) focus(next);
+    });
+}
+
 bool Editor::runOn(db::Table& table) {
     std::optional<db::EditLock> lock;
     if (table.state() != db::State::Inserting) lock.emplace(table);

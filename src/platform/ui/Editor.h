@@ -30,6 +30,9 @@ public:
     QPushButton& cancellingButton() const { return *cancellingButton_; }
 
 protected:
+    /// Tab or Enter in `last` goes on to `next`, on another page.
+    void continues(Edit& last, Edit& next);
+
     /// "Zapiš", once every field is stored. False, or an exception, keeps the window open.
     virtual bool confirm() { return true; }
 

@@ -61,7 +61,7 @@ void TSorEdit::addBasicFields(ui::Form& page) {
 }
 
 void TSorEdit::addOtherFields(ui::Form& page) {
-    leadOn(*minimum_,
+    continues(*minimum_,
            codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
     codeField<TPrehledSkupSorti>(page, "Skupina sortimentu", item_.SOR_SKU, Data->ffSortiSkup.SSK_SKU, 100);
     codeField<TPrehledPodSkSort>(page, "Podskupina", item_.SOR_PSK, Data->ffSortiPodSkp.SPK_SKU, 120);
@@ -76,7 +76,7 @@ void TSorEdit::addOtherFields(ui::Form& page) {
 void TSorEdit::addPrices(ui::Form& page) {
     if (isNew_) {
         stockPrice_ = &page.edit("Skladová cena", ui::Kind::Number).setNumber(0);
-        leadOn(*note_, *stockPrice_);
+        continues(*note_, *stockPrice_);
     } else {
         page.button("Varianty NC ", [this] { showVariants(this, item_.SOR_KAV.trimmed(), {20, 80}); });
     }
@@ -104,12 +104,6 @@ ui::Edit& TSorEdit::codeField(ui::Form& page, const QString& label, db::Field& f
             edit.set(typed);
         else if (!pick())
             focus(edit);
-    });
-}
-
-void TSorEdit::leadOn(ui::Edit& lastOfPage, ui::Edit& firstOfNext) {
-    lastOfPage.onTabExit([this, &firstOfNext](bool backwards) {
-        if (!backwards) focus(firstOfNext);
     });
 }
 

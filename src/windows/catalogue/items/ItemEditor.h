@@ -17,7 +17,6 @@ private:
     template <class List>
     ui::Edit& codeField(ui::Form& page, const QString& label, db::Field& field, const db::Field& code, int down,
                         ui::Action picked = {});
-    void leadOn(ui::Edit& lastOfPage, ui::Edit& firstOfNext);
     bool confirm() override;
     bool create();
 

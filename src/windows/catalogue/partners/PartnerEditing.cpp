@@ -13,12 +13,6 @@ PartnerEdit::PartnerEdit(db::Table& partner) try : lock_(partner) { partner.edit
     throw Error(partnerIsLocked);
 }
 
-void PartnerEditor::continues(ui::Edit& last, ui::Edit& next) {
-    last.onTabExit([this, &next](bool backwards) {
-        if (!backwards) focus(next);
-    });
-}
-
 void PartnerEditor::addRetiredBox(ui::Form& page, const QString& caption, db::Text& field) {
     retired_ = &field;
     retiredBox_ = &page.checkBox(caption, field == yes);

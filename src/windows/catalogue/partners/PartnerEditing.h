@@ -17,7 +17,7 @@ private:
     db::EditLock lock_;
 };
 
-/// An editor whose pages follow one another under the keys.
+/// What the editors of a customer and of a branch share.
 class PartnerEditor : public ui::Editor {
 public:
     using Editor::Editor;
@@ -28,8 +28,6 @@ protected:
         PriceListUse use = PriceListUse::Any;
     };
 
-    /// Tab or Enter in `last` goes on to `next`, on another page.
-    void continues(ui::Edit& last, ui::Edit& next);
     /// A box for a field that holds "A" or "N"; confirm() writes it.
     void addRetiredBox(ui::Form& page, const QString& caption, db::Text& field);
     /// Without a name, "Zapiš" only takes the user back to this field of the first page.

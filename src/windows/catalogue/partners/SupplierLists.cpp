@@ -18,11 +18,11 @@ struct TDodHle : ui::SearchDialog {
                        ui::EnterInText::MovesOn) {}
 };
 
-struct TZakazniciEdit : PartnerEditor {
+struct TZakazniciEdit : ui::Editor {
     TZakazniciEdit(QWidget* owner, Dodavatele& supplier);
 };
 
-TZakazniciEdit::TZakazniciEdit(QWidget* owner, Dodavatele& supplier) : PartnerEditor(owner, "ZakazniciEdit") {
+TZakazniciEdit::TZakazniciEdit(QWidget* owner, Dodavatele& supplier) : Editor(owner, "ZakazniciEdit") {
     ui::Form& basics = form().page("&Základní údaje");
     basics.edit("IČO dodavatele", supplier.DOD_ICO);
     basics.edit("DIČ dodavatele", supplier.DOD_DIC);
