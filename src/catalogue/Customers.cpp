@@ -85,6 +85,11 @@ void storeNewCustomer(Odberatele& customer) {
     transaction.commit();
 }
 
+void storeCorrectedCustomer(Odberatele& customer) {
+    customer.EXT_POB = customer.database().settings().shop;
+    customer.post();
+}
+
 void appendBranch(OdbPob& branch, const QString& customerCode) {
     Odberatele customer(branch.database());
     if (!customer.find(customer.KOD, customerCode)) throw noSuchCustomer(customerCode);
@@ -108,6 +113,12 @@ void storeNewBranch(OdbPob& branch) {
     if (!customer.findForUpdate(customer.KOD, branch.POS_HLA)) throw noSuchCustomer(branch.POS_HLA);
     postAsNextBranch(branch, customer);
     transaction.commit();
+}
+
+void storeCorrectedBranch(OdbPob& branch) {
+    branch.POS_POB = branch.database().settings().shop;
+    branch.POS_ZME = sys::today();
+    branch.post();
 }
 
 void deleteBranch(OdbPob& branch) {

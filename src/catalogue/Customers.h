@@ -14,11 +14,15 @@ inline constexpr auto wholeCustomer = "000";
 void appendCustomer(Odberatele& customer);
 /// Numbers and posts the new customer and its branch "001", all or nothing.
 void storeNewCustomer(Odberatele& customer);
+/// Posts the customer, marked with the shop that corrected it.
+void storeCorrectedCustomer(Odberatele& customer);
 
 /// Starts a new branch with the customer's terms. Throws when there is no such customer.
 void appendBranch(OdbPob& branch, const QString& customerCode);
 /// Gives the new branch its customer's next code and posts it, all or nothing.
 void storeNewBranch(OdbPob& branch);
+/// Posts the branch, marked with the shop that corrected it and the day.
+void storeCorrectedBranch(OdbPob& branch);
 
 /// Deletes the cursor's branch. Throws while the rental state, a movement, a document or a repair shop names it.
 void deleteBranch(OdbPob& branch);

@@ -2,7 +2,6 @@
 
 #include "catalogue/Customers.h"
 #include "core/DataModules.h"
-#include "platform/system/Clock.h"
 #include "rental/History.h"
 #include "windows/catalogue/partners/BranchEditor.h"
 #include "windows/core/Overview.h"
@@ -49,8 +48,5 @@ void TPrehledOdbPob::addBranch() {
 void TPrehledOdbPob::correctBranch() {
     auto& branch = Data->ffOdbPob;
     const PartnerEdit edit(branch);
-    if (!TOdbPobForm(this).run()) return;
-    branch.POS_POB = Data->database.settings().shop;
-    branch.POS_ZME = sys::today();
-    branch.post();
+    if (TOdbPobForm(this).run()) storeCorrectedBranch(branch);
 }

@@ -41,9 +41,7 @@ void CustomerList::addCustomer() {
 void CustomerList::correctCustomer() {
     auto& customer = Data->ffOdberatele;
     const PartnerEdit edit(customer);
-    if (!runEditor()) return;
-    customer.EXT_POB = Data->database.settings().shop;
-    customer.post();
+    if (runEditor()) storeCorrectedCustomer(customer);
 }
 
 // ---- The picker
