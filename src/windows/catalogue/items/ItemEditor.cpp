@@ -62,7 +62,7 @@ void TSorEdit::addBasicFields(ui::Form& page) {
 
 void TSorEdit::addOtherFields(ui::Form& page) {
     continues(*minimum_,
-           codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
+              codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
     codeField<TPrehledSkupSorti>(page, "Skupina sortimentu", item_.SOR_SKU, Data->ffSortiSkup.SSK_SKU, 100);
     codeField<TPrehledPodSkSort>(page, "Podskupina", item_.SOR_PSK, Data->ffSortiPodSkp.SPK_SKU, 120);
     page.edit("EAN", item_.SOR_EAN);

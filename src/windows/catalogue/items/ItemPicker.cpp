@@ -6,8 +6,8 @@ using ui::titled;
 
 TPrehledSortimentu::TPrehledSortimentu(QWidget* owner, Sortiment& item)
     : Overview(owner, "Přehled položek sortimentu") {
-    columns({item.SOR_KAV, ui::wide(item.SOR_NAC), titled(item.SOR_PC5, "PC odprodej"), item.SOR_MAJ, item.SOR_PBL, item.SOR_PUJ,
-             titled(item.SOR_VOL, "Volné"), item.SOR_SKL, item.SOR_OLD, item.SOR_SKU});
+    columns({item.SOR_KAV, ui::wide(item.SOR_NAC), titled(item.SOR_PC5, "PC odprodej"), item.SOR_MAJ, item.SOR_PBL,
+             item.SOR_PUJ, titled(item.SOR_VOL, "Volné"), item.SOR_SKL, item.SOR_OLD, item.SOR_SKU});
     navigator();
     command("F5 Hledej", Qt::Key_F5, [this, &item] { TSorHle(this, item).run(); });
     statusBar();
