@@ -133,6 +133,7 @@ void Sheet::row(const Cells& cells) {
     this->cells(cells);
     while (enterNextStop()) {
     }
+    fitRow(document_.pages.back(), filled_, stops_);
     newLine();
 }
 
@@ -176,12 +177,14 @@ double Sheet::lineStart() const {
 
 void Sheet::addPage() {
     document_.pages.emplace_back();
+    filled_.clear();
     if (pageStarted_) pageStarted_(pageNumber());
 }
 
 void Sheet::startLine(double top) {
     position_ = {lineStart(), top};
     nextStop_ = 0;
+    filled_.clear();
     tallest_ = 0;
 }
 
@@ -225,6 +228,7 @@ void Sheet::placeInNextStop(QStringView text) {
     case Justify::Block: return spread(text, room);
     }
     put(text);
+    if (!text.trimmed().isEmpty()) filled_.push_back({document_.pages.back().texts.size() - 1, *stop});
 }
 
 void Sheet::spread(QStringView text, double width) {

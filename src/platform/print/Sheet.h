@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/Document.h"
+#include "platform/print/Fitting.h"
 #include "platform/print/Stops.h"
 
 #include <QDate>
@@ -94,6 +95,7 @@ public:
     /// A cell() for each; the line stays open.
     void cells(const Cells& cells);
     /// A whole line: cells() and newLine(). Stops left without a cell are entered too, so a box stays closed.
+    /// Texts that would collide are set smaller: see fitRow().
     void row(const Cells& cells = {});
     /// Sets the stops and prints a row in them.
     void row(const Stops& stops, const Cells& cells);
@@ -130,6 +132,7 @@ private:
     int column_ = 0;
     std::vector<Stop> stops_; ///< all with their positions
     size_t nextStop_ = 0;
+    std::vector<FilledStop> filled_; ///< on the current line
     QPointF position_;   ///< y is the top of the current line
     double tallest_ = 0; ///< of what the current line holds
 };

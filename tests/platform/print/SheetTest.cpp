@@ -50,6 +50,22 @@ TEST_F(Drawing, ALineStaysOpenAndTabsBeyondTheLastStopDoNothing) {
     EXPECT_NEAR(printed.find("Položka").area.left(), 2, close);
 }
 
+TEST_F(Drawing, ATextRunsOnOverEmptyCellsButGivesWayToOtherTextsAndBorders) {
+    const Stops stops(1.0, {left(4), right(2), right(1.8)});
+    sheet.row(stops, {"Celkový součet hodnoty v NC", "", "1,00"});
+    sheet.row({"BEDNICÍ PANEL 270 x 240 cm", "2531,00", "12815591,56"});
+    sheet.row(stops.bordered("LR"), {"Půjčovna Brno - Horní Heršpice"});
+
+    const Printed printed = finish();
+    EXPECT_EQ(printed.find("Celkový").font.points, 10);
+    const Text& price = printed.find("2531,00");
+    EXPECT_EQ(price.font.points, 10);
+    EXPECT_LT(printed.find("BEDNICÍ").area.right(), price.area.left());
+    EXPECT_GT(printed.find("12815591,56").area.left(), price.area.right());
+    EXPECT_NEAR(printed.find("12815591,56").area.right(), 8.8, close);
+    EXPECT_LT(printed.find("Půjčovna").area.right(), 5);
+}
+
 TEST_F(Drawing, EmptyCellsDrawTheirBordersAndShadeUnlessTheyHaveNoWidth) {
     sheet.row(Stops(1.0, {left(2), left(0), left(3)}).bordered("LT LRTB R").shaded(), {});
 
