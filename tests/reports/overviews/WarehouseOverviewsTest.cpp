@@ -119,4 +119,27 @@ TEST_F(WarehouseOverviews, DeliveriesAreComparedWithTheirInvoicesAndGroupedOnlyB
     EXPECT_TRUE(QFile::exists(folder() + "/Přehled faktur k 15.03.2024.xls"));
 }
 
+TEST_F(WarehouseOverviews, PagesBreakAboveTheMarginAndOnlyDeliveriesRepeatTheirCaptions) {
+    constexpr double bottomMargin = 2.0;
+    for (int count = 1; count <= 45; ++count) {
+        SCOPED_TRACE(count);
+        const QString partner = text::zeroPadded(count / 4, 4);
+        issue(partner, 1);
+        receive(partner, 1);
+        deliver(partner, 1);
+        SesPrehVyd(station, march, false);
+        SesPrehPri(station, march, false);
+        SesPrehPRD(station, OverviewOrder::ByPartner, march, false);
+        for (const bool repeatsCaptions : {false, false, true}) {
+            const Printed printed = printouts.take();
+            EXPECT_EQ(printed.lines().filter("X-42").size(), count);
+            EXPECT_EQ(printed.lines().filter("Cel. Nc").size(), repeatsCaptions ? printed.pageCount() : 1);
+            EXPECT_TRUE(printed.lines().back().startsWith("Celkem sestava"));
+            EXPECT_TRUE(count < 45 || printed.pageCount() == 2);
+            for (const print::Page& page : printed.document.pages)
+                EXPECT_LE(page.texts.back().area.bottom(), printed.document.paper.height() - bottomMargin);
+        }
+    }
+}
+
 } // namespace
