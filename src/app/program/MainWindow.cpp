@@ -3,6 +3,7 @@
 #include "app/program/Icons.h"
 #include "app/program/menu/Menu.h"
 #include "core/DataModules.h"
+#include "platform/ui/Accelerators.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusBar.h"
 
@@ -19,16 +20,6 @@ namespace {
 constexpr auto programName = "Brelinda  ";
 constexpr auto programVersion = "4.93";
 constexpr QSize toolIconSize(36, 36);
-
-/// Marks for Alt the first letter of the caption that is not yet among `taken`.
-QString withAccelerator(QString caption, QString& taken) {
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (taken.contains(caption[i], Qt::CaseInsensitive)) continue;
-        taken += caption[i];
-        return caption.insert(i, '&');
-    }
-    return caption;
-}
 
 QToolButton* stayOnTopSwitch() {
     auto* button = new QToolButton;
@@ -92,11 +83,9 @@ QAction* TZakladniForm::actionFor(const MenuItem& item) {
 }
 
 void TZakladniForm::addMenus() {
-    QString accelerators;
-    for (MenuItem& item : mainMenu()) {
-        item.caption = withAccelerator(item.caption, accelerators);
+    for (const MenuItem& item : mainMenu())
         menuBar()->addAction(actionFor(item));
-    }
+    ui::assignAccelerators(*menuBar());
 }
 
 void TZakladniForm::addTools() {

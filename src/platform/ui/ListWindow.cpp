@@ -1,5 +1,6 @@
 #include "platform/ui/ListWindow.h"
 
+#include "platform/ui/Accelerators.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/StatusBar.h"
@@ -159,17 +160,19 @@ QMenuBar& ListWindow::menuBar() {
 
 void ListWindow::menu(const QString& title, const std::vector<MenuLine>& lines) {
     const QList<QAction*> titles = menuBar().actions();
-    const auto existing = std::ranges::find(titles, title, &QAction::text);
+    const auto existing = std::ranges::find(titles, title, [](QAction* each) { return each->text().remove('&'); });
     QMenu* menu = existing != titles.end() ? (*existing)->menu() : new QMenu(title, this);
     if (existing == titles.end()) menuBar().insertMenu(closingTitle_, menu);
     addLines(*menu, lines);
     menu->menuAction()->setEnabled(!menu->isEmpty());
+    assignAccelerators(menuBar());
 }
 
 void ListWindow::menu(const QString& title, Command& command) {
     auto* item = new QAction(title, this);
     menuBar().insertAction(closingTitle_, item);
     bind(*item, command);
+    assignAccelerators(menuBar());
 }
 
 void ListWindow::closingMenu() {

@@ -49,6 +49,13 @@ TEST_F(WarehouseLists, TodaysAndOlderDocumentsNeedTheirOwnRights) {
     }
 }
 
+TEST_F(WarehouseLists, AltReachesTheMenus) {
+    openList(deliveries);
+    keys.press(Qt::ALT | Qt::Key_S);
+    keys.enter();
+    keys.expectWindow("Sestava přehledu dokladů");
+}
+
 TEST_F(WarehouseLists, ANewDeliveryNeedsASecondRight) {
     denyRight(station, Right::NewDelivery);
     openList(deliveries);
