@@ -133,8 +133,8 @@ private:
     std::vector<Stop> stops_; ///< all with their positions
     size_t nextStop_ = 0;
     std::vector<FilledStop> filled_; ///< on the current line
-    QPointF position_;   ///< y is the top of the current line
-    double tallest_ = 0; ///< of what the current line holds
+    QPointF position_;               ///< y is the top of the current line
+    double tallest_ = 0;             ///< of what the current line holds
 };
 
 /// As Sheet::wrapped(), in any font.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QThread>
 #include <QWindow>
 
@@ -158,7 +159,8 @@ bool Desk::eventFilter(QObject* receiver, QEvent* event) {
     if (type == QEvent::WindowActivate && widget->isWindow()) activated(*widget);
     if (type == QEvent::WindowActivate) return wouldLoseSelection(*widget);
     if (type == QEvent::InputMethod) return filterComposed(*widget->window(), static_cast<QInputMethodEvent&>(*event));
-    if (type != QEvent::KeyPress) return false;
+    // While the user is in the menus the keys are theirs: Esc leaves the bar, not the window.
+    if (type != QEvent::KeyPress || qobject_cast<QMenuBar*>(widget)) return false;
     auto* window = dynamic_cast<Window*>(widget->window());
     if (!window || widget != (window->focusWidget() ? window->focusWidget() : window)) return false;
     return window->previewKey(static_cast<QKeyEvent&>(*event));

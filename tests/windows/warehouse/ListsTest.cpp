@@ -49,8 +49,13 @@ TEST_F(WarehouseLists, TodaysAndOlderDocumentsNeedTheirOwnRights) {
     }
 }
 
-TEST_F(WarehouseLists, AltReachesTheMenus) {
+TEST_F(WarehouseLists, AltReachesTheMenusAndEscLeavesOnlyThem) {
     openList(deliveries);
+    keys.press(Qt::ALT | Qt::Key_S);
+    keys.press(Qt::Key_F5);
+    keys.press(Qt::Key_Escape, 2);
+    keys.expectWindow("Přehled příjmů od dodavatelů");
+
     keys.press(Qt::ALT | Qt::Key_S);
     keys.enter();
     keys.expectWindow("Sestava přehledu dokladů");
