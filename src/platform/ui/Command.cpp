@@ -10,11 +10,6 @@ Command& Command::onlyIf(Condition condition) {
     return *this;
 }
 
-Command& Command::buttonOnlyIf(Condition condition) {
-    buttonCondition_ = std::move(condition);
-    return *this;
-}
-
 bool Command::isAllowed() const {
     return action_ && std::ranges::all_of(conditions_, [](const Condition& holds) { return holds(); });
 }
@@ -22,7 +17,7 @@ bool Command::isAllowed() const {
 void Command::showState() const {
     if (!button_ && menuItems_.empty()) return;
     const bool allowed = isAllowed();
-    if (button_) button_->setEnabled(allowed && (!buttonCondition_ || buttonCondition_()));
+    if (button_) button_->setEnabled(allowed);
     for (QAction* item : menuItems_)
         item->setEnabled(allowed);
 }

@@ -21,8 +21,6 @@ public:
     /// While the condition fails the command does nothing, and its button and menu items are grey. It is asked again
     /// at every use and at every move of the grid, so it may read the current row.
     Command& onlyIf(Condition condition);
-    /// Greys the button alone: the key and the menu still work.
-    Command& buttonOnlyIf(Condition condition);
 
     /// Null for a command without one.
     QPushButton* button() const { return button_; }
@@ -35,7 +33,6 @@ private:
 
     Action action_;
     std::vector<Condition> conditions_;
-    Condition buttonCondition_;
     QPushButton* button_ = nullptr;
     std::vector<QAction*> menuItems_;
 };

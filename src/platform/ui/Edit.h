@@ -95,7 +95,6 @@ public:
     Edit& limit(int characters);
     Edit& password();
     Edit& upperCase();
-    Edit& readOnly();
 
     // ---- The value. Unreadable text shows the format message and reads as 0; an empty date is an invalid one.
 

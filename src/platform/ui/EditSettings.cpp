@@ -137,12 +137,4 @@ Edit& Edit::upperCase() {
     return *this;
 }
 
-Edit& Edit::readOnly() {
-    setReadOnly(true);
-    QPalette dimmed = palette();
-    dimmed.setBrush(QPalette::Base, dimmed.window());
-    setPalette(dimmed);
-    return *this;
-}
-
 } // namespace ui
