@@ -7,9 +7,14 @@
 #include "windows/core/LoginDialog.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+#include <thread>
 
 bool Program::start(const QString& programFolder) {
     ui::setUpApplication();
+    // Finding the system's fonts takes about as long as reaching the server, so the two go side by side.
+    const std::jthread fontSearch([] { QFontDatabase::families(); });
     QApplication::setWindowIcon(programIcon("program"));
     ui::guarded([&] {
         if (startUp(data_, programFolder) && logIn(data_, askForCredentials)) mainWindow_.emplace().show();
