@@ -30,6 +30,11 @@ void WarehouseLine::takeVariant(const Sklad& variant) {
     line_.DOK_NC1 = variant.SKL_SNC;
 }
 
+void WarehouseLine::takeMissingPrices(const Sortiment& item, const Sklad& variant) {
+    if (line_.DOK_PC1.isEmpty()) line_.DOK_PC1 = priceOf(item, rules_.priceList);
+    if (line_.DOK_NC1.isEmpty()) line_.DOK_NC1 = variant.SKL_SNC;
+}
+
 bool WarehouseLine::takeCount(qint64 count) {
     if (!allows(count)) return false;
 

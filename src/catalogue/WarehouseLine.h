@@ -43,6 +43,8 @@ public:
 
     void takeItem(const Sortiment& item);
     void takeVariant(const Sklad& variant);
+    /// A line that never had a quantity has left no prices in the journal; for its correction it takes today's.
+    void takeMissingPrices(const Sortiment& item, const Sklad& variant);
     /// Sets the quantity and the line's values. False when the quantity is refused; for lack of the variant's stock,
     /// and only then, the user is told.
     bool takeCount(qint64 count);

@@ -55,6 +55,7 @@ bool WarehouseLineEditor::prepareCorrection() {
     if (!Data->ffSortiment.find(Data->ffSortiment.KAV, row.DOK_KAV) ||
         !Data->ffSklad.find(Data->ffSklad.KAV, row.DOK_KAV, row.DOK_IND))
         return false;
+    line_.takeMissingPrices(Data->ffSortiment, Data->ffSklad);
     showCardStock();
     showVariantStock();
     card_->setEnabled(false);

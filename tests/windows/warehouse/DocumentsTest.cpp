@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Warehouse, InBothPriceModes, testing::Bool());
 
 struct WarehouseDocuments : Storekeeper {};
 
+TEST_F(WarehouseDocuments, ALineEnteredWithNoQuantityIsValuedWhenItIsCorrectedLater) {
+    writeDocument(deliveries, 0);
+    openList(deliveries);
+    keys.press(Qt::Key_F4);
+    correctLine(2);
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(rowsOf(DodavkyPujc(database), {"HLA_NCA", "HLA_PCA"}), QStringList{"1200|2420"});
+}
+
 TEST_F(WarehouseDocuments, TheFirstStartedLineTakesTheNumberAndTheLock) {
     openList(issueSlips);
     keys.press(Qt::Key_F2, 2);
