@@ -18,10 +18,11 @@ QString built(const QString& program) {
     return QCoreApplication::applicationDirPath() + '/' + program;
 }
 
-/// Empty while no window is active.
+/// Of the window that has the keyboard. The window manager's "active window" would not do: it goes on naming a closed
+/// window, whose number the next program gives to one that is not shown yet.
 QString activeTitle() {
     QProcess xdotool;
-    xdotool.start("xdotool", {"getactivewindow", "getwindowname"});
+    xdotool.start("xdotool", {"getwindowfocus", "getwindowname"});
     xdotool.waitForFinished(patienceMs);
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
