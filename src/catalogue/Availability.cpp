@@ -84,9 +84,8 @@ bool KontrolaStavuKartaPujc(db::Database& database, const QString& card, double 
     return stock && suffices(*stock - blocked + change, onlyFreeInStore, *stock + own - ownBlocked);
 }
 
-bool checkFreePieces(db::Database& database, const QString& card, double count) {
-    Sortiment item(database);
-    return item.findForUpdate(item.KAV, card) && suffices(item.SOR_VOL - count, onlyFreeInStore, item.SOR_VOL);
+bool checkFreePieces(const Sortiment& item, double count) {
+    return suffices(item.SOR_VOL - count, onlyFreeInStore, item.SOR_VOL);
 }
 
 double KartaZasoba(db::Database& database, const QString& card) {

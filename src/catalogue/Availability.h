@@ -14,6 +14,7 @@
 namespace db {
 class Database;
 }
+struct Sortiment;
 
 /// Keeps other stations from posting to the cards until the running transaction ends, so that what a check finds still
 /// holds at the posting. Call it before the transaction writes anything else, and with all its cards at once: stations
@@ -34,8 +35,8 @@ bool KontrolaStavuPujc(db::Database& database, const QString& card, const QStrin
 /// The rental store's stock of all variants of a card, less `blocked`; the message subtracts `ownBlocked` instead.
 bool KontrolaStavuKartaPujc(db::Database& database, const QString& card, double change, double own, double blocked,
                             double ownBlocked);
-/// Locks the card and checks that `count` pieces are neither lent nor reserved (`SOR_VOL`).
-bool checkFreePieces(db::Database& database, const QString& card, double count);
+/// Whether `count` pieces of the card, which the caller has locked, are neither lent nor reserved (`SOR_VOL`).
+bool checkFreePieces(const Sortiment& item, double count);
 
 /// The shop stock of all variants of a card.
 double KartaZasoba(db::Database& database, const QString& card);

@@ -176,10 +176,15 @@ bool ZapisSlevaPuj(Station& station, const ValueChange& change) {
 }
 
 bool ZapisPohybuZap(Station& station, const RentalMovement& movement) {
+    Sortiment item(station.database);
     return attempt(station.database, [&] {
-        Sortiment item(station.database);
-        if (!item.findForUpdate(item.KAV, movement.card)) return false;
+        return item.findForUpdate(item.KAV, movement.card) && ZapisPohybuZap(station, item, movement);
+    });
+}
 
+bool ZapisPohybuZap(Station& station, Sortiment& item, const RentalMovement& movement) {
+    return attempt(station.database, [&] {
+        item.edit();
         SkladPujc state(station.database);
         if (!state.findForUpdate(state.KAV, movement.customer, movement.branch, movement.card)) {
             state.append();

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+struct Sortiment;
 struct Station;
 
 /// What to tell the user when a writer answers false.
@@ -61,3 +62,5 @@ struct RentalMovement {
 
 /// Into the rental movements; moves the branch's rental state and `SOR_PUJ`.
 [[nodiscard]] bool ZapisPohybuZap(Station& station, const RentalMovement& movement);
+/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current.
+[[nodiscard]] bool ZapisPohybuZap(Station& station, Sortiment& item, const RentalMovement& movement);

@@ -1,14 +1,13 @@
 #include "catalogue/Repricing.h"
 
+#include "catalogue/LinePosting.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
 #include "core/Station.h"
 #include "core/tables/Repricing.h"
 #include "core/tables/Stock.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Messages.h"
 #include "platform/text/Dates.h"
 
 namespace {
@@ -71,51 +70,41 @@ bool revalue(Station& station, PrecHlav& header, const Sortiment& item, const Sk
     PrecPol line(station.database);
     startLine(line, item, variant, prices, stockPrice);
     stamp(line, station, header.PRH_DO1);
-    if (!postValueRows(station, line)) {
-        sys::showMessage(postingRefused);
-        return false;
-    }
+    if (!postValueRows(station, line)) return false;
     line.post();
 
-    header.edit();
     header.PRH_ZNC += line.PRP_ZNC;
     header.PRH_ZNP += line.PRP_ZNP;
     header.PRH_ZPC += line.PRP_ZPC;
     header.PRH_ZPP += line.PRP_ZPP;
-    header.post();
-    header.edit();
     return true;
 }
 
 } // namespace
 
 bool PrecenKartu(Station& station, PrecHlav& header, const QString& card, const Prices& prices) {
-    db::Transaction transaction(station.database);
-    transaction.protect(header);
-    Sortiment item(station.database);
-    if (!item.findForUpdate(item.KAV, card)) return false;
-
-    Sklad variants(station.database);
-    for (const Sklad& variant : db::each(variants, variants.KAV, card))
-        if (!revalue(station, header, item, variant, prices, variant.SKL_SNC)) return false;
-    fillPrices(priceFields(item), prices);
-    item.post();
-    transaction.commit();
-    return true;
+    return postLine({station.database, header, nullptr, {card}}, [&](LockedCards& cards) {
+        Sortiment* item = cards.find(card);
+        if (!item) return LineWritten::Refused;
+        Sklad variants(station.database);
+        for (const Sklad& variant : db::each(variants, variants.KAV, card))
+            if (!revalue(station, header, *item, variant, prices, variant.SKL_SNC)) return LineWritten::RefusedByWriter;
+        fillPrices(priceFields(*item), prices);
+        item->post();
+        return LineWritten::Yes;
+    });
 }
 
 bool PrecenKartuNC(Station& station, PrecHlav& header, const QString& card, const QString& variant, double stockPrice) {
-    db::Transaction transaction(station.database);
-    transaction.protect(header);
-    Sortiment item(station.database);
-    Sklad stock(station.database);
-    if (!item.findForUpdate(item.KAV, card) || !stock.findForUpdate(stock.KAV, card, variant)) return false;
-
-    if (!revalue(station, header, item, stock, pricesOf(item), stockPrice)) return false;
-    stock.SKL_SNC = stockPrice;
-    stock.post();
-    transaction.commit();
-    return true;
+    return postLine({station.database, header, nullptr, {card}}, [&](LockedCards& cards) {
+        Sortiment* item = cards.find(card);
+        Sklad stock(station.database);
+        if (!item || !stock.findForUpdate(stock.KAV, card, variant)) return LineWritten::Refused;
+        if (!revalue(station, header, *item, stock, pricesOf(*item), stockPrice)) return LineWritten::RefusedByWriter;
+        stock.SKL_SNC = stockPrice;
+        stock.post();
+        return LineWritten::Yes;
+    });
 }
 
 void recordOpeningPrices(const Station& station, const Sortiment& item, const Sklad& variant) {

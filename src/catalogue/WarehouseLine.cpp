@@ -1,14 +1,13 @@
 #include "catalogue/WarehouseLine.h"
 
 #include "catalogue/Availability.h"
+#include "catalogue/LinePosting.h"
 #include "catalogue/Postings.h"
 #include "catalogue/Prices.h"
 #include "core/Station.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
-#include "platform/db/Transaction.h"
-#include "platform/system/Messages.h"
 
 WarehouseLine::WarehouseLine(Station& station, const WarehouseRules& rules, WarehouseHeader& header,
                              DocumentLines& lines)
@@ -75,38 +74,29 @@ bool WarehouseLine::variantHolds(double count) const {
                              rules_.direction * (count - PuvodniPocet_), own);
 }
 
-bool WarehouseLine::stockStillSuffices() const {
+bool WarehouseLine::stockStillSuffices(const Sortiment* item) const {
     return variantHolds(line_.DOK_KUS) &&
-           (rules_.kind != DocumentKind::Issue ||
-            checkFreePieces(station_.database, line_.DOK_KAV, line_.DOK_KUS - PuvodniPocet_));
+           (rules_.kind != DocumentKind::Issue || (item && checkFreePieces(*item, line_.DOK_KUS - PuvodniPocet_)));
 }
 
 bool WarehouseLine::writeMovement() {
-    const bool written =
-        ZapisPohybuVarPuj(station_, {.card = line_.DOK_KAV,
-                                     .variant = line_.DOK_IND,
-                                     .document = header_.HLA_DO1,
-                                     .operation = rules_.operation,
-                                     .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, station_.priceMode),
-                                     .vatRate = line_.DOK_DAN,
-                                     .count = rules_.direction * line_.DOK_KUS - postedChange()});
-    if (!written) sys::showMessage(postingRefused);
-    return written;
+    return ZapisPohybuVarPuj(station_, {.card = line_.DOK_KAV,
+                                        .variant = line_.DOK_IND,
+                                        .document = header_.HLA_DO1,
+                                        .operation = rules_.operation,
+                                        .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, station_.priceMode),
+                                        .vatRate = line_.DOK_DAN,
+                                        .count = rules_.direction * line_.DOK_KUS - postedChange()});
 }
 
 bool WarehouseLine::post() {
-    db::Transaction transaction(station_.database);
-    transaction.protect(header_);
-    lockCards(station_.database, {line_.DOK_KAV});
-    if (!stockStillSuffices() || !writeMovement()) return false;
-
-    // At the price as shown, which in the mode with VAT is not the journal's.
-    const double added = line_.DOK_KUS - PuvodniPocet_;
-    header_.HLA_PCA += added * line_.DOK_PC1;
-    header_.HLA_NCA += added * line_.DOK_NC1;
-    header_.post();
-    header_.edit();
-    transaction.commit();
-    line_.post();
-    return true;
+    return postLine({station_.database, header_, &line_, {line_.DOK_KAV}}, [this](LockedCards& cards) {
+        if (!stockStillSuffices(cards.find(line_.DOK_KAV))) return LineWritten::Refused;
+        if (!writeMovement()) return LineWritten::RefusedByWriter;
+        // At the price as shown, which in the mode with VAT is not the journal's.
+        const double added = line_.DOK_KUS - PuvodniPocet_;
+        header_.HLA_PCA += added * line_.DOK_PC1;
+        header_.HLA_NCA += added * line_.DOK_NC1;
+        return LineWritten::Yes;
+    });
 }

@@ -49,9 +49,9 @@ public:
     /// and only then, the user is told.
     bool takeCount(qint64 count);
 
-    /// In one transaction: tests the stock again, now under the card's lock, posts the movement and stores the header
-    /// with its new totals. The header stays in edit. After a refusal, of which the user is told, or an error nothing
-    /// has changed and the row is still pending.
+    /// By postLine(): tests the stock again, now under the card's lock, posts the movement and stores the header with
+    /// its new totals, and then the row. The header stays in edit. After a refusal, of which the user is told, or an
+    /// error nothing has changed and the row is still pending.
     bool post();
 
 private:
@@ -62,7 +62,7 @@ private:
     bool allows(double count) const;
     bool hasFreePieces(double count) const;
     bool variantHolds(double count) const;
-    bool stockStillSuffices() const;
+    bool stockStillSuffices(const Sortiment* item) const;
     bool writeMovement();
 
     Station& station_;

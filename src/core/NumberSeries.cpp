@@ -7,6 +7,8 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int documentDigits = 10;
@@ -69,6 +71,16 @@ void numberDocument(db::Text& number, db::Date& date, Series series) {
     }
     header.edit();
     transaction.commit();
+}
+
+void numberDocument(DocumentHeader& header, Series series, std::optional<db::EditLock>& lock) {
+    db::Transaction transaction(header.database());
+    transaction.protect(header);
+    numberDocument(header, series);
+    lock.emplace(header);
+    auto unlock = qScopeGuard([&lock] { lock.reset(); });
+    transaction.commit();
+    unlock.dismiss();
 }
 
 QString takeCustomerCode(db::Database& database) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/tables/Counters.h"
+#include "platform/db/EditLock.h"
+
+#include <optional>
 
 struct DocumentHeader;
 struct Dodavatele;
@@ -14,6 +17,9 @@ using Series = db::Text Ciselnik::*;
 /// Counter and header are one transaction. After an Error (the counter holds no number, the number is already used)
 /// the counter is unchanged and the header is as the user typed it.
 void numberDocument(DocumentHeader& header, Series series);
+/// The same for a new document whose window goes on editing it: in the same transaction the header is locked against
+/// the windows of other stations, so that none sees it before it is. The lock lasts as long as `lock`.
+void numberDocument(DocumentHeader& header, Series series, std::optional<db::EditLock>& lock);
 /// The same for a header whose fields have other names.
 void numberDocument(db::Text& number, db::Date& date, Series series);
 

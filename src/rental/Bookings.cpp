@@ -1,6 +1,6 @@
 #include "rental/Bookings.h"
 
-#include "catalogue/Availability.h"
+#include "catalogue/LinePosting.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/BulkCards.h"
 #include "core/tables/Stock.h"
@@ -25,26 +25,27 @@ QStringList cardsOf(PujcBlokPol& lines) {
 /// with nothing done, when a line was added before the reservation was held: its card may not be locked after it.
 bool cancelUnlessExtended(PujcBloHlav& reservation) {
     db::Database& database = reservation.database();
-    db::Transaction transaction(database);
-    transaction.protect(reservation);
     PujcBlokPol lines(database);
     lines.setRange(lines.DO1, reservation.HLA_DO1);
     lines.setFilter([&] { return lines.BLO_TYP != BookingLineKind::damage; });
 
     const QStringList cards = cardsOf(lines);
-    lockCards(database, cards);
-    reservation.edit();
-    reservation.HLA_PRN = false;
-    reservation.post();
-    if (cardsOf(lines) != cards) return false;
-
-    for (PujcBlokPol& line : db::each(lines)) {
-        line.edit();
-        if (ZapisPohybuBlokPujc(database, line.BLO_KAV, -line.BLO_KUS)) line.BLO_KUS = 0;
-        line.post();
-    }
-    transaction.commit();
-    return true;
+    bool isExtended = false;
+    postLine({database, reservation, nullptr, cards}, [&](LockedCards&) {
+        reservation.HLA_PRN = false;
+        reservation.post();
+        reservation.edit();
+        isExtended = cardsOf(lines) != cards;
+        if (isExtended) return LineWritten::Refused;
+        for (PujcBlokPol& line : db::each(lines)) {
+            line.edit();
+            if (ZapisPohybuBlokPujc(database, line.BLO_KAV, -line.BLO_KUS)) line.BLO_KUS = 0;
+            line.post();
+        }
+        return LineWritten::Yes;
+    });
+    reservation.cancel();
+    return !isExtended;
 }
 
 /// 0.3 m at 0.1 m a set make three sets, although their quotient in binary falls just short of 3.

@@ -7,7 +7,6 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
-#include "platform/db/Transaction.h"
 #include "platform/system/Messages.h"
 #include "rental/ReturnReservation.h"
 
@@ -37,58 +36,56 @@ bool RentalLines::correct(DocumentLines& line, double previous) {
 
 bool RentalLines::post(DocumentLines& line, double previous, bool isNew) {
     line.DOK_PCC = line.DOK_PC1 * line.DOK_KUS;
-
-    db::Transaction transaction(station_.database);
-    transaction.protect(header_);
-    lockCards(station_.database, {line.DOK_KAV});
-    if (!write({line, previous, line.DOK_KUS - previous, isNew})) return false;
-    header_.post();
-    header_.edit();
-    transaction.commit();
-    committed();
-    return true;
+    const Entry entry{line, previous, line.DOK_KUS - previous, isNew};
+    const bool posted = postLine({station_.database, header_, &line, {line.DOK_KAV}},
+                                 [&](LockedCards& cards) { return write(cards, entry); });
+    if (posted) committed();
+    return posted;
 }
 
-bool RentalLines::move(const QString& card, const QString& operation, double count) {
-    const bool moved = ZapisPohybuZap(station_, movementOn(header_, card, operation, count));
-    if (!moved) sys::showMessage(postingRefused);
-    return moved;
+LineWritten RentalLines::move(LockedCards& cards, const QString& card, const QString& operation, double count) {
+    const RentalMovement movement = movementOn(header_, card, operation, count);
+    Sortiment* item = cards.find(card);
+    const bool moved = item ? ZapisPohybuZap(station_, *item, movement) : ZapisPohybuZap(station_, movement);
+    return moved ? LineWritten::Yes : LineWritten::RefusedByWriter;
 }
 
 ContractLines::ContractLines(Station& station, Pujcky& contract) : RentalLines(station, contract) {}
 
-bool ContractLines::write(const Entry& entry) {
-    db::Database& database = station_.database;
+LineWritten ContractLines::write(LockedCards& cards, const Entry& entry) {
     const QString card = entry.line.DOK_KAV;
     // A card that has been deleted meanwhile is left to the writer, which refuses it aloud.
-    if (Sortiment item(database); item.find(item.KAV, card)) {
-        if (entry.increase > 0 && !checkFreePieces(database, card, entry.increase)) return false;
-        if (!KontrolaStavuKartaPujc(database, card, entry.line.DOK_KUS, entry.previous, item.SOR_PBL, item.SOR_PBL))
-            return false;
+    if (const Sortiment* item = cards.find(card)) {
+        if (entry.increase > 0 && !checkFreePieces(*item, entry.increase)) return LineWritten::Refused;
+        if (!KontrolaStavuKartaPujc(station_.database, card, entry.line.DOK_KUS, entry.previous, item->SOR_PBL,
+                                    item->SOR_PBL))
+            return LineWritten::Refused;
     }
-    return move(card, RentalOperation::contract, entry.increase);
+    return move(cards, card, RentalOperation::contract, entry.increase);
 }
 
 ReturnLines::ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew)
     : RentalLines(station, rentalReturn), return_(rentalReturn), mayOpenReservation_(isNew) {}
 
-bool ReturnLines::write(const Entry& entry) {
+LineWritten ReturnLines::write(LockedCards& cards, const Entry& entry) {
     const DocumentLines& line = entry.line;
     if (entry.increase > 0 && entry.increase > piecesOnRent(return_, line.DOK_KAV)) {
         sys::showMessage(moreThanLent);
-        return false;
+        return LineWritten::Refused;
     }
     const auto operation = entry.isNew ? RentalOperation::returned : RentalOperation::returnCorrection;
-    if (!move(line.DOK_KAV, operation, entry.previous - line.DOK_KUS)) return false;
+    if (const LineWritten moved = move(cards, line.DOK_KAV, operation, entry.previous - line.DOK_KUS);
+        moved != LineWritten::Yes)
+        return moved;
 
     isOpeningReservation_ = line.DOK_BLO && mayOpenReservation_;
     if (isOpeningReservation_) openReturnReservation(station_, return_);
-    if (!line.DOK_BLO) return true;
+    if (!line.DOK_BLO) return LineWritten::Yes;
     if (entry.isNew)
         blockReturnedPieces(return_, line);
     else
         correctBlockedPieces(return_, line, entry.previous);
-    return true;
+    return LineWritten::Yes;
 }
 
 void ReturnLines::committed() {

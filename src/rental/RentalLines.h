@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/LinePosting.h"
+
 #include <QString>
 
 struct CustomerHeader;
@@ -20,9 +22,9 @@ double piecesOnRent(const CustomerHeader& header, const QString& card);
 
 /// Posts the lines of one contract or return, whose header is numbered and stays in edit.
 ///
-/// A line is one transaction: its movement, whatever it blocks, and the header as typed so far. The quantity is tested
-/// again inside it, for another station may have been quicker. A line that is refused leaves no trace, and the user is
-/// told why. `line` is a row in edit, which the caller posts on true and cancels otherwise.
+/// A line is posted by postLine(): its movement, whatever it blocks, and the header as typed so far. The quantity is
+/// tested again inside it, for another station may have been quicker. A line that is refused leaves no trace, and the
+/// user is told why. `line` is a row in edit, which is stored on true and left pending otherwise.
 class RentalLines {
 public:
     virtual ~RentalLines() = default;
@@ -44,10 +46,10 @@ protected:
     RentalLines(Station& station, RentalHeader& header) : station_(station), header_(header) {}
 
     /// Inside the transaction, with the card locked.
-    virtual bool write(const Entry& entry) = 0;
+    virtual LineWritten write(LockedCards& cards, const Entry& entry) = 0;
     virtual void committed() {}
 
-    bool move(const QString& card, const QString& operation, double count);
+    LineWritten move(LockedCards& cards, const QString& card, const QString& operation, double count);
 
     Station& station_;
     RentalHeader& header_;
@@ -62,7 +64,7 @@ public:
     ContractLines(Station& station, Pujcky& contract);
 
 private:
-    bool write(const Entry& entry) override;
+    LineWritten write(LockedCards& cards, const Entry& entry) override;
 };
 
 /// Takes back pieces that the branch has on rent. A line with `DOK_BLO` also blocks them for the repair shop, in the
@@ -73,7 +75,7 @@ public:
     ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew);
 
 private:
-    bool write(const Entry& entry) override;
+    LineWritten write(LockedCards& cards, const Entry& entry) override;
     void committed() override;
 
     ZapVratky& return_;

@@ -32,8 +32,10 @@ TEST_F(Availability, AShortageTellsHowMuchThereIs) {
     EXPECT_EQ(outcome(KontrolaStavuKartaPujc(database, frame, -6, 0, 4, 4)), "ok");
     EXPECT_EQ(outcome(KontrolaStavuKartaPujc(database, frame, -7, 1, 4, 3)),
               "Na skladě Brelinda je pouze volných8 kusů !");
-    EXPECT_EQ(outcome(checkFreePieces(database, frame, 7)), "ok");
-    EXPECT_EQ(outcome(checkFreePieces(database, frame, 8)), "Na skladě Brelinda je pouze volných7 kusů !");
+    Sortiment item(database);
+    ASSERT_TRUE(item.find(item.KAV, frame));
+    EXPECT_EQ(outcome(checkFreePieces(item, 7)), "ok");
+    EXPECT_EQ(outcome(checkFreePieces(item, 8)), "Na skladě Brelinda je pouze volných7 kusů !");
     EXPECT_EQ(KartaZasoba(database, frame), 3.5);
 }
 

@@ -153,7 +153,8 @@ TEST_F(EightStations, CannotLendMoreThanIsFree) {
     const QStringList lent = race([](Station& station, int, const Child::Report& confirm) {
         for (int round = 0; round < rounds; ++round) {
             db::Transaction transaction(station.database);
-            if (!checkFreePieces(station.database, frame, 1)) return;
+            Sortiment item(station.database);
+            if (!item.findForUpdate(item.KAV, frame) || !checkFreePieces(item, 1)) return;
             const QString posting = lend(station, frame, firstNumber);
             transaction.commit();
             confirm(posting);

@@ -46,6 +46,7 @@ struct Posting : FirmOnBothEngines {
 
     /// The line added last.
     bool correct(RentalLines& document, double previous, double count) {
+        line.edit();
         line.DOK_KUS = count;
         return document.correct(line, previous);
     }

@@ -1,7 +1,6 @@
 #include "windows/documents/DocumentWindow.h"
 
 #include "core/tables/DocumentHeader.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Navigator.h"
 #include "windows/core/NotesEditor.h"
 #include "windows/documents/Failures.h"
@@ -50,12 +49,7 @@ void DocumentWindow::notesKey() {
 }
 
 void DocumentWindow::takeNumber() {
-    // One transaction, so that no other station sees the header before it is locked.
-    db::Transaction transaction(header_.database());
-    transaction.protect(header_);
-    numberDocument(header_, series_);
-    lock_.emplace(header_);
-    transaction.commit();
+    numberDocument(header_, series_, lock_);
 }
 
 void DocumentWindow::lineCommand(const ui::Action& command) {

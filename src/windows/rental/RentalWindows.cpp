@@ -52,14 +52,14 @@ void RentalWindow::addLine() {
     line.DOK_CIS = header_.HLA_DO1;
     line.DOK_BLO = false;
     const bool isEntered = lineEditor()->enterNew();
-    if (isEntered && posting().add(line)) line.post();
+    if (isEntered) (void)posting().add(line);
 }
 
 void RentalWindow::correctLine() {
     DocumentLines& line = Data->DokladObsah;
     const double previous = line.DOK_KUS;
     const bool isEntered = lineEditor()->enterCorrection();
-    if (isEntered && posting().correct(line, previous)) line.post();
+    if (isEntered) (void)posting().correct(line, previous);
 }
 
 TDokladZapujcka::TDokladZapujcka(QWidget* owner)

@@ -1,0 +1,46 @@
+#include "catalogue/LinePosting.h"
+
+#include "catalogue/Postings.h"
+#include "core/tables/Stock.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/Messages.h"
+
+Sortiment* LockedCards::find(const QString& card) {
+    const auto row = rows_.find(card.toUpper());
+    return row == rows_.end() ? nullptr : row->second.get();
+}
+
+/// Locks the cards of one posting.
+class LinePosting {
+public:
+    static void lock(db::Database& database, LockedCards& locked, QStringList cards) {
+        for (QString& card : cards)
+            card = card.toUpper();
+        cards.sort();
+        cards.removeDuplicates();
+        for (const QString& card : cards) {
+            auto item = std::make_unique<Sortiment>(database);
+            if (item->findForUpdate(item->KAV, card)) locked.rows_.emplace(card, std::move(item));
+        }
+    }
+};
+
+bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write) {
+
+    db::Transaction transaction(line.database);
+    transaction.protect(line.header);
+    LockedCards cards;
+    LinePosting::lock(line.database, cards, line.cards);
+    line.header.edit();
+
+    switch (write(cards)) {
+    case LineWritten::Yes: break;
+    case LineWritten::RefusedByWriter: sys::showMessage(postingRefused); [[fallthrough]];
+    case LineWritten::Refused: return false;
+    }
+    line.header.post();
+    line.header.edit();
+    transaction.commit();
+    if (line.row) line.row->post();
+    return true;
+}

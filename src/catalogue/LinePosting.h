@@ -1,0 +1,46 @@
+#pragma once
+
+// The one road by which a line of a document reaches the books. Every line routine calls postLine().
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+namespace db {
+class Database;
+class Table;
+} // namespace db
+struct Sortiment;
+
+/// What a line routine's writing came to.
+enum class LineWritten {
+    Yes,
+    Refused,         ///< by a check, which has told the user why
+    RefusedByWriter, ///< a writer answered false: the user is told "Nepotvrzen zápis do karty"
+};
+
+/// The item cards of a line, locked and read once for the whole posting.
+class LockedCards {
+public:
+    /// The card's row, in edit for the writers that change it; null for a card that does not exist (any more).
+    Sortiment* find(const QString& card);
+
+private:
+    friend class LinePosting;
+    std::map<QString, std::unique_ptr<Sortiment>> rows_;
+};
+
+/// A line on its way: the document's header and, if the grid shows it, the pending row of its lines.
+struct LineOfDocument {
+    db::Database& database;
+    db::Table& header;        ///< stored, and left in edit: a document's window keeps it so for as long as it is open
+    db::Table* row = nullptr; ///< stored after the commit; after a refusal or an error still pending, for its window
+    QStringList cards;        ///< all that the line touches
+};
+
+/// In one transaction: locks the cards in the order of their numbers, which every station keeps, so that none waits
+/// for another in a circle; lets `write` check and write the movements and change the header's totals; stores the
+/// header. After a refusal or an error nothing has changed in the books and the header is as the user typed it.
+/// Errors reach the caller.
+bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write);
