@@ -42,9 +42,9 @@ void waitUntil(const std::function<bool()>& isDone) {
 }
 
 /// Enters its lines by itself, and closes.
-class TimedContract : public TDokladZapujcka {
+class TimedContract : public RentalWindow {
 public:
-    TimedContract() : TDokladZapujcka(nullptr) {}
+    TimedContract() : RentalWindow(nullptr, contractKind()) {}
 
     double millisecondsPerLine = 0;
 

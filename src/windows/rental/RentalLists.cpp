@@ -2,9 +2,9 @@
 
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/Editor.h"
 #include "reports/DataSestavy.h"
-#include "reports/documents/RentalDocument.h"
 #include "windows/core/PrintDialog.h"
 #include "windows/rental/RentalWindows.h"
 
@@ -16,77 +16,48 @@ constexpr QPoint supplementOffset(50, 50);
 
 } // namespace
 
-RentalList::RentalList(QWidget* owner, RentalHeader& header, const Kind& kind)
-    : DocumentList(owner, kind.title, header, kind.rights), header_(header) {
+RentalList::RentalList(QWidget* owner, const RentalKind& kind)
+    : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
+    RentalHeader& header = kind.header;
     columns({header.HLA_DAT, header.HLA_DO1, header.HLA_DO2, ui::wide(header.HLA_NAC), header.HLA_MAN, header.HLA_SPZ,
              header.HLA_DRV, header.HLA_ODB, header.HLA_ODP, header.HLA_DVS, header.HLA_EDT, header.HLA_PRN,
              header.HLA_REF, header.HLA_TSK, header.HLA_CEN});
     searchBy({{kind.searchByNumber, header.DO1, ui::Match::CompletedNumber},
               {"Hledej název odběratele", header.NAC},
               {"Hledej dle čísla objednávky odběratele ", header.DO2}});
-    rowCommand(Qt::Key_F9, [this] { Platby(this, header_.HLA_DO1, lastPayment_); });
-    rowCommand(Qt::Key_F11, [this, title = kind.supplementTitle] { editSupplement(title); });
+    rowCommand(Qt::Key_F9, [this] { Platby(this, kind_.header.HLA_DO1, lastPayment_); });
+    rowCommand(Qt::Key_F11, [this] { editSupplement(); });
     rememberHeight(WindowSize::FakHeight);
 }
 
 void RentalList::newDocument() {
-    header_.HLA_DAT = sys::today();
-    header_.HLA_DVS = sys::today();
-    header_.HLA_MAN = true;
+    kind_.header.HLA_DAT = sys::today();
+    kind_.header.HLA_DVS = sys::today();
+    kind_.header.HLA_MAN = true;
     runWindow(newDocumentOffset);
 }
 
 void RentalList::editDocument() {
-    if (takePriceMode(*Data, header_.HLA_CEN)) runWindow(storedDocumentOffset);
+    if (takePriceMode(*Data, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
 }
 
 void RentalList::runWindow(QPoint offset) {
-    const std::unique_ptr<DocumentWindow> window = documentWindow();
-    window->placeAt(this, offset.x(), offset.y());
-    window->edit();
+    RentalWindow window(this, kind_);
+    window.placeAt(this, offset.x(), offset.y());
+    window.edit();
 }
 
 void RentalList::printDocument() {
     const auto destination = TVyberTiskuDokladu(this).choose();
-    if (destination && takePriceMode(*Data, header_.HLA_CEN)) TDataSestavy(*Data).run(loadPrintout(), *destination);
+    if (!destination || !takePriceMode(*Data, kind_.header.HLA_CEN)) return;
+    GetDokladZap(Data->database, Data->DokladObsah, kind_.header.HLA_DO1, kind_.document, kind_.header.HLA_CEN);
+    TDataSestavy(*Data).run(kind_.printout(), *destination);
 }
 
-void RentalList::editSupplement(const QString& title) {
-    ui::Editor editor(this, title);
-    editor.form().edit("Číslo zakázky", header_.HLA_DO3);
-    editor.form().checkBox("Vyúčtovat manipulační náklady", header_.HLA_MAN);
+void RentalList::editSupplement() {
+    ui::Editor editor(this, kind_.supplementTitle);
+    editor.form().edit("Číslo zakázky", kind_.header.HLA_DO3);
+    editor.form().checkBox("Vyúčtovat manipulační náklady", kind_.header.HLA_MAN);
     editor.placeAt(this, supplementOffset.x(), supplementOffset.y());
-    editor.runOn(header_);
-}
-
-TZapujckyPrehled::TZapujckyPrehled(QWidget* owner)
-    : RentalList(owner, DataPujc->ffPujcky,
-                 {.rights = {Right::Contracts, Right::OlderContracts},
-                  .title = "Přehled dokladů o zápůjčce",
-                  .searchByNumber = "Hledej dle čísla zápůjčky",
-                  .supplementTitle = "Doplňkové údaje zápůjčky"}) {}
-
-std::unique_ptr<DocumentWindow> TZapujckyPrehled::documentWindow() {
-    return std::make_unique<TDokladZapujcka>(this);
-}
-
-Printout TZapujckyPrehled::loadPrintout() {
-    GetDokladZap(Data->DokladObsah, DataPujc->ffPujcky);
-    return rentalContract(*Data, DataPujc->ffPujcky, Data->DokladObsah);
-}
-
-TZapVratkyPrehled::TZapVratkyPrehled(QWidget* owner)
-    : RentalList(owner, DataPujc->ffZapVratky,
-                 {.rights = {Right::Returns, Right::OlderReturns},
-                  .title = "Přehled dokladů  o vrácení zápůjček",
-                  .searchByNumber = "Hledej dle čísla vratky",
-                  .supplementTitle = "Doplňkové údaje vratky zápůjčky"}) {}
-
-std::unique_ptr<DocumentWindow> TZapVratkyPrehled::documentWindow() {
-    return std::make_unique<TDokladZapVratka>(this);
-}
-
-Printout TZapVratkyPrehled::loadPrintout() {
-    GetDokladZap(Data->DokladObsah, DataPujc->ffZapVratky);
-    return rentalReturn(*Data, DataPujc->ffZapVratky, Data->DokladObsah);
+    editor.runOn(kind_.header);
 }

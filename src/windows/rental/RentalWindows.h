@@ -1,37 +1,16 @@
 #pragma once
 
-#include "rental/RentalDocuments.h"
-#include "rental/RentalLines.h"
 #include "windows/documents/DocumentWindow.h"
 #include "windows/rental/CustomerFields.h"
-
-#include <memory>
-
-class RentalLineEditor;
+#include "windows/rental/RentalKind.h"
 
 /// A contract or a return, with its lines in `Data->DokladObsah`. Every confirmed line is posted at once.
 class RentalWindow : public DocumentWindow {
-protected:
-    struct Kind {
-        RentalDocument document;
-        Series series;
-        BranchPriceList branchPriceList;
-        const char* title;
-        const char* dateLabel;
-        const char* numberLabel;
-    };
-
-    RentalWindow(QWidget* owner, RentalHeader& header, const Kind& kind);
-
-    virtual RentalLines& posting() = 0;
-    virtual std::unique_ptr<RentalLineEditor> lineEditor() = 0;
-
-    /// The left half of the header.
-    ui::Form& partnerForm_ = form().column();
-    CustomerFields partner_;
+public:
+    RentalWindow(QWidget* owner, const RentalKind& kind);
 
 private:
-    void addCarriage(const QString& dateLabel);
+    void addCarriage();
     void fillEmptyDate();
 
     void escape() override;
@@ -40,32 +19,12 @@ private:
     void takeNumber() override;
     void addLine() override;
     void correctLine() override;
+    void printDocument() override;
 
+    const RentalKind kind_;
     RentalHeader& header_;
-};
-
-/// On `DataPujc->ffPujcky`.
-class TDokladZapujcka : public RentalWindow {
-public:
-    explicit TDokladZapujcka(QWidget* owner);
-
-private:
-    RentalLines& posting() override { return lines_; }
-    std::unique_ptr<RentalLineEditor> lineEditor() override;
-    void printDocument() override;
-
-    ContractLines lines_;
-};
-
-/// On `DataPujc->ffZapVratky`.
-class TDokladZapVratka : public RentalWindow {
-public:
-    explicit TDokladZapVratka(QWidget* owner);
-
-private:
-    RentalLines& posting() override { return lines_; }
-    std::unique_ptr<RentalLineEditor> lineEditor() override;
-    void printDocument() override;
-
-    ReturnLines lines_;
+    /// The left half of the header.
+    ui::Form& partnerForm_ = form().column();
+    CustomerFields partner_;
+    std::unique_ptr<RentalLines> lines_;
 };
