@@ -18,13 +18,21 @@ precompiled_header(pch_widgets HEADERS ${widget_headers} USES Qt6::Widgets)
 precompiled_header(pch_tests HEADERS ${widget_headers} ${test_headers} USES Qt6::Widgets GTest::gmock)
 
 # layer(NAME FOLDER [WIDGETS] [USES public libraries...] [HIDES private libraries...])
-# One folder of src/ as a library, with every source and resource file below it.
+# One folder of src/ as a library, with every source and resource file below it. The folder need not exist yet.
+#
+# A layer's headers are reached through a tree of its own that holds only its folder, at the same place as in src/.
+# Whoever links the layer gets that tree as an include path, so a library sees the headers of itself and of the
+# layers that it uses, and an include that goes up or sideways does not compile.
 function(layer name folder)
     cmake_parse_arguments(arg "WIDGETS" "" "USES;HIDES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.qrc)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     set_target_properties(${name} PROPERTIES AUTORCC ON)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    set(headers ${PROJECT_BINARY_DIR}/layers/${name})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${headers}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${headers}/${folder} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${headers})
     target_link_libraries(${name} PUBLIC Qt6::Core ${arg_USES} PRIVATE ${arg_HIDES})
     if(arg_WIDGETS)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)

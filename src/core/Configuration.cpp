@@ -116,7 +116,46 @@ SizeKey keyOf(WindowSize kind) {
     Q_UNREACHABLE();
 }
 
+/// One row for each installation variant, by its number.
+const VariantTraits variants[] = {
+    {.rentalTitle = RentalTitle::Plain,
+     .rentInvoiceTitle = RentInvoiceTitle::WithOwner,
+     .inHouseIssuer = InHouseIssuer::Owner},
+    {.rentalTitle = RentalTitle::None},
+    {.showsPricesOf2007 = true,
+     .rentalTitle = RentalTitle::PlainOrManualRecords,
+     .rentInvoiceTitle = RentInvoiceTitle::Plain,
+     .namesInvoiceIssuer = true,
+     .inHouseIssuer = InHouseIssuer::HeadOffice,
+     .inHouseUnits = InHouseUnits::Division,
+     .showsCardDiscount = true},
+    {.invoiceLogo = LogoWidth::Stretched,
+     .inHouseIssuer = InHouseIssuer::Owner,
+     .inHouseUnits = InHouseUnits::Division},
+    {.discountsRentOnly = true,
+     .invoiceLogo = LogoWidth::Proportional,
+     .printsWithoutTaxDocument = true,
+     .inHouseIssuer = InHouseIssuer::Owner,
+     .inHouseUnits = InHouseUnits::Division},
+    {.invoiceLogo = LogoWidth::Stretched,
+     .inHouseIssuer = InHouseIssuer::Owner,
+     .inHouseUnits = InHouseUnits::Establishment,
+     .showsCardDiscount = true,
+     .showsCardEan = true},
+    {.chargesBothDays = true,
+     .saleInvoicesInRentSeries = true,
+     .rentalLogo = LogoWidth::Proportional,
+     .invoiceLogo = LogoWidth::Proportional,
+     .inHouseIssuer = InHouseIssuer::Owner,
+     .showsCardDiscount = true},
+};
+
 } // namespace
+
+const VariantTraits& variantTraits(int variant) {
+    static const VariantTraits other;
+    return variant >= 0 && variant < int(std::size(variants)) ? variants[variant] : other;
+}
 
 QString configurationFile(const QString& programFolder) {
     return QDir(programFolder).filePath("Kvelmira.ini");

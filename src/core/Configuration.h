@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 /// Whether the prices on cards and document lines include VAT.
 enum class PriceMode { WithoutVat = 1, WithVat = 2 };
 
@@ -27,6 +29,62 @@ struct PrintTexts {
     QString VnitroVystavilTel;
 };
 
+/// How wide a printed logo is: across the head of the page, or as wide as its height allows.
+enum class LogoWidth { Stretched, Proportional };
+
+/// The title at the head of a printed rental contract or return.
+enum class RentalTitle {
+    None,                 ///< nothing above the parties
+    Plain,                ///< the document's title and the owner's short name
+    PlainOrManualRecords, ///< the same, but a number of the paper series takes the title of manual records
+    BesideLogo,           ///< the logo, with a short title at its right end
+};
+
+/// The title line of an external rent invoice, above the logo when there is one.
+enum class RentInvoiceTitle {
+    None,
+    WithOwner, ///< the firm's title text and the owner's short name
+    Plain,     ///< the firm's title text alone
+};
+
+/// Who is named under the title of an in-house rent invoice.
+enum class InHouseIssuer {
+    None,
+    Owner,      ///< the owner's name, address and company number
+    HeadOffice, ///< the head office of the print texts (VnitroFirma, VnitroAdresa, VnitroIC)
+};
+
+/// The organisational units of the two parties on an in-house rent invoice.
+enum class InHouseUnits {
+    None,          ///< only the names and the street
+    Division,      ///< the issuing division of the print texts, with the units and the object
+    Establishment, ///< the owner's establishment, with the units and the object, and the town and postcode
+};
+
+/// What an installation variant changes. Code asks for these, never for the variant's number.
+struct VariantTraits {
+    // Rules.
+    bool chargesBothDays = false;          ///< a contract's day is paid as well as a return's, not only the latter
+    bool discountsRentOnly = false;        ///< a rent invoice's discount leaves the handling charges whole
+    bool saleInvoicesInRentSeries = false; ///< sale invoices are numbered in the series of external rent invoices
+    bool showsPricesOf2007 = false; ///< the stock overview shows price lists F and G as those of 2007, not C and D
+
+    // Print layouts.
+    RentalTitle rentalTitle = RentalTitle::BesideLogo;
+    LogoWidth rentalLogo = LogoWidth::Stretched; ///< with RentalTitle::BesideLogo
+    std::optional<LogoWidth> invoiceLogo;        ///< on both rent invoices, when they print one
+    bool printsWithoutTaxDocument = false;       ///< rent invoices are only a basis for invoicing elsewhere
+    RentInvoiceTitle rentInvoiceTitle = RentInvoiceTitle::None;
+    bool namesInvoiceIssuer = false;                   ///< rent invoices sign with the name of who issued them
+    InHouseIssuer inHouseIssuer = InHouseIssuer::None; ///< when the invoice prints no logo
+    InHouseUnits inHouseUnits = InHouseUnits::None;
+    bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
+    bool showsCardEan = false;      ///< and its EAN code
+};
+
+/// The traits of the installation variants 0 to 6; any other number has the traits of a default `VariantTraits`.
+const VariantTraits& variantTraits(int variant);
+
 /// A workstation's settings, read once at start-up from Kvelmira.ini. Each holds the default of its key.
 struct Configuration {
     QString programFolder; ///< where the file lies
@@ -43,8 +101,9 @@ struct Configuration {
     VatRates previousVat{20, 14, 0};          ///< DanOld22, DanOld05, DanOld00
     PriceMode priceMode = PriceMode::WithVat; ///< ZakladniCenySDPH: the mode that the station starts in
     QString currency = "Kč";                  ///< Mena
-    int userRequestType = 0;                  ///< UserRequestType: the installation variant, 0 to 6
-    bool loginForm = false;                   ///< LoginForm: always ask for name and password
+    /// UserRequestType: the installation variant, 0 to 6, as stored. Only traits() reads it.
+    int userRequestType = 0;
+    bool loginForm = false; ///< LoginForm: always ask for name and password
 
     QString repairCustomer = "0000001";   ///< OpravnaOdb: stands for the repair shop in rental returns
     QString repairBranch = "001";         ///< OpravnaPob
@@ -63,6 +122,9 @@ struct Configuration {
     QString dataFolder;     ///< CestaData: the DBF source of the credit-note overview
     QString importFolder;   ///< CestaImport: exchange files and DBF delivery bases
     QString personalFolder; ///< PersonalPath: exported reports
+
+    /// What the installation variant changes.
+    const VariantTraits& traits() const { return variantTraits(userRequestType); }
 };
 
 QString configurationFile(const QString& programFolder);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int variantChargingBothDays = 6;
-
 double handlingCharge(const HistoryRow& row, double piecesAfter, const RentTerms& terms) {
     if (!terms.billsHandling || !row.chargesHandling || piecesAfter < 0) return 0;
     return std::abs(row.count) * row.weight * row.handlingPrice;
@@ -23,8 +21,7 @@ QDate lastDayBefore(const HistoryRow& row, ChargedDays chargedDays) {
 } // namespace
 
 ChargedDays chargedDaysOf(const Configuration& configuration) {
-    return configuration.userRequestType == variantChargingBothDays ? ChargedDays::BothDays
-                                                                    : ChargedDays::ReturnDayOnly;
+    return configuration.traits().chargesBothDays ? ChargedDays::BothDays : ChargedDays::ReturnDayOnly;
 }
 
 CardRent FakturaKarta(std::span<const HistoryRow> history, const RentTerms& terms) {

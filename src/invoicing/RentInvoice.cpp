@@ -16,7 +16,6 @@ namespace {
 
 constexpr auto paidInCash = "1";
 constexpr auto paidByTransfer = "2";
-constexpr int variantNotDiscountingHandling = 4;
 const QDate lastDayOfPreviousVat(2009, 12, 31);
 
 std::optional<BranchRent> rentOf(Station& station, const RentInvoiceHeader& invoice, const DayPrices& fixedPrices) {
@@ -118,8 +117,7 @@ std::optional<BranchRent> rentBreakdown(Station& station, const RentInvoiceHeade
 }
 
 double afterInvoiceDiscount(const Configuration& configuration, const BranchRent& rent, double percent) {
-    if (configuration.userRequestType == variantNotDiscountingHandling)
-        return rent.rent + rent.handling - rent.rent / 100 * percent;
+    if (configuration.traits().discountsRentOnly) return rent.rent + rent.handling - rent.rent / 100 * percent;
     return discounted(rent.total, percent);
 }
 

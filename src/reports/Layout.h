@@ -36,7 +36,6 @@ QString departmentName(db::Database& database);
 /// The last line of a document text (see TextNumber), trimmed; "msg(007)" when the firm has worded none.
 QString GetHlaska(db::Database& database, const QString& number);
 
-enum class LogoWidth { Stretched, Proportional };
 /// At the head of the page, when the station has one.
 void printLogo(Sheet& sheet, const Station& station, LogoWidth width);
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The installation variants. Those not named here print a short title beside a stretched logo.
-constexpr int variantWithPlainTitle = 0;
-constexpr int variantWithoutTitle = 1;
-constexpr int variantWithManualRecords = 2;
-constexpr int variantWithProportionalLogo = 6;
-
 struct Titles {
     // The owner's short name follows these two.
     QString plain;
@@ -29,15 +23,15 @@ bool isOfManualRecords(const RentalHeader& header) {
 
 void printTitleOfVariant(Sheet& sheet, const Station& station, const RentalHeader& header, const Titles& titles,
                          const QString& owner) {
-    const int variant = station.configuration.userRequestType;
-    if (variant == variantWithoutTitle) return;
-    if (variant == variantWithPlainTitle || variant == variantWithManualRecords) {
-        const bool isManual = variant == variantWithManualRecords && isOfManualRecords(header);
+    const VariantTraits& variant = station.configuration.traits();
+    if (variant.rentalTitle == RentalTitle::None) return;
+    if (variant.rentalTitle != RentalTitle::BesideLogo) {
+        const bool isManual = variant.rentalTitle == RentalTitle::PlainOrManualRecords && isOfManualRecords(header);
         sheet.newLine(titles.blankLinesAbove);
         printTitle(sheet, (isManual ? titles.ofManualRecords : titles.plain) + owner);
         return;
     }
-    printLogo(sheet, station, variant == variantWithProportionalLogo ? LogoWidth::Proportional : LogoWidth::Stretched);
+    printLogo(sheet, station, variant.rentalLogo);
     sheet.font(12);
     sheet.newLine();
     sheet.bold();

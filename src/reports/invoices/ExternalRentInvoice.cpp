@@ -18,7 +18,7 @@ class ExternalRentInvoice {
 public:
     ExternalRentInvoice(Sheet& sheet, Station& station, const FakNajem& invoice)
         : sheet_(sheet), station_(station), invoice_(invoice), parties_(invoice),
-          variant_(station.configuration.userRequestType), isTaxDocument_(variant_ != variantWithoutTaxDocument) {}
+          variant_(station.configuration.traits()), isTaxDocument_(!variant_.printsWithoutTaxDocument) {}
 
     void print(const BranchRent& rent) {
         printHead();
@@ -36,10 +36,11 @@ public:
 private:
     void printHead() {
         beginDocument(sheet_, 16);
-        if (variant_ == 0 || variant_ == variantNamingIssuer) {
+        if (variant_.rentInvoiceTitle != RentInvoiceTitle::None) {
             const QString title = GetHlaska(station_.database, TextNumber::Title);
             sheet_.newLine(2);
-            printTitle(sheet_, variant_ == 0 ? title + ' ' + parties_.owner.VLA_KRA.get() : title);
+            const bool withOwner = variant_.rentInvoiceTitle == RentInvoiceTitle::WithOwner;
+            printTitle(sheet_, withOwner ? title + ' ' + parties_.owner.VLA_KRA.get() : title);
         }
         printLogoOfInstallation(sheet_, station_);
         sheet_.font(bodyFont.points);
@@ -152,7 +153,7 @@ private:
         const FirmText text(station_.database, TextNumber::BelowTotals);
         SignatureBlock signatures;
         if (isTaxDocument_) signatures.issued = invoice_.HLA_DVS;
-        if (variant_ == variantNamingIssuer) signatures.issuer = GetHlaska(station_.database, TextNumber::Issuer);
+        if (variant_.namesInvoiceIssuer) signatures.issuer = GetHlaska(station_.database, TextNumber::Issuer);
         const auto linesFor = [](double height) { return int(std::ceil(height / bodyFont.lineHeight())); };
         const int boxLines = 2 + int(vatLines().size()) + linesFor(signatures.height());
         const int lines = std::max(18, 2 + linesFor(text.height()) + boxLines);
@@ -176,7 +177,7 @@ private:
     Station& station_;
     const FakNajem& invoice_;
     const Parties parties_;
-    const int variant_;
+    const VariantTraits& variant_;
     const bool isTaxDocument_;
 };
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int variantWithEstablishment = 5;
 constexpr auto announcement = "Strana %1, pokračování na další staně";
 
 /// The rental state of the invoiced branch with the codes of its items, for other programs.
@@ -56,8 +55,8 @@ class InHouseRentInvoice {
 public:
     InHouseRentInvoice(Sheet& sheet, Station& station, FakNajemInt& invoice)
         : sheet_(sheet), station_(station), invoice_(invoice), parties_(invoice),
-          texts_(station.configuration.printTexts), variant_(station.configuration.userRequestType),
-          isBasisOnly_(variant_ == variantWithoutTaxDocument) {}
+          texts_(station.configuration.printTexts), variant_(station.configuration.traits()),
+          isBasisOnly_(variant_.printsWithoutTaxDocument) {}
 
     void print(const BranchRent& rent) {
         printHead();
@@ -75,7 +74,7 @@ public:
         printTotalBox();
 
         SignatureBlock signatures{.issued = invoice_.HLA_DVS};
-        if (variant_ == variantNamingIssuer) signatures.issuer = texts_.VnitroVystavil + ' ' + texts_.VnitroVystavilTel;
+        if (variant_.namesInvoiceIssuer) signatures.issuer = texts_.VnitroVystavil + ' ' + texts_.VnitroVystavilTel;
         signatures.print(sheet_, parties_);
     }
 
@@ -86,12 +85,13 @@ private:
         sheet_.newLine(2);
         printTitle(sheet_, owner.VLA_KRA);
 
+        printLogoOfInstallation(sheet_, station_);
         QStringList lines;
-        if (printLogoOfInstallation(sheet_, station_) || variant_ == 0)
+        if (variant_.inHouseIssuer == InHouseIssuer::Owner)
             lines = {owner.VLA_FIR,
                      owner.VLA_ULI.trimmed() + ' ' + owner.VLA_MES.trimmed() + ' ' + owner.VLA_PSC.trimmed(),
                      "IČ " + owner.VLA_ICO.get()};
-        else if (variant_ == variantNamingIssuer)
+        else if (variant_.inHouseIssuer == InHouseIssuer::HeadOffice)
             lines = {texts_.VnitroFirma, texts_.VnitroAdresa, "IČ " + texts_.VnitroIC};
         sheet_.font(11);
         for (const QString& line : lines) {
@@ -111,10 +111,10 @@ private:
         sheet_.row(halves.bordered("LRT RT"), {"Zhotovitel:", "Objednatel:"});
 
         sheet_.font(11);
-        const bool namesUnits = variant_ >= 2 && variant_ <= 5;
-        if (!namesUnits) return;
+        const InHouseUnits units = variant_.inHouseUnits;
+        if (units == InHouseUnits::None) return;
         sheet_.row(halves.bordered("LR R"),
-                   {variant_ == variantWithEstablishment ? owner.VLA_PRO.get() : texts_.VnitroUtvar, branch.POS_FIR});
+                   {units == InHouseUnits::Establishment ? owner.VLA_PRO.get() : texts_.VnitroUtvar, branch.POS_FIR});
         sheet_.row({"Organizační prvek č: " + owner.VLA_OGP.get(),
                     "Organizační prvek č:" + branch.POS_ZAK.trimmed() + '/' + branch.POS_PO1.trimmed()});
         sheet_.row({"Objekt:", "Objekt:"});
@@ -124,7 +124,7 @@ private:
         const auto& [owner, customer, branch] = parties_;
         sheet_.row(contactStops(), {"Název", owner.VLA_FIR, "Název", branch.POS_FIR});
         sheet_.row({"", owner.VLA_ULI, "", branch.POS_ULI});
-        if (variant_ == variantWithEstablishment) {
+        if (variant_.inHouseUnits == InHouseUnits::Establishment) {
             sheet_.row({"", owner.VLA_MES, "", branch.POS_MES});
             sheet_.row({"", owner.VLA_PSC, "", branch.POS_PSC});
         }
@@ -179,7 +179,7 @@ private:
     FakNajemInt& invoice_;
     const Parties parties_;
     const PrintTexts& texts_;
-    const int variant_;
+    const VariantTraits& variant_;
     const bool isBasisOnly_;
     QString group_;
     double groupRent_ = 0;

@@ -16,11 +16,11 @@ Stops tableStops() {
              right(2.0), right(2.5)}};
 }
 
-QString headingOf(const RentedCard& card, const RentInvoiceHeader& invoice, int variant) {
-    const bool showsDiscount = variant == 2 || variant == 5 || variant == 6, showsEan = variant == 5;
+QString headingOf(const RentedCard& card, const RentInvoiceHeader& invoice, const VariantTraits& variant) {
     QString heading = card.name;
-    if (showsDiscount && card.price.discount > 0) heading += ", sleva " + text::fixed(card.price.discount, 2, 6) + '%';
-    if (showsEan) heading += ", " + card.ean;
+    if (variant.showsCardDiscount && card.price.discount > 0)
+        heading += ", sleva " + text::fixed(card.price.discount, 2, 6) + '%';
+    if (variant.showsCardEan) heading += ", " + card.ean;
     if (invoice.HLA_MAN && !isInternal(invoice)) {
         const double threeDigits = QString::number(card.weight, 'g', 3).toDouble();
         heading += ", " + text::general(threeDigits) + " Kg/Mj";
@@ -35,7 +35,8 @@ QString intervalOf(const RentLine& line) {
 
 } // namespace
 
-void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const RentedCard& card, int installationVariant) {
+void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const RentedCard& card,
+                      const VariantTraits& variant) {
     const auto breakPageBelow = [&](int lines) {
         if (sheet.linesLeft() >= lines) return;
         breakPage(sheet, {continuationOf(invoice), tableStops(), pageContinues});
@@ -46,8 +47,7 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
     breakPageBelow(6);
     sheet.font(11);
     sheet.newLine();
-    sheet.row({leftEdge, {left(1.8), left(1.5), left(2.5)}},
-              {"Položka", card.card, headingOf(card, invoice, installationVariant)});
+    sheet.row({leftEdge, {left(1.8), left(1.5), left(2.5)}}, {"Položka", card.card, headingOf(card, invoice, variant)});
     sheet.font(tablePoints);
     sheet.row(tableStops().shaded(),
               {"Dne", "Doklad", "Typ dokladu", "Pohyb", "Stav", "Od data do data", "Dní", "Cena/kus/den", "Půjčeno",

@@ -22,9 +22,9 @@ Parties::Parties(const RentInvoiceHeader& invoice)
 }
 
 bool printLogoOfInstallation(Sheet& sheet, const Station& station) {
-    const int variant = station.configuration.userRequestType;
-    if (variant < 3 || variant > 6) return false;
-    printLogo(sheet, station, variant == 3 || variant == 5 ? LogoWidth::Stretched : LogoWidth::Proportional);
+    const std::optional<LogoWidth> logo = station.configuration.traits().invoiceLogo;
+    if (!logo) return false;
+    printLogo(sheet, station, *logo);
     sheet.font(12);
     sheet.newLine();
     return true;

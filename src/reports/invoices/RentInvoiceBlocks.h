@@ -9,11 +9,6 @@
 struct BranchRent;
 struct RentInvoiceHeader;
 
-/// The installation whose rent invoices are only a basis for invoicing in another system.
-inline constexpr int variantWithoutTaxDocument = 4;
-/// The installation that names who issued an invoice.
-inline constexpr int variantNamingIssuer = 2;
-
 inline constexpr auto pageContinues = "Strana %1, Pokračování na další staně";
 QString continuationOf(const RentInvoiceHeader& invoice);
 

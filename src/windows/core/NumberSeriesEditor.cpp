@@ -2,13 +2,6 @@
 
 #include "core/DataModules.h"
 
-namespace {
-
-/// The installation variant that numbers sale invoices in the series of rent invoices.
-constexpr int oneInvoiceSeries = 6;
-
-} // namespace
-
 TCisRadyEdit::TCisRadyEdit(QWidget* owner) : Editor(owner, "Editace číselných řad", {.cancel = "Strono"}) {
     auto& counters = Data->ffCiselnik;
     ui::Form& left = form().column();
@@ -17,8 +10,7 @@ TCisRadyEdit::TCisRadyEdit(QWidget* owner) : Editor(owner, "Editace číselných
     left.edit("Vratka dodavateli", counters.CIS_VRP);
     left.edit("Výdejky na jiný sklad", counters.CIS_VPU);
     left.edit("Faktury pronájem externí", counters.CIS_FAN);
-    left.edit("Faktury odprodej", counters.CIS_FAO)
-        .setDisabled(Data->configuration.userRequestType == oneInvoiceSeries);
+    left.edit("Faktury odprodej", counters.CIS_FAO).setDisabled(Data->configuration.traits().saleInvoicesInRentSeries);
     left.edit("Zápůjčky", counters.CIS_PUJ);
     left.edit("Vratky zápůjček", counters.CIS_VRA);
 

@@ -99,8 +99,10 @@ TEST_F(RentalPrint, TheInstallationVariantChoosesTitleAndLogo) {
              {2, number, "Doklad o zápůjčce z Brelinda Brno", "Doklad o vrácení zápůjčky z Brelinda Brno"},
              {2, manual, "Příjem do ruční evidence Brelinda Brno", "Výdej z ruční evidence Brelinda Brno"},
              {3, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 12},
+             {4, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 12},
              {5, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 12},
-             {6, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 6}}) {
+             {6, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 6},
+             {9, number, "Zápůjčka z Brelinda", "Vratka zápůjčky", 12}}) {
         SCOPED_TRACE(each.variant);
         station.configuration.userRequestType = each.variant;
         contract.HLA_DO1 = each.number;

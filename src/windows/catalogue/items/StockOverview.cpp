@@ -11,13 +11,6 @@
 using ui::titled;
 using ui::wide;
 
-namespace {
-
-/// The installation variant that keeps its prices of 2007 in the lists F and G, and shows them in place of C and D.
-constexpr int showsPricesOf2007 = 2;
-
-} // namespace
-
 TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled skladu Brelinda"), item_(Data->ffSortiment) {
     item_.use(item_.NAC);
     item_.first();
@@ -62,7 +55,7 @@ ui::Columns TPrehledSkladu::stockColumns() const {
                     titled(item_.SOR_PBL, "Rez.Půj."),
                     titled(item_.SOR_VOL, "K zápůjč."),
                     titled(item_.SOR_STA, "K prodeji")};
-    if (Data->configuration.userRequestType == showsPricesOf2007)
+    if (Data->configuration.traits().showsPricesOf2007)
         all.insert(all.end(), {titled(item_.SOR_PC6, "Pr. 2007"), titled(item_.SOR_PC7, "Naj.2007")});
     else
         all.insert(all.end(), {titled(item_.SOR_PC3, "PC Int./den"), titled(item_.SOR_PC4, "PC Ext./den"),
