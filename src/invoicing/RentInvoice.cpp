@@ -36,14 +36,14 @@ DayPrices storedPrices(const RentInvoiceHeader& invoice) {
     PujcNajemPolCen rows(invoice.database());
     DayPrices prices;
     for (const auto& row : db::each(rows, rows.DOK, invoice.HLA_DO1))
-        if (row.FNC_INT == isInternal(invoice)) prices[row.FNC_KAV] = {row.FNC_PC1, row.FNC_SLE};
+        if (row.FNC_INT == invoice.isInternal) prices[row.FNC_KAV] = {row.FNC_PC1, row.FNC_SLE};
     return prices;
 }
 
 void forgetPrices(const RentInvoiceHeader& invoice) {
     const PujcNajemPolCen rows(invoice.database());
     invoice.database().execute(db::Sql("DELETE FROM") << rows << "WHERE" << rows.FNC_DO1.is(invoice.HLA_DO1.value())
-                                                      << "AND" << rows.FNC_INT.is(isInternal(invoice)));
+                                                      << "AND" << rows.FNC_INT.is(invoice.isInternal));
 }
 
 void storePrices(const RentInvoiceHeader& invoice, const BranchRent& rent, const DayPrices& alreadyStored = {}) {
@@ -53,7 +53,7 @@ void storePrices(const RentInvoiceHeader& invoice, const BranchRent& rent, const
         if (alreadyStored.contains(card.card)) continue;
         row.append();
         row.FNC_DO1 = invoice.HLA_DO1;
-        row.FNC_INT = isInternal(invoice);
+        row.FNC_INT = invoice.isInternal;
         row.FNC_KAV = card.card;
         row.FNC_PC1 = card.price.listPrice;
         row.FNC_SLE = card.price.discount;
@@ -64,7 +64,7 @@ void storePrices(const RentInvoiceHeader& invoice, const BranchRent& rent, const
 
 /// All rent is in the high class of VAT. Only the tax and an amount in whole crowns are rounded, halves to even.
 void setTotals(RentInvoiceHeader& invoice, const BranchRent& rent, const Configuration& configuration) {
-    const bool internal = isInternal(invoice);
+    const bool internal = invoice.isInternal;
     const double base = afterInvoiceDiscount(configuration, rent, invoice.HLA_SLE);
     const VatRates& rates =
         invoice.HLA_DZP.get() > lastDayOfPreviousVat ? configuration.vat : configuration.previousVat;
@@ -83,10 +83,6 @@ void setTotals(RentInvoiceHeader& invoice, const BranchRent& rent, const Configu
 
 } // namespace
 
-bool isInternal(const RentInvoiceHeader& invoice) {
-    return dynamic_cast<const FakNajemInt*>(&invoice) != nullptr;
-}
-
 void presetRentInvoice(RentInvoiceHeader& invoice) {
     for (db::Date* date :
          {&invoice.HLA_DAT, &invoice.HLA_ODD, &invoice.HLA_DOD, &invoice.HLA_DVS, &invoice.HLA_DZP, &invoice.HLA_DSP})
@@ -100,7 +96,7 @@ void FakturaNajem(Station& station, RentInvoiceHeader& invoice) {
     const BranchRent rent = rentOf(station, invoice, {}).value_or(BranchRent());
     setTotals(invoice, rent, station.configuration);
     if (invoice.state() == db::State::Inserting)
-        numberDocument(invoice, isInternal(invoice) ? &Ciselnik::CIS_FAI : &Ciselnik::CIS_FAN);
+        numberDocument(invoice, invoice.isInternal ? &Ciselnik::CIS_FAI : &Ciselnik::CIS_FAN);
     invoice.post();
     forgetPrices(invoice);
     storePrices(invoice, rent);

@@ -9,9 +9,6 @@ struct FakNajem;
 struct FakNajemInt;
 struct RentInvoiceHeader;
 
-/// Whether it is an invoice to one of the firm's own units.
-bool isInternal(const RentInvoiceHeader& invoice);
-
 /// Gives a header that has just been appended its first values: every date is today, and it is paid by transfer.
 void presetRentInvoice(RentInvoiceHeader& invoice);
 

@@ -7,14 +7,15 @@ InvoiceHeader::InvoiceHeader(db::Database& database, db::TableName name) : Custo
 
 FakOdpro::FakOdpro(db::Database& database) : InvoiceHeader(database, db::perShop("FAO")) {}
 
-RentInvoiceHeader::RentInvoiceHeader(db::Database& database, db::TableName name) : InvoiceHeader(database, name) {}
+RentInvoiceHeader::RentInvoiceHeader(db::Database& database, db::TableName name, bool isInternal)
+    : InvoiceHeader(database, name), isInternal(isInternal) {}
 
-FakNajem::FakNajem(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAN")) {
+FakNajem::FakNajem(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAN"), false) {
     HLA_PRN.setTitle("Přenos");
     HLA_CEN.setTitle("Ceník");
 }
 
-FakNajemInt::FakNajemInt(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAI")) {
+FakNajemInt::FakNajemInt(db::Database& database) : RentInvoiceHeader(database, db::perShop("FAI"), true) {
     HLA_MAN.setTitle("Účt. man.");
 }
 

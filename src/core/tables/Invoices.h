@@ -52,8 +52,11 @@ struct RentInvoiceHeader : InvoiceHeader {
     db::Date HLA_BDP{this, "HLA_BDP", "Zapl. dne"};
     db::Number HLA_BPL{this, "HLA_BPL", "Zapl. Kč", moneyPattern};
 
+    /// Its rows are invoices to the firm's own units, and the day prices they keep are marked so (`FNC_INT`).
+    const bool isInternal;
+
 protected:
-    RentInvoiceHeader(db::Database& database, db::TableName name);
+    RentInvoiceHeader(db::Database& database, db::TableName name, bool isInternal);
 };
 
 /// Rent invoices to outside customers.

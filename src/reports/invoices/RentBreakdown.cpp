@@ -21,7 +21,7 @@ QString headingOf(const RentedCard& card, const RentInvoiceHeader& invoice, cons
     if (variant.showsCardDiscount && card.price.discount > 0)
         heading += ", sleva " + text::fixed(card.price.discount, 2, 6) + '%';
     if (variant.showsCardEan) heading += ", " + card.ean;
-    if (invoice.HLA_MAN && !isInternal(invoice)) {
+    if (invoice.HLA_MAN && !invoice.isInternal) {
         const double threeDigits = QString::number(card.weight, 'g', 3).toDouble();
         heading += ", " + text::general(threeDigits) + " Kg/Mj";
     }
@@ -51,7 +51,7 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
     sheet.font(tablePoints);
     sheet.row(tableStops().shaded(),
               {"Dne", "Doklad", "Typ dokladu", "Pohyb", "Stav", "Od data do data", "Dní", "Cena/kus/den", "Půjčeno",
-               "Celkem", isInternal(invoice) ? "Manip.náklady" : "Man.náklady"});
+               "Celkem", invoice.isInternal ? "Manip.náklady" : "Man.náklady"});
     sheet.stops(tableStops());
 
     for (const RentLine& line : card.lines) {

@@ -8,14 +8,11 @@
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/BranchPricing.h"
+#include "windows/invoicing/RentInvoiceKind.h"
 
 #include <QPushButton>
 
 namespace {
-
-QString titleOf(const RentInvoiceHeader& invoice) {
-    return isInternal(invoice) ? "Tvorba nájemní faktury - interní" : "Tvorba nájemní faktury - externí";
-}
 
 QDate dueIn(double days) {
     return sys::today().addDays(qint64(days));
@@ -29,12 +26,12 @@ void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& 
 
 } // namespace
 
-TFakNajemForm::TFakNajemForm(QWidget* owner, RentInvoiceHeader& invoice)
-    : Editor(owner, titleOf(invoice), {.cancelFirst = true}), invoice_(invoice),
-      NovaFaktura(invoice.state() == db::State::Inserting) {
+TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
+    : Editor(owner, kind.formTitle, {.cancelFirst = true}), invoice_(kind.header),
+      NovaFaktura(kind.header.state() == db::State::Inserting) {
     addCustomerFields();
-    addTermFields();
-    if (isInternal(invoice)) putDiscountsLast();
+    addTermFields(kind);
+    if (!kind.hasTaxDates) putDiscountsLast();
     key(Qt::Key_F9, [this] { editDiscounts(); });
     placeAt(owner, 35, 0);
 }
@@ -57,12 +54,11 @@ void TFakNajemForm::addCustomerFields() {
     name_ = &form().display("", invoice_.HLA_NAC.size()).plain().bold();
 }
 
-void TFakNajemForm::addTermFields() {
-    auto* external = dynamic_cast<FakNajem*>(&invoice_);
+void TFakNajemForm::addTermFields(const RentInvoiceKind& kind) {
     form().edit("Fakturovat nájem od", invoice_.HLA_ODD);
     form().edit("Fakturovat nájem do", invoice_.HLA_DOD);
     form().edit("Datum vystavení faktury", invoice_.HLA_DVS);
-    if (external) {
+    if (kind.hasTaxDates) {
         form().edit("Datum zdanitelného plnění", invoice_.HLA_DZP);
         form().edit("Datum splatnosti faktury", invoice_.HLA_DSP);
     }
@@ -73,9 +69,9 @@ void TFakNajemForm::addTermFields() {
     priceList_.edit = &form().edit("Ceník", invoice_.HLA_CEN).codesAlways(priceList_.codes);
     form().edit("Sleva v %", invoice_.HLA_SLE);
     form().edit("Objednávka", invoice_.HLA_DO2);
-    if (external) {
+    if (kind.deposit) {
         form().edit("Zakázka", invoice_.HLA_DO3);
-        form().edit("Odečíst zálohu", external->HLA_ZAL);
+        form().edit("Odečíst zálohu", *kind.deposit);
     }
     form().checkBox("Účtovat manipulační náklady", invoice_.HLA_MAN);
 }

@@ -3,12 +3,13 @@
 #include "platform/ui/Editor.h"
 
 struct RentInvoiceHeader;
+struct RentInvoiceKind;
 
 /// The header of an external or internal rent invoice, which is in edit; the caller computes and posts it.
 /// A new invoice takes its terms from the customer and then from the branch; a stored one keeps its own.
 class TFakNajemForm : public ui::Editor {
 public:
-    TFakNajemForm(QWidget* owner, RentInvoiceHeader& invoice);
+    TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind);
 
 private:
     /// A code that the invoice cannot do without.
@@ -18,7 +19,7 @@ private:
     };
 
     void addCustomerFields();
-    void addTermFields();
+    void addTermFields(const RentInvoiceKind& kind);
     void putDiscountsLast();
     void takeCustomer();
     void takeBranch();

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "reports/Report.h"
 #include "windows/documents/DocumentList.h"
 #include "windows/invoicing/PaymentList.h"
-
-struct RentInvoiceHeader;
+#include "windows/invoicing/RentInvoiceKind.h"
 
 /// Rent invoices have no lines to enter: F2 and F4 ask for the header, compute the invoice at today's prices and show
 /// it, and F8 shows it at the prices it was computed with.
 class RentInvoiceList : public DocumentList {
 protected:
-    RentInvoiceList(QWidget* owner, const QString& title, RentInvoiceHeader& invoice, DocumentRights rights);
-
-    virtual Printout printout() = 0;
+    RentInvoiceList(QWidget* owner, const RentInvoiceKind& kind);
 
 private:
     void newDocument() override;
@@ -22,25 +18,16 @@ private:
     void askAndCompute();
     void preview();
 
-    RentInvoiceHeader& invoice_;
-};
-
-/// To outside customers; only these are paid.
-class TFakNajemPrehled : public RentInvoiceList {
-public:
-    explicit TFakNajemPrehled(QWidget* owner);
-
-private:
-    Printout printout() override;
-
+    RentInvoiceKind kind_;
     PayingDocument lastPayment_;
 };
 
-/// To the firm's own units.
-class TFakNajemIntPrehled : public RentInvoiceList {
-public:
-    explicit TFakNajemIntPrehled(QWidget* owner);
+/// To outside customers; only these are paid.
+struct TFakNajemPrehled : RentInvoiceList {
+    explicit TFakNajemPrehled(QWidget* owner) : RentInvoiceList(owner, externalRentInvoiceKind()) {}
+};
 
-private:
-    Printout printout() override;
+/// To the firm's own units.
+struct TFakNajemIntPrehled : RentInvoiceList {
+    explicit TFakNajemIntPrehled(QWidget* owner) : RentInvoiceList(owner, internalRentInvoiceKind()) {}
 };
