@@ -17,6 +17,17 @@ WarehousePartner supplierOf(SupplierHeader& header, ui::Codes (*codes)(const Loo
     return {"Kód dodavatele", header.HLA_ODB, codes, from.DOD_FIR, from.DOD_ULI, from.DOD_MES, from.DOD_PSC};
 }
 
+ui::Columns columnsOf(SupplierHeader& header) {
+    return {header.HLA_DAT, header.HLA_DO1, header.HLA_DO2, ui::wide(header.HLA_NAC), header.HLA_PCA,
+            header.HLA_NCA, header.HLA_DDO, header.HLA_ODB, header.HLA_EDT,           header.HLA_DO3};
+}
+
+std::vector<ui::SearchBy> searchesOf(SupplierHeader& header, const QString& byNumber, ui::Match ofOthers) {
+    return {{byNumber, header.DO1},
+            {"Hledej název dodavatele", header.NAC, ofOthers},
+            {"Hledej dle čísla výdejky dodavatele ", header.DO2, ofOthers}};
+}
+
 } // namespace
 
 WarehouseKind issueSlipKind() {
@@ -25,6 +36,14 @@ WarehouseKind issueSlipKind() {
             .header = header,
             .partner = unitOf(header),
             .printout = [&header] { return warehouseDocument(header, Data->DokladObsah); },
+            .listTitle = "Přehled výdejek na jiný sklad - odtížení skladu",
+            .rights = {.today = Right::IssueSlips, .older = Right::OlderIssueSlips},
+            .columns = {header.HLA_DAT, header.HLA_TYP, ui::titled(header.HLA_DO1, "Výdejka"),
+                        ui::titled(header.HLA_DO2, "Objednávka"), ui::wide(header.HLA_NAC), header.HLA_PCA,
+                        header.HLA_NCA, header.HLA_DVY, header.HLA_ORG, header.HLA_EDT, header.HLA_DO3, header.HLA_DVY},
+            .searches = {{"Hledej dle čísla výdejky", header.DO1},
+                         {"Hledej název cílové pobočky", header.NAC},
+                         {"Hledej dle čísla cílové pobočky", header.ORG}},
             .title = "Doklad výdeje na jinou pobočku",
             .day = header.HLA_DVY,
             .dayLabel = "Datum výdeje",
@@ -44,6 +63,14 @@ WarehouseKind receiptKind() {
             .header = header,
             .partner = unitOf(header),
             .printout = [&header] { return warehouseDocument(header, Data->DokladObsah); },
+            .listTitle = "Přehled příjemek z jiného skladu",
+            .rights = {.today = Right::Receipts, .older = Right::OlderReceipts},
+            .columns = {ui::titled(header.HLA_DAT, "Vystaveno"), header.HLA_DO1, header.HLA_TYP, header.HLA_DO2,
+                        ui::wide(header.HLA_NAC), header.HLA_NCA, header.HLA_PCA, header.HLA_DVY, header.HLA_ORG,
+                        header.HLA_EDT, header.HLA_DO3},
+            .searches = {{"Hledej dle čísla příjemky", header.DO1},
+                         {"Hledej dle čísla výdejky", header.DO2},
+                         {"Hledej dle názvu výdejce", header.NAC}},
             .title = "Doklad příjemky z jiné pobočky",
             .day = header.HLA_DVY,
             .dayLabel = "Datum příjmu",
@@ -62,6 +89,11 @@ WarehouseKind deliveryKind() {
             .header = header,
             .partner = supplierOf(header, supplierCodes),
             .printout = [&header] { return warehouseDocument(header, Data->DokladObsah); },
+            .listTitle = "Přehled příjmů od dodavatelů ",
+            .rights = {.today = Right::Deliveries, .older = Right::OlderDeliveries},
+            .columns = columnsOf(header),
+            .searches = searchesOf(header, "Hledej dle čísla příjemky ( dodávky )", ui::Match::Exact),
+            .enterInSearch = ui::EnterInText::SearchesAndStays,
             .title = "Doklad příjemky od dodavate - příjem do majetku firmy",
             .day = header.HLA_DDO,
             .dayLabel = "Datum příjmu",
@@ -78,6 +110,10 @@ WarehouseKind supplierReturnKind() {
             .header = header,
             .partner = supplierOf(header, unrememberedSupplierCodes),
             .printout = [&header] { return warehouseDocument(header, Data->DokladObsah); },
+            .listTitle = "Přehled vratek dodavatelům",
+            .rights = {.today = Right::SupplierReturns, .older = Right::OlderSupplierReturns},
+            .columns = columnsOf(header),
+            .searches = searchesOf(header, "Hledej dle čísla vratky ", ui::Match::Nearest),
             .title = "Doklad vratky dodavateli",
             .day = header.HLA_DDO,
             .dayLabel = "Datum výdeje",

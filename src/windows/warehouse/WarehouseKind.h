@@ -4,6 +4,9 @@
 // These descriptions hold all in which they differ on the screen.
 
 #include "catalogue/WarehouseLine.h"
+#include "core/Rights.h"
+#include "platform/ui/Column.h"
+#include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
@@ -23,6 +26,12 @@ struct WarehouseKind {
     WarehouseHeader& header;
     WarehousePartner partner;
     std::function<Printout()> printout; ///< of the current header and `Data->DokladObsah`
+
+    QString listTitle;
+    DocumentRights rights;
+    ui::Columns columns; ///< of the list
+    std::vector<ui::SearchBy> searches;
+    ui::EnterInText enterInSearch = ui::EnterInText::MovesOn;
 
     QString title;
     db::Date& day; ///< on which the goods moved

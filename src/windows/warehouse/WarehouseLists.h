@@ -6,7 +6,7 @@
 /// What the lists of the four warehouse documents share. Opening one sets the price mode from the first price list.
 class WarehouseList : public DocumentList {
 protected:
-    WarehouseList(QWidget* owner, const QString& title, const WarehouseKind& kind, DocumentRights rights);
+    WarehouseList(QWidget* owner, const WarehouseKind& kind);
 
 private:
     void newDocument() override;
