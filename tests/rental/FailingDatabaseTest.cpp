@@ -28,9 +28,9 @@ void cutOff(const db::Settings& settings, qint64 backend, double afterSeconds = 
                          << afterSeconds << "), pg_terminate_backend(CAST(" << backend << "AS integer), 10000)");
 }
 
-/// A contract line is posted while the server cuts the station off at one statement after another.
-struct LostCommit : testing::Test, Firm {
-    LostCommit() : Firm(db::Engine::PostgreSQL) {
+/// A contract with a card of ten frames.
+struct Contract : Firm {
+    explicit Contract(db::Engine engine) : Firm(engine) {
         addItem(database, {.card = frame, .owned = 10});
         addCustomer(database);
         contract.append();
@@ -39,8 +39,30 @@ struct LostCommit : testing::Test, Firm {
         contract.HLA_CEN = "C";
         contract.HLA_DVS = QDate(2024, 3, 14);
         numberDocument(contract, &Ciselnik::CIS_PUJ);
-        messages.answer = true;
     }
+
+    bool add() {
+        line.cancel();
+        line.append();
+        line.DOK_KAV = frame;
+        line.DOK_KUS = 1;
+        return lending.add(line);
+    }
+
+    QStringList movements() { return rowsOf(ZapujDen(database), {"ZAP_KAV", "ZAP_KUS"}); }
+
+    Pujcky contract{database};
+    DocumentLines line;
+    ContractLines lending{station, contract};
+};
+
+struct DamageMet : testing::Test, Contract {
+    DamageMet() : Contract(db::Engine::SQLite) {}
+};
+
+/// A contract line is posted while the server cuts the station off at one statement after another.
+struct LostCommit : testing::Test, Contract {
+    LostCommit() : Contract(db::Engine::PostgreSQL) { messages.answer = true; }
     void TearDown() override { EXPECT_THAT(audit(database), IsEmpty()); }
 
     /// What the clerk is told, and whether the line is then stored.
@@ -65,13 +87,9 @@ struct LostCommit : testing::Test, Firm {
             database.select(db::Sql("SELECT set_config('synchronous_commit', 'on', true)"));
             delayed = std::thread([settings = database.settings(), backend] { cutOff(settings, backend, 0.5); });
         });
-        line.cancel();
-        line.append();
-        line.DOK_KAV = frame;
-        line.DOK_KUS = 1;
         bool isPosted = false;
         try {
-            isPosted = lending.add(line);
+            isPosted = add();
         } catch (const Error& error) {
             sys::showMessage(messageOf(error)); // as the document window does
         }
@@ -86,15 +104,23 @@ struct LostCommit : testing::Test, Firm {
     bool waitsForAStandby() {
         return !database.select(db::Sql("SELECT 1 WHERE current_setting('synchronous_standby_names') <> ''")).empty();
     }
-
-    QStringList movements() { return rowsOf(ZapujDen(database), {"ZAP_KAV", "ZAP_KUS"}); }
-
-    Pujcky contract{database};
-    DocumentLines line;
-    ContractLines lending{station, contract};
 };
 
 } // namespace
+
+TEST_F(DamageMet, InAPostingStopsEveryWriteWithItsMessage) {
+    ASSERT_TRUE(add());
+    database.setStatementHook([](const QString& sql) {
+        if (sql.startsWith("UPDATE")) throw db::Damaged("poškozený soubor");
+    });
+    EXPECT_THROW(add(), db::Damaged);
+    database.setStatementHook({});
+    EXPECT_THROW(add(), db::Damaged);
+    EXPECT_THROW(secondStation()->database.execute(db::Sql("DELETE FROM db_commits")), db::Damaged);
+
+    EXPECT_THAT(movements(), ElementsAre("100001|1"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
 
 TEST_F(LostCommit, TheClerkIsToldWhetherTheLineWasWritten) {
     int statements = 0;
