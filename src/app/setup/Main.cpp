@@ -5,6 +5,7 @@
 #include "core/setup/NewDatabase.h"
 #include "core/users/Login.h"
 #include "core/users/Password.h"
+#include "platform/db/Database.h"
 #include "platform/system/Machine.h"
 #include "platform/text/Strings.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr auto help = R"(Použití: brelinda-setup FOLDER [--alias ALIAS] [--firm NAME] [--user LOGIN] [--password-stdin]
+       brelinda-setup FOLDER --check [--alias ALIAS]
 
 Připraví složku FOLDER pro program Brelinda. Není-li v ní soubor Kvelmira.ini, vytvoří ho.
 Potom založí novou databázi tam, kde tento soubor určuje: v SQLite přímo ve složce,
@@ -29,6 +31,7 @@ nebo s Protocol=TCPIP na serveru PostgreSQL. Existující databázi nikdy neměn
   --user LOGIN      přihlašovací jméno správce; jinak jméno uživatele systému
   --password-stdin  heslo správce je první řádek standardního vstupu. Bez této volby se správce
                     přihlásí jen jako uživatel systému téhož jména.
+  --check           nic nezakládá: celou existující databázi zkontroluje a vypíše, co našel
   --help            vypíše tento návod
 )";
 
@@ -43,6 +46,7 @@ void parse(QCommandLineParser& options) {
                         {"firm", {}, "NAME", "Moje firma"},
                         {"user", {}, "LOGIN", sys::GetWinUserName()},
                         QCommandLineOption("password-stdin"),
+                        QCommandLineOption("check"),
                         QCommandLineOption(QStringList{"help", "h"})});
     const bool isUnderstood = options.parse(QCoreApplication::arguments());
     const QStringList folders = options.positionalArguments();
@@ -65,6 +69,20 @@ Configuration prepareFolder(const QString& folder, const QString& alias) {
         say("Vytvořen soubor " + configurationFile(folder));
     }
     return IniPrepare(folder);
+}
+
+/// The engine's whole check of an existing database; it changes nothing.
+void check(const QCommandLineParser& options) {
+    const Configuration configuration = IniPrepare(QDir(options.positionalArguments().first()).absolutePath());
+    const db::Settings settings =
+        databaseSettings(configuration, options.isSet("alias") ? options.value("alias") : configuration.alias);
+    db::Database database;
+    database.open(settings);
+    const QStringList faults = database.checkIntegrity();
+    if (faults.isEmpty()) return say("Databáze " + settings.name + " je v pořádku");
+    for (const QString& fault : faults)
+        say(fault);
+    throw db::Damaged(settings.name);
 }
 
 void setUp(const QCommandLineParser& options) {
@@ -95,6 +113,8 @@ int main(int argc, char** argv) {
         parse(options);
         if (options.isSet("help"))
             std::cout << help;
+        else if (options.isSet("check"))
+            check(options);
         else
             setUp(options);
         return EXIT_SUCCESS;

@@ -64,7 +64,7 @@ void createOnServer(const Settings& settings, const Build& build) {
 void createDatabase(const Settings& settings, const std::function<void(Database&)>& fill) {
     const Build build = [&](const Settings& draft) {
         Database database;
-        database.connect(draft);
+        database.connect(draft, true);
         Transaction transaction(database);
         fill(database);
         transaction.commit();

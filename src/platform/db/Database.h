@@ -34,8 +34,9 @@ public:
     explicit Database(const Settings& settings);
     ~Database();
 
-    /// Connects to an existing database; it never creates one. Throws ServerUnreachable or CannotOpen, and then the
-    /// previous connection, if there was one, goes on working. On success every cursor starts afresh.
+    /// Connects to an existing database; it never creates one, and writes nothing to a file that is not a database.
+    /// Throws ServerUnreachable, CannotOpen (no such database) or Damaged, and then the previous connection, if there
+    /// was one, goes on working. On success every cursor starts afresh.
     void open(const Settings& settings);
     const Settings& settings() const { return settings_; }
     bool inTransaction() const;
@@ -48,6 +49,9 @@ public:
     /// Runs an UPDATE or a DELETE and tells how many rows it touched.
     qint64 execute(const Sql& statement);
 
+    /// Runs the engine's whole check of the database and tells what it found wrong: nothing when it is sound.
+    QStringList checkIntegrity();
+
     /// Called before each statement but a rollback. A hook that throws makes that statement fail.
     void setStatementHook(std::function<void(const QString& sql)> hook);
 
@@ -57,7 +61,7 @@ private:
     friend class Transaction;
     friend void createDatabase(const Settings&, const std::function<void(Database&)>&);
 
-    void connect(const Settings& settings);
+    void connect(const Settings& settings, bool isNew);
     Store& storeOf(const Table& table);
     void everythingChanged();
 

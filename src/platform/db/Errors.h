@@ -19,6 +19,15 @@ struct CannotOpen : Failure {
     using Failure::Failure;
 };
 
+/// The file is not a database of this program, or the engine reports its pages damaged. After the first such report
+/// nothing more is written to that database for the rest of the run.
+struct Damaged : Failure {
+    explicit Damaged(const QString& database)
+        : Failure("Databáze " + database +
+                  " je poškozena a nic dalšího se do ní nezapíše. Obnovte ji ze zálohy podle README (Backup and "
+                  "restore).") {}
+};
+
 struct AlreadyExists : Failure {
     using Failure::Failure;
 };

@@ -34,18 +34,38 @@ void Transaction::protect(Table& cursor) {
 
 void Transaction::commit() {
     if (!hold_) throw std::logic_error("the transaction has ended");
-    database_.connection_->commit();
+    try {
+        database_.connection_->commit();
+    } catch (const CommitInDoubt&) {
+        // Now that messages may be shown the user is asked to reconnect, and the database tells what became of it.
+        hold_.reset();
+        try {
+            if (database_.connection_->wasCommitted()) {
+                sys::showMessage(Connection::commitWasWritten());
+                return;
+            }
+        } catch (const Failure&) {
+            undo();
+            throw;
+        }
+        undo();
+        throw Failure("Spojení se serverem bylo přerušeno. Poslední změna nebyla zapsána.");
+    }
     hold_.reset();
 }
 
 void Transaction::rollback() noexcept {
     if (!hold_) return;
     database_.connection_->rollback();
+    undo();
+    hold_.reset();
+}
+
+void Transaction::undo() noexcept {
     for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
         despiteWatchers(*undo);
     for (const auto& named : database_.stores_)
         despiteWatchers([&] { named.second->changed(); });
-    hold_.reset();
 }
 
 } // namespace db

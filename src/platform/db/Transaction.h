@@ -25,10 +25,14 @@ public:
     /// the user typed into a header survives a failed posting. The cursor must outlive the transaction.
     void protect(Table& cursor);
 
+    /// When the connection is lost during the commit, the user is asked to reconnect and then told whether it was
+    /// written: if so, this returns as if nothing had happened, and otherwise it throws as a failed statement does.
     void commit();
     void rollback() noexcept;
 
 private:
+    void undo() noexcept;
+
     Database& database_;
     std::optional<sys::MessageHold> hold_; ///< present while the transaction runs
     std::vector<std::function<void()>> undo_;

@@ -179,6 +179,21 @@ TEST_P(DatabaseTest, ADatabaseIsMadeWholeOrNotAtAllAndNeverByOpeningIt) {
     EXPECT_FALSE(parcels.hasRow());
 }
 
+TEST(SQLiteFile, ThatLacksTheTableOfCommitsGetsItWhenItIsOpened) {
+    Depot depot(db::Engine::SQLite);
+    db::Database& database = depot.database;
+    Parcels parcels(database);
+    database.execute(db::Sql("DROP TABLE db_commits"));
+    database.open(depot.scratch.settings());
+    {
+        db::Transaction transaction(database);
+        parcels.add("A");
+        transaction.commit();
+    }
+    EXPECT_EQ(database.selectNumber(db::Sql("SELECT COUNT(*) FROM db_commits")), 1);
+    EXPECT_EQ(database.checkIntegrity(), QStringList());
+}
+
 TEST(SQLiteFile, PassesTheStockShellsIntegrityCheck) {
     Depot depot(db::Engine::SQLite);
     Parcels(depot.database).add("č", "ř", "Chléb");

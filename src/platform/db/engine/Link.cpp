@@ -1,10 +1,12 @@
 #include "platform/db/engine/Link.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 #include <atomic>
 #include <libpq-fe.h>
@@ -46,10 +48,14 @@ QString reasonOf(const QSqlError& error) {
 
 } // namespace
 
-Link::Link(const Settings& settings) : engine_(settings.engine), name_(nextLinkName()) {
+Link::Link(const Settings& settings, bool isNew)
+    : engine_(settings.engine), database_(settings.name), name_(nextLinkName()) {
     try {
-        engine_ == Engine::SQLite ? openSQLite(settings) : openPostgreSQL(settings);
+        engine_ == Engine::SQLite ? openSQLite(settings, isNew) : openPostgreSQL(settings);
     } catch (const ServerUnreachable&) {
+        close();
+        throw;
+    } catch (const Damaged&) {
         close();
         throw;
     } catch (const Failure& failure) {
@@ -62,11 +68,21 @@ Link::~Link() {
     close();
 }
 
-void Link::openSQLite(const Settings& settings) {
+void Link::openSQLite(const Settings& settings, bool isNew) {
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
-    database.setDatabaseName(settings.name);
-    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs));
+    QString options = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs);
+    if (isNew) {
+        database.setDatabaseName(settings.name);
+    } else {
+        // Opened so, SQLite refuses a missing file rather than make it.
+        const QUrl file = QUrl::fromLocalFile(QFileInfo(settings.name).absoluteFilePath());
+        database.setDatabaseName("file:" + file.path(QUrl::FullyEncoded) + "?mode=rw");
+        options += ";QSQLITE_OPEN_URI";
+    }
+    database.setConnectOptions(options);
     if (!database.open()) fail(database.lastError());
+    // Reading the schema proves the first page before the next statement may write to the file.
+    run("SELECT COUNT(*) FROM sqlite_master", {});
     runPlain("PRAGMA journal_mode = WAL");
     runPlain("PRAGMA synchronous = FULL");
 }
@@ -141,12 +157,15 @@ void Link::tidy() {
 void Link::fail(const QSqlError& error) const {
     const QString code = error.nativeErrorCode();
     if (engine_ == Engine::SQLite) {
-        constexpr int busy = 5, uniqueViolated = 2067;
+        constexpr int busy = 5, corrupt = 11, notADatabase = 26, uniqueViolated = 2067;
         if (code.toInt() == uniqueViolated) throw DuplicateKey();
+        if ((code.toInt() & 0xff) == corrupt || (code.toInt() & 0xff) == notADatabase) throw Damaged(database_);
         if ((code.toInt() & 0xff) == busy) throw RowLocked();
     } else {
         constexpr auto uniqueViolated = "23505", lockTimedOut = "55P03", deadlock = "40P01";
+        constexpr auto dataCorrupted = "XX001", indexCorrupted = "XX002";
         if (code == uniqueViolated) throw DuplicateKey();
+        if (code == dataCorrupted || code == indexCorrupted) throw Damaged(database_);
         if (code == lockTimedOut || code == deadlock) throw RowLocked();
     }
     throw Failure("Chyba databáze: " + reasonOf(error));

@@ -17,8 +17,9 @@ struct Result {
 /// An open line to an engine, with its prepared statements. It is all that knows QtSql.
 class Link {
 public:
-    /// Throws ServerUnreachable or CannotOpen.
-    explicit Link(const Settings& settings);
+    /// Throws ServerUnreachable, CannotOpen or Damaged. Only a new database's file may be created; an existing one
+    /// is read before anything is written to it.
+    explicit Link(const Settings& settings, bool isNew = false);
     Link(const Link&) = delete;
     ~Link();
 
@@ -31,13 +32,14 @@ public:
     void tidy();
 
 private:
-    void openSQLite(const Settings& settings);
+    void openSQLite(const Settings& settings, bool isNew);
     void openPostgreSQL(const Settings& settings);
     void close();
     QSqlQuery& prepared(const QString& sql);
     [[noreturn]] void fail(const QSqlError& error) const;
 
     Engine engine_;
+    QString database_; ///< as the messages name it
     QString name_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
