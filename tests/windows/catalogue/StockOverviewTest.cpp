@@ -197,11 +197,14 @@ TEST_F(StockOverview, CodeListsRefuseShortKindsNegativePricesAndUsedCodes) {
     EXPECT_THAT(rowsOf(SortiSkup(database), {"SSK_SKU", "SSK_CMN"}), Contains("BED|0,5"));
 }
 
-TEST(StockOverviewRates, ANewCardProposesTheConfiguredHighRate) {
+TEST(StockOverviewNewCard, ProposesTheConfiguredHighRateAndTakesNoLongerAName) {
     Storekeeper clerk(db::Engine::SQLite, "Dan22=23");
     clerk.openStock();
     clerk.keys.press(Qt::Key_F2);
     EXPECT_EQ(clerk.keys.field("Sazba DPH"), "23");
+    clerk.keys.type("A00002\n");
+    clerk.keys.type("Podlážka dřevěná smrková 2,5 m, třída A");
+    EXPECT_EQ(clerk.keys.field("Název"), "Podlážka dřevěná smrková 2,5 m");
     clerk.keys.click("Storno");
 }
 
