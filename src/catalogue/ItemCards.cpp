@@ -11,12 +11,11 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Error.h"
 
-void appendItem(Sortiment& item) {
-    constexpr double proposedVat = 20; // whatever rates are configured
+void appendItem(Sortiment& item, double vatRate) {
     constexpr auto unclassified = "000";
 
     item.append();
-    item.SOR_DAN = proposedVat;
+    item.SOR_DAN = vatRate;
     item.SOR_MJE = "ks";
     item.SOR_BAL = 1;
     item.SOR_SKL = true;

@@ -8,8 +8,8 @@ class Database;
 struct Sortiment;
 struct Station;
 
-/// Starts a card with the values that a new one proposes.
-void appendItem(Sortiment& item);
+/// Starts a card with the values that a new one proposes, among them the VAT rate, which is the high rate in force.
+void appendItem(Sortiment& item, double vatRate);
 
 /// Throws unless the number has six characters, of any kind, and no card has it yet.
 void checkNewCardNumber(db::Database& database, const QString& number);

@@ -5,10 +5,13 @@
 #include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Error.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <limits>
 
 namespace {
 
@@ -24,13 +27,52 @@ QString notFoundMessage(const QString& programFolder) {
     return "Konfigurační soubor " + configurationFile(programFolder) + " nenalezen !";
 }
 
-/// Overwrites the settings whose keys the file has.
+/// No key needs more: the longest are paths.
+constexpr qsizetype longestValue = 1000;
+
+struct Range {
+    int lowest;
+    int highest;
+};
+
+constexpr Range anyInteger{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range rate{0, 100};
+// Beyond these a window's corner cannot be placed by any screen.
+constexpr Range coordinate{-32768, 32767};
+// The place of a printer in the list, or -1 for none.
+constexpr Range printerPlace{-1, 999};
+constexpr Range copies{1, 99};
+
+/// Overwrites the settings whose keys the file has, and refuses a value that no key can mean.
 struct KeyReader {
     files::IniFile ini;
 
-    void text(const char* key, QString& setting) const { setting = ini.text(key, setting); }
-    void trimmed(const char* key, QString& setting) const { setting = ini.text(key, setting).trimmed(); }
-    void integer(const char* key, int& setting) const { setting = ini.integer(key, setting); }
+    /// A value is quoted only in part, for it may be as long as the whole file.
+    [[noreturn]] static void refuse(const char* key, const QString& value) {
+        const QString cut = value.size() > 40 ? "…" : "";
+        throw Error(
+            QString("Konfigurační soubor: klíč %1 má nepřípustnou hodnotu '%2'%3").arg(key, value.left(40), cut));
+    }
+
+    std::optional<QString> find(const char* key) const {
+        std::optional<QString> value = ini.find(key);
+        if (value && value->size() > longestValue) refuse(key, *value);
+        return value;
+    }
+    QString value(const char* key, const QString& fallback) const { return find(key).value_or(fallback); }
+    void text(const char* key, QString& setting) const { setting = value(key, setting); }
+    void trimmed(const char* key, QString& setting) const { setting = value(key, setting).trimmed(); }
+    void integer(const char* key, int& setting, Range range = anyInteger) const {
+        const std::optional<QString> value = find(key);
+        if (!value) return;
+        const std::optional<qint64> number = text::parseInteger(*value);
+        if (!number || *number < range.lowest || *number > range.highest) refuse(key, *value);
+        setting = int(*number);
+    }
+    bool flag(const char* key, bool fallback) const {
+        const std::optional<QString> value = find(key);
+        return value ? text::parseInteger(*value).value_or(fallback) != 0 : fallback;
+    }
 };
 
 void readConnection(const KeyReader& read, Configuration& settings) {
@@ -39,20 +81,20 @@ void readConnection(const KeyReader& read, Configuration& settings) {
     read.trimmed("Protocol", settings.protocol);
     read.trimmed("Host", settings.host);
     read.trimmed("ServerName", settings.serverName);
-    read.integer("Port", settings.port);
+    read.integer("Port", settings.port, {1, 65535});
     read.trimmed("StationName", settings.stationName);
 }
 
 void readBusiness(const KeyReader& read, Configuration& settings) {
-    read.integer("Dan22", settings.vat.high);
-    read.integer("Dan05", settings.vat.reduced);
-    read.integer("Dan00", settings.vat.zero);
-    read.integer("DanOld22", settings.previousVat.high);
-    read.integer("DanOld05", settings.previousVat.reduced);
-    read.integer("DanOld00", settings.previousVat.zero);
-    if (text::upperAscii(read.ini.text("ZakladniCenySDPH", "Ano")) != "ANO") settings.priceMode = PriceMode::WithoutVat;
+    read.integer("Dan22", settings.vat.high, rate);
+    read.integer("Dan05", settings.vat.reduced, rate);
+    read.integer("Dan00", settings.vat.zero, rate);
+    read.integer("DanOld22", settings.previousVat.high, rate);
+    read.integer("DanOld05", settings.previousVat.reduced, rate);
+    read.integer("DanOld00", settings.previousVat.zero, rate);
+    if (text::upperAscii(read.value("ZakladniCenySDPH", "Ano")) != "ANO") settings.priceMode = PriceMode::WithoutVat;
     read.text("Mena", settings.currency);
-    read.integer("UserRequestType", settings.userRequestType);
+    read.integer("UserRequestType", settings.userRequestType, {0, 6});
     read.text("OpravnaOdb", settings.repairCustomer);
     read.text("OpravnaPob", settings.repairBranch);
     read.trimmed("UctKodInt", settings.internalRentAccount);
@@ -60,13 +102,13 @@ void readBusiness(const KeyReader& read, Configuration& settings) {
 }
 
 void readWorkstation(const KeyReader& read, Configuration& settings) {
-    settings.loginForm = read.ini.flag("LoginForm", settings.loginForm);
-    read.integer("MainX", settings.mainPosition.rx());
-    read.integer("MainY", settings.mainPosition.ry());
-    read.integer("HlavniTiskarna", settings.mainPrinter);
-    read.integer("ParagonovaTiskarna", settings.receiptPrinter);
-    read.integer("PocetTiskuPreceneni", settings.repricingCopies);
-    read.integer("PocetTiskuInventury", settings.stocktakingCopies);
+    settings.loginForm = read.flag("LoginForm", settings.loginForm);
+    read.integer("MainX", settings.mainPosition.rx(), coordinate);
+    read.integer("MainY", settings.mainPosition.ry(), coordinate);
+    read.integer("HlavniTiskarna", settings.mainPrinter, printerPlace);
+    read.integer("ParagonovaTiskarna", settings.receiptPrinter, printerPlace);
+    read.integer("PocetTiskuPreceneni", settings.repricingCopies, copies);
+    read.integer("PocetTiskuInventury", settings.stocktakingCopies, copies);
 }
 
 void readPrintTexts(const KeyReader& read, PrintTexts& texts) {
@@ -81,14 +123,14 @@ void readPrintTexts(const KeyReader& read, PrintTexts& texts) {
 }
 
 /// A relative path starts at the program's folder, wherever the program was started from.
-void readPaths(const files::IniFile& ini, Configuration& settings) {
+void readPaths(const KeyReader& read, Configuration& settings) {
     const auto resolved = [&](const QString& path) {
         return QDir::cleanPath(QDir(settings.programFolder).absoluteFilePath(files::path(path)));
     };
-    settings.logoFile = resolved(ini.text("LogoFile", "Logo.bmp"));
-    settings.dataFolder = resolved(ini.text("CestaData", "data"));
-    settings.importFolder = resolved(ini.text("CestaImport", "Import"));
-    const auto personalPath = ini.find("PersonalPath");
+    settings.logoFile = resolved(read.value("LogoFile", "Logo.bmp"));
+    settings.dataFolder = resolved(read.value("CestaData", "data"));
+    settings.importFolder = resolved(read.value("CestaImport", "Import"));
+    const auto personalPath = read.find("PersonalPath");
     settings.personalFolder = personalPath ? resolved(*personalPath) : sys::GetPersonalFolder();
 }
 
@@ -169,7 +211,7 @@ Configuration IniPrepare(const QString& programFolder) {
     readBusiness(read, settings);
     readWorkstation(read, settings);
     readPrintTexts(read, settings.printTexts);
-    readPaths(read.ini, settings);
+    readPaths(read, settings);
     return settings;
 }
 

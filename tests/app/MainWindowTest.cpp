@@ -1,8 +1,11 @@
 #include "support/clerk/Clerk.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTest>
 
 using testing::HasSubstr;
 
@@ -78,4 +81,22 @@ TEST_F(MainWindow, AFailedCommandShowsItsMessageAndTheProgramGoesOn) {
     keys.expectMessage("Disk je plný");
     openAndCloseAWindow();
     expectMainWindow();
+}
+
+/// A login that starts the window manager and the program at the same moment.
+struct WindowManagerStartingWithIt : testing::Test, Firm {};
+
+TEST_F(WindowManagerStartingWithIt, StillGetsTheMainWindowOnTheScreen) {
+    if (QApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    // The window manager takes a while to start; the window comes at each moment of it.
+    for (int delayMs = 0; delayMs <= 200; delayMs += 20) {
+        QProcess manager;
+        manager.start("openbox", {"--sm-disable"});
+        QTest::qWait(delayMs);
+        TZakladniForm mainWindow;
+        mainWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 5'000)) << "shown " << delayMs << " ms after the start";
+        manager.terminate();
+        manager.waitForFinished();
+    }
 }

@@ -12,7 +12,7 @@ ON_BOTH_ENGINES(ItemCards);
 
 TEST_P(ItemCards, ACardItsVariantAndItsOpeningPricesAreWrittenTogether) {
     Sortiment item(database);
-    appendItem(item);
+    appendItem(item, 20);
     item.SOR_KAV = frame;
     item.SOR_NAC = "Rám";
     item.SOR_PC5 = 900;

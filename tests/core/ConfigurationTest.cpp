@@ -84,3 +84,41 @@ TEST_F(ConfigurationFile, OnlyThePrintersBringADeletedFileBack) {
     ZapisNastaveniTiskaren(configuration);
     EXPECT_EQ(files::readText(file), "[Kvelmira]\nHlavniTiskarna=1\nParagonovaTiskarna=1\n");
 }
+
+TEST_F(ConfigurationFile, AValueThatNoKeyCanMeanStopsTheStartNamingTheKey) {
+    const QString huge = "C:\\" + QString(20'000'000, 'x');
+    const struct {
+        QString line;
+        QString message;
+    } refused[] = {
+        {"Dan05=-1", "klíč Dan05 má nepřípustnou hodnotu '-1'"},
+        {"DanOld22=101", "klíč DanOld22 má nepřípustnou hodnotu '101'"},
+        {"UserRequestType=2147483647", "klíč UserRequestType má nepřípustnou hodnotu '2147483647'"},
+        {"UserRequestType=7", "klíč UserRequestType má nepřípustnou hodnotu '7'"},
+        {"MainX=-2147483648", "klíč MainX má nepřípustnou hodnotu '-2147483648'"},
+        {"Port=0", "klíč Port má nepřípustnou hodnotu '0'"},
+        {"PocetTiskuInventury=9999999999", "klíč PocetTiskuInventury má nepřípustnou hodnotu '9999999999'"},
+        {"HlavniTiskarna=první", "klíč HlavniTiskarna má nepřípustnou hodnotu 'první'"},
+        {"CestaData=" + huge, "klíč CestaData má nepřípustnou hodnotu '" + huge.left(40) + "'…"},
+        {"Mena=" + QString(1001, '$'), "klíč Mena má nepřípustnou hodnotu '" + QString(40, '$') + "'…"},
+    };
+    for (const auto& [line, message] : refused) {
+        try {
+            with(line);
+            ADD_FAILURE() << line.left(50).toStdString() << " was taken";
+        } catch (const Error& error) {
+            EXPECT_EQ(messageOf(error), "Konfigurační soubor: " + message);
+        }
+    }
+
+    // The edges of each range, and a place off every screen, which the main window ignores.
+    const Configuration edges = with("Dan22=100\nDan05=0\nUserRequestType=6\nMainX=-32768\nMainY=32767\nPort=65535\n"
+                                     "HlavniTiskarna=-1\nPocetTiskuPreceneni=99\nCestaImport=" +
+                                     QString(990, 'i'));
+    EXPECT_EQ(edges.vat.high, 100);
+    EXPECT_EQ(edges.userRequestType, 6);
+    EXPECT_EQ(edges.mainPosition, QPoint(-32768, 32767));
+    EXPECT_EQ(edges.mainPrinter, -1);
+    // A file without the rates keeps the built-in ones.
+    EXPECT_EQ(with("").previousVat.high, 20);
+}

@@ -132,7 +132,7 @@ TEST_P(SetupProgram, AnExistingDatabaseIsNotTouchedButASecondAliasGetsItsOwn) {
     EXPECT_EQ(files::read(configurationFile(folder)), configuration);
 }
 
-TEST(SetupFolder, ANewConfigurationTakesTheAliasAndPricesWithoutVat) {
+TEST(SetupFolder, ANewConfigurationTakesTheAliasPricesWithoutVatAndTheRatesInForce) {
     const QTemporaryDir parent;
     const QString folder = parent.filePath("new/program");
     ASSERT_EQ(runSetup({folder, "--alias", "SEV1"}).exitCode, 0);
@@ -140,6 +140,9 @@ TEST(SetupFolder, ANewConfigurationTakesTheAliasAndPricesWithoutVat) {
     const Configuration configuration = IniPrepare(folder);
     EXPECT_EQ(configuration.alias, "SEV1");
     EXPECT_EQ(configuration.priceMode, PriceMode::WithoutVat);
+    const auto rates = [](const VatRates& vat) { return std::tuple(vat.high, vat.reduced, vat.zero); };
+    EXPECT_EQ(rates(configuration.vat), std::tuple(21, 12, 0));
+    EXPECT_EQ(rates(configuration.previousVat), std::tuple(21, 15, 0));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"Kvelmira.ini", "SEV1.sqlite"}));
 }
 

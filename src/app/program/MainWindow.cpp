@@ -48,6 +48,8 @@ TZakladniForm::TZakladniForm()
     addStatus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     returnToConfiguredPosition();
+    notYetOnScreen_.setInterval(std::chrono::seconds(1));
+    connect(&notYetOnScreen_, &QTimer::timeout, this, &TZakladniForm::askAgainToBeShown);
 }
 
 QString TZakladniForm::captionForWarehouse(const QString& code, const QString& name) {
@@ -60,6 +62,20 @@ bool TZakladniForm::event(QEvent* event) {
         sweep_.start(Data->database.settings());
     }
     return QMainWindow::event(event);
+}
+
+void TZakladniForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    notYetOnScreen_.start();
+}
+
+/// A window manager that starts together with the program may take over the screen between the request to show the
+/// window and its answer, and drop the request: the window then waits, hidden, for ever. The request is made again
+/// until the window is on the screen once.
+void TZakladniForm::askAgainToBeShown() {
+    if (!isVisible() || isMinimized() || windowHandle()->isExposed()) return notYetOnScreen_.stop();
+    hide();
+    show();
 }
 
 void TZakladniForm::closeEvent(QCloseEvent*) {

@@ -3,6 +3,7 @@
 #include "rental/ReservationSweep.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 struct MenuItem;
 
@@ -19,6 +20,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* actionFor(const MenuItem& item);
@@ -26,6 +28,8 @@ private:
     void addTools();
     void addStatus();
     void returnToConfiguredPosition();
+    void askAgainToBeShown();
 
     ReservationSweep sweep_;
+    QTimer notYetOnScreen_;
 };

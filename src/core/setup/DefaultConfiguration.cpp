@@ -30,12 +30,13 @@ AliasName=%1
 
 ; Ano when the basic prices include VAT.
 ZakladniCenySDPH=Ne
-; The high, reduced and zero VAT rates, and the ones before them.
-;Dan22=21
-;Dan05=15
+; The high, reduced and zero VAT rates, and the ones before them, as they are in force.
+; Without these keys the rates are 21, 15, 0 and, before them, 20, 14, 0.
+Dan22=21
+Dan05=12
 ;Dan00=0
-;DanOld22=20
-;DanOld05=14
+DanOld22=21
+DanOld05=15
 ;DanOld00=0
 ; The currency printed on documents; by default the Czech crown.
 ;Mena=

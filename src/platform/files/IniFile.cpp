@@ -12,6 +12,9 @@
 namespace files {
 namespace {
 
+/// Enough of a line to see whether, past a byte order mark and blanks, it begins a section.
+constexpr qsizetype headingStart = 64;
+
 bool isSameName(const QString& a, const QString& b) {
     return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -68,8 +71,9 @@ void IniFile::save() const {
 std::optional<IniFile::Span> IniFile::sectionLines() const {
     std::optional<Span> span;
     for (qsizetype line = 0; line < lines_.size(); ++line) {
+        // A long value is not decoded whole for each key that is looked up.
+        if (!decoded(line, headingStart).startsWith('[')) continue;
         const QString content = decoded(line);
-        if (!content.startsWith('[')) continue;
         if (span) return Span{span->begin, line};
         if (isSameName(content.mid(1).section(']', 0, 0), section_)) span = Span{line + 1, lines_.size()};
     }
@@ -79,16 +83,17 @@ std::optional<IniFile::Span> IniFile::sectionLines() const {
 std::optional<qsizetype> IniFile::lineOf(const QString& key) const {
     const Span span = sectionLines().value_or(Span{});
     for (qsizetype line = span.begin; line < span.end; ++line) {
-        const QString content = decoded(line);
-        if (content.contains('=') && isSameName(content.section('=', 0, 0), key)) return line;
+        const qsizetype equals = lines_[line].indexOf('=');
+        if (equals >= 0 && isSameName(decoded(line, equals), key)) return line;
     }
     return std::nullopt;
 }
 
-QString IniFile::decoded(qsizetype line) const {
+QString IniFile::decoded(qsizetype line, qsizetype length) const {
     // Some editors put this mark before the first line, where it would hide the section's heading.
     const QByteArray byteOrderMark = "\xEF\xBB\xBF";
-    const QByteArray& bytes = lines_[line];
+    const QByteArray& whole = lines_[line];
+    const QByteArray bytes = length < 0 || length >= whole.size() ? whole : whole.first(length);
     return text::fromWindows1250(bytes.startsWith(byteOrderMark) ? bytes.mid(byteOrderMark.size()) : bytes).trimmed();
 }
 

@@ -33,7 +33,8 @@ private:
 
     std::optional<Span> sectionLines() const;
     std::optional<qsizetype> lineOf(const QString& key) const;
-    QString decoded(qsizetype line) const;
+    /// The line, or its first `length` bytes, without its blanks.
+    QString decoded(qsizetype line, qsizetype length = -1) const;
 
     QString path_;
     QString section_;

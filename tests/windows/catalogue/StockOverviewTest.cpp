@@ -55,7 +55,7 @@ TEST_F(StockOverview, ACardWithASecondVariantIsMadeByKeysAlone) {
     EXPECT_EQ(grid.selected("Karta"), "A00001");
     EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_VYR", "SOR_DAN", "SOR_MJE", "SOR_HMO", "SOR_SKU", "SOR_POZ",
                                              "SOR_PC1", "SOR_PC2", "SOR_SKL"}),
-                ElementsAre("OCK|20|ks|12,5|000|dřevo|700|0|Ano"));
+                ElementsAre("OCK|21|ks|12,5|000|dřevo|700|0|Ano"));
 
     keys.press(Qt::Key_F11);
     keys.expectWindow("Přehled variant karty A00001");
@@ -195,6 +195,17 @@ TEST_F(StockOverview, CodeListsRefuseShortKindsNegativePricesAndUsedCodes) {
     keys.screenshot("group-editor");
     keys.pressButton("Zapiš");
     EXPECT_THAT(rowsOf(SortiSkup(database), {"SSK_SKU", "SSK_CMN"}), Contains("BED|0,5"));
+}
+
+TEST(StockOverviewNewCard, ProposesTheConfiguredHighRateAndTakesNoLongerAName) {
+    Storekeeper clerk(db::Engine::SQLite, "Dan22=23");
+    clerk.openStock();
+    clerk.keys.press(Qt::Key_F2);
+    EXPECT_EQ(clerk.keys.field("Sazba DPH"), "23");
+    clerk.keys.type("A00002\n");
+    clerk.keys.type("Podlážka dřevěná smrková 2,5 m, třída A");
+    EXPECT_EQ(clerk.keys.field("Název"), "Podlážka dřevěná smrková 2,5 m");
+    clerk.keys.click("Storno");
 }
 
 TEST(StockOverviewVariant2, ShowsThePricesOf2007InPlaceOfTheDayPrices) {

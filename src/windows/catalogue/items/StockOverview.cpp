@@ -66,7 +66,7 @@ ui::Columns TPrehledSkladu::stockColumns() const {
 
 void TPrehledSkladu::addItem() {
     Sortiment card(Data->database);
-    appendItem(card);
+    appendItem(card, Data->configuration.vat.high);
     if (edit(card)) item_.find(item_.KAV, card.SOR_KAV);
 }
 
