@@ -43,7 +43,6 @@ public:
     TPrehledUhrad(QWidget* owner, const QString& number, PayingDocument& last, InvoiceHeader* invoice)
         : ListWindow(owner, "Přehled úhrad"), invoice_(invoice) {
         payment_.setRange(payment_.DO1, number);
-        payment_.VYP_HOD.setPattern(moneyPattern);
         columns({payment_.VYP_DO2, payment_.VYP_DVS, payment_.VYP_TYP, payment_.VYP_HOD, payment_.VYP_PRN,
                  payment_.VYP_DO1, payment_.VYP_DAT});
         command("F2 Nový", Qt::Key_F2, [this, number, &last] { addPayment(number, last); });

@@ -6,7 +6,6 @@
 #include "windows/catalogue/partners/BranchList.h"
 #include "windows/catalogue/partners/CustomerEditor.h"
 
-using ui::titled;
 using ui::wide;
 
 namespace {
@@ -77,12 +76,12 @@ TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner) {
              customer.EXT_KOD, customer.EXT_CIS, customer.EXT_POB, customer.EXT_DIC, customer.EXT_MES, customer.EXT_PSC,
              customer.EXT_UCE, customer.EXT_BAN, customer.EXT_FAX, customer.EXT_EML, customer.EXT_MOB, customer.EXT_WWW,
              customer.EXT_POR, customer.EXT_AKT, customer.EXT_VLA, customer.EXT_POZ, customer.EXT_TYP, customer.EXT_SPL,
-             customer.EXT_CEN, titled(customer.EXT_TY1, "Typ odb."), titled(customer.EXT_TY2, "Typ slev"),
-             titled(customer.EXT_FUH, "For.Úhr."), titled(customer.EXT_FDO, "For.Dop."),
-             titled(customer.EXT_OLD, "Skryto"), titled(customer.EXT_KO1, "Kontaktní osoba"),
-             titled(customer.EXT_KO2, "Další kontakt"), titled(customer.EXT_UVM, "Úvěr rámec"),
-             titled(customer.EXT_DLU, "Dluh"), titled(customer.EXT_SLE, "Sleva"), customer.EXT_KAL,
-             titled(customer.EXT_STR, "Středisko")});
+             customer.EXT_CEN, customer.EXT_TY1, customer.EXT_TY2,
+             customer.EXT_FUH, customer.EXT_FDO,
+             customer.EXT_OLD, customer.EXT_KO1,
+             customer.EXT_KO2, customer.EXT_UVM,
+             customer.EXT_DLU, customer.EXT_SLE, customer.EXT_KAL,
+             customer.EXT_STR});
     // clang-format on
     rowCommand("F10 Pobočky", Qt::Key_F10, [this] { showBranches(); });
     addEditing();

@@ -65,7 +65,7 @@ TPrehledJednotek::TPrehledJednotek(QWidget* owner) : ListWindow(owner, "Přehled
     auto& unit = Data->ffProdejny;
     unit.use(unit.KOD);
     columns({unit.ORG_KOD, ui::titled(ui::wide(unit.ORG_NAC), "Název pobočky"), unit.ORG_ULI, unit.ORG_MES,
-             unit.ORG_PSC, unit.ORG_CEN, unit.ORG_SLE, ui::titled(unit.ORG_LOK, "Lokální"), unit.ORG_POR});
+             unit.ORG_PSC, unit.ORG_CEN, unit.ORG_SLE, unit.ORG_LOK, unit.ORG_POR});
     navigator();
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { correctUnit(); });
     command("F2 Nový", Qt::Key_F2, [this] { addUnit(); });
