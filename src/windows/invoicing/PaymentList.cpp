@@ -17,6 +17,8 @@ struct TPrehledTypPlateb : CodeList {
 
 class TUhradaForm : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{-70, 50};
+
     TUhradaForm(QWidget* owner, Vypisy& payment, InvoiceHeader* invoice)
         : Editor(owner, "Uhrada dokladu", {.cancelFirst = true}), payment_(payment), invoice_(invoice) {
         form()
@@ -25,7 +27,7 @@ public:
         form().edit("Číslo dokladu", payment.VYP_DO2);
         form().edit("Vystaven dne", payment.VYP_DVS);
         form().edit("Hrazená částka", payment.VYP_HOD);
-        placeAt(owner, -70, 50);
+        placeAt(offset);
     }
 
 private:
@@ -40,8 +42,11 @@ private:
 
 class TPrehledUhrad : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{250, 30};
+
     TPrehledUhrad(QWidget* owner, const QString& number, PayingDocument& last, InvoiceHeader* invoice)
         : ListWindow(owner, "Přehled úhrad"), invoice_(invoice) {
+        placeAt(offset);
         payment_.setRange(payment_.DO1, number);
         columns({payment_.VYP_DO2, payment_.VYP_DVS, payment_.VYP_TYP, payment_.VYP_HOD, payment_.VYP_PRN,
                  payment_.VYP_DO1, payment_.VYP_DAT});
@@ -70,6 +75,5 @@ private:
 
 void Platby(QWidget* list, const QString& number, PayingDocument& last, InvoiceHeader* invoice) {
     TPrehledUhrad payments(list, number, last, invoice);
-    payments.placeAt(list, 250, 30);
     payments.run();
 }

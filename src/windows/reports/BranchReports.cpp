@@ -66,19 +66,19 @@ private:
     ui::Display& name_;
 };
 
-void askAndReport(QWidget* owner, QPoint offset, const QString& title,
+void askAndReport(QWidget* owner, ui::Offset offset, const QString& title,
                   void (*report)(Station&, const QString&, const QString&, bool)) {
     TSesHisZapForm dialog(owner, title);
-    dialog.placeAt(owner, offset.x(), offset.y());
+    dialog.placeAt(offset);
     if (dialog.run()) report(*Data, dialog.customer(), dialog.branch(), dialog.exports());
 }
 
 } // namespace
 
-void reportRentalHistory(QWidget* owner, QPoint offset) {
+void reportRentalHistory(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, "Sestava historie zápůjčky", SesHisZap);
 }
 
-void reportRentalState(QWidget* owner, QPoint offset) {
+void reportRentalState(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, "Sestava stavu zápůjčky", SesStaZap);
 }

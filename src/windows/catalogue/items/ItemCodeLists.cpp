@@ -10,7 +10,10 @@ using ui::wide;
 namespace {
 
 struct TDruhSortiEdit : ui::Editor {
+    static constexpr ui::Offset offset{30, 55};
+
     explicit TDruhSortiEdit(QWidget* owner) : Editor(owner, "Editace druhu sortimentu") {
+        placeAt(offset);
         SortiDruh& kind = Data->ffSortiDruh;
         const auto isWholeCode = [&kind](const QString& code) { return code.trimmed().size() == kind.SDR_SKU.size(); };
         form().edit("Číselný kod druhu", kind.SDR_SKU).check(isWholeCode);
@@ -19,7 +22,10 @@ struct TDruhSortiEdit : ui::Editor {
 };
 
 struct TSortiSkupEdit : ui::Editor {
+    static constexpr ui::Offset offset{30, 55};
+
     explicit TSortiSkupEdit(QWidget* owner) : Editor(owner, "Editace položky skupiny") {
+        placeAt(offset);
         SortiSkup& group = Data->ffSortiSkup;
         const auto isNotNegative = [](const QString& price) {
             return text::isBlank(price) || text::toNumber(price) >= 0;
@@ -31,14 +37,20 @@ struct TSortiSkupEdit : ui::Editor {
 };
 
 struct TSortiPskEdit : ui::Editor {
+    static constexpr ui::Offset offset{30, 55};
+
     explicit TSortiPskEdit(QWidget* owner) : Editor(owner, "Editace položky podskupiny") {
+        placeAt(offset);
         form().edit("Kód poskupiny sortimentu", Data->ffSortiPodSkp.SPK_SKU);
         form().edit("Název podskupiny", Data->ffSortiPodSkp.SPK_NAC);
     }
 };
 
 struct TSortiVyrobceEdit : ui::Editor {
+    static constexpr ui::Offset offset{30, 55};
+
     explicit TSortiVyrobceEdit(QWidget* owner) : Editor(owner, "Editace položky výrobce") {
+        placeAt(offset);
         form().edit("Kód výrobce", Data->ffSortiVyrobce.SVR_CIS);
         form().edit("Název výrobce", Data->ffSortiVyrobce.SVR_NAC);
     }

@@ -36,6 +36,7 @@ void zeroIfEmpty(db::Number& field) {
 
 TSorEdit::TSorEdit(QWidget* owner, Sortiment& item)
     : Editor(owner, "Editace položky sortimentu"), item_(item), isNew_(item.state() == db::State::Inserting) {
+    placeAt(offset);
     addBasicFields(form().page("Základní údaje"));
     addOtherFields(form().page("Ostatní údaje"));
     addPrices(form().page("Ceny"));

@@ -19,7 +19,7 @@ TOdbPobForm::TOdbPobForm(QWidget* owner) : PartnerEditor(owner, "Editace pobočk
     ui::Edit& endOfAddress = addAddress(form().page("Základní údaje"));
     continues(endOfAddress, addTerms(form().page("Obchodní údaje")));
     addPrices(form().page("Cena"));
-    placeAt({268, 145});
+    placeAt(offset);
 }
 
 ui::Edit& TOdbPobForm::addAddress(ui::Form& page) {

@@ -9,6 +9,7 @@
 
 TPrehledOdbPob::TPrehledOdbPob(QWidget* owner, const QString& customer)
     : ListWindow(owner, "Přehled zápůjčních míst"), customer_(customer) {
+    placeAt(offset);
     auto& branch = Data->ffOdbPob;
     branch.setRange(branch.KOD, customer);
     // clang-format off

@@ -19,7 +19,8 @@ bool checkName(QString& name) {
 
 } // namespace
 
-TOdberateleForm::TOdberateleForm(QWidget* owner) : PartnerEditor(owner, "Editace odběratele") {
+TOdberateleForm::TOdberateleForm(QWidget* owner, ui::Offset offset) : PartnerEditor(owner, "Editace odběratele") {
+    placeAt(offset);
     ui::Edit& endOfAddress = addAddress(form().page("Základní údaje"));
     continues(endOfAddress, addTerms(form().page("Obchodní údaje")));
     addPrices(form().page("Ceny"));

@@ -20,7 +20,8 @@ struct TOdbHle : ui::SearchDialog {
 
 } // namespace
 
-CustomerList::CustomerList(QWidget* owner) : Overview(owner, "Přehled odběratelů") {
+CustomerList::CustomerList(QWidget* owner, ui::Offset editorOffset)
+    : Overview(owner, "Přehled odběratelů"), editorOffset_(editorOffset) {
     Data->ffOdberatele.findNearest(Data->ffOdberatele.KOD, QString());
     Data->GetLastOdb();
     navigator();
@@ -43,9 +44,13 @@ void CustomerList::correctCustomer() {
     if (runEditor()) storeCorrectedCustomer(customer);
 }
 
+bool CustomerList::runEditor() {
+    return TOdberateleForm(this, editorOffset_).run();
+}
+
 // ---- The picker
 
-TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner) {
+TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner, editorOffset) {
     auto& customer = Data->ffOdberatele;
     // clang-format off
     columns({customer.EXT_ICO, wide(customer.EXT_NAC), customer.EXT_MES, customer.EXT_ULI, customer.EXT_PSC,
@@ -56,12 +61,6 @@ TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner) {
     addEditing();
 }
 
-bool TPrehledOdberatelu::runEditor() {
-    TOdberateleForm editor(this);
-    editor.placeAt({309, 112});
-    return editor.run();
-}
-
 void TPrehledOdberatelu::done(int result) {
     Data->SetLastOdb();
     CustomerList::done(result);
@@ -69,7 +68,7 @@ void TPrehledOdberatelu::done(int result) {
 
 // ---- The overview
 
-TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner) {
+TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner, editorOffset) {
     auto& customer = Data->ffOdberatele;
     // clang-format off
     columns({customer.EXT_ICO, wide(customer.EXT_NAC), customer.EXT_ALI, customer.EXT_TEL, customer.EXT_ULI,
@@ -89,14 +88,7 @@ TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner) {
     rememberHeight(WindowSize::OdbHeight);
 }
 
-bool TPrehledOdb::runEditor() {
-    TOdberateleForm editor(this);
-    editor.placeAt(this, 50, -20);
-    return editor.run();
-}
-
 void TPrehledOdb::showBranches() {
     TPrehledOdbPob branches(this, Data->ffOdberatele.EXT_KOD, Data->ffOdberatele.EXT_NAC);
-    branches.placeAt(this, 50, 50);
     branches.run();
 }

@@ -26,7 +26,7 @@ TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : E
     form().edit("Sleva v % na prodejní cenu", discount.SLK_SLE);
     priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN);
     form().edit("Platnost od data", discount.SLK_ODD);
-    placeAt(owner, 160, 80);
+    placeAt(offset);
 }
 
 TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discount)
@@ -39,7 +39,7 @@ TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discoun
     form().beside().display("", discount.SLS_NAC).plain();
     form().edit("Sleva v % na  položky ve skupině", discount.SLS_SLE);
     form().edit("Platnost od data", discount.SLS_ODD);
-    placeAt(owner, 160, 90);
+    placeAt(offset);
 }
 
 DiscountSheets::DiscountSheets(ui::Window& window, ui::Form& pages, DiscountOwner owner)

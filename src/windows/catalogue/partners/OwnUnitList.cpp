@@ -10,6 +10,8 @@ namespace {
 /// The cursor's unit, which is in edit. The code of a stored one cannot be changed.
 class TPobockaFormEdit : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{30, 20};
+
     TPobockaFormEdit(QWidget* owner, Prodejny& unit);
 
     /// Posts the unit. Throws when the discount is no number.
@@ -43,7 +45,7 @@ TPobockaFormEdit::TPobockaFormEdit(QWidget* owner, Prodejny& unit)
     form().edit("IP adresa", unit.ORG_DNS);
     form().edit("Alias jména skladu", unit.ORG_ALI);
     form().checkBox("Lokální sklad ( Povolení přecházet do tohoto skladu )", unit.ORG_LOK);
-    placeAt(owner, 30, 20);
+    placeAt(offset);
 }
 
 bool TPobockaFormEdit::confirm() {

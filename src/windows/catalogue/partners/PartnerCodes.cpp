@@ -18,10 +18,7 @@ Choice nothingChosen(const Lookup& lookup) {
 }
 
 Choice chooseIn(ui::ListWindow&& list, const db::Field& code, const Lookup& lookup) {
-    if (lookup.anchor == Anchor::LastList)
-        list.placeAt(Data->listPosition + lookup.offset);
-    else
-        list.placeAt(lookup.owner, lookup.offset.x(), lookup.offset.y());
+    list.placeAt({lookup.offset.x(), lookup.offset.y(), lookup.anchor});
     return list.choose() ? code.asText() : nothingChosen(lookup);
 }
 

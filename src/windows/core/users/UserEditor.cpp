@@ -6,6 +6,7 @@
 #include "windows/core/users/UserLists.h"
 
 TUsrPolEdit::TUsrPolEdit(QWidget* owner) : Editor(owner, "Editace položky uživatele", {.confirm = "Zapis"}) {
+    placeAt(offset);
     Uzivatele& user = Data->ffUzivatele;
     form().edit("Kod uživatele", user.USR_KOD);
     form().edit("Logovací jméno do OS", user.USR_LNA).upperCase();

@@ -9,7 +9,6 @@ namespace {
 
 void showRights(QWidget* list, const RightsOwner& owner) {
     TPrehledPravUzi rights(list, owner);
-    rights.placeAt(list, -40, 50);
     rights.run();
 }
 
@@ -32,7 +31,6 @@ TPrehledUzivatelu::TPrehledUzivatelu(QWidget* owner) : ListWindow(owner, "Přehl
 
 void TPrehledUzivatelu::editUser() {
     TUsrPolEdit editor(this);
-    editor.placeAt(this, 70, 30);
     editor.runOn(table());
 }
 
