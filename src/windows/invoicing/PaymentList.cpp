@@ -9,8 +9,12 @@
 namespace {
 
 struct TPrehledTypPlateb : CodeList {
+    static constexpr ui::Offset offset{40, 45};
+    static const db::Field& key() { return Data->ffTypPlatby.BPT_KOD; }
+
     explicit TPrehledTypPlateb(QWidget* owner)
-        : CodeList(owner, "Přehled typu plateb", {Data->ffTypPlatby.BPT_KOD, ui::wide(Data->ffTypPlatby.BPT_NAC)}) {
+        : CodeList(owner, "Přehled typu plateb", {key(), ui::wide(Data->ffTypPlatby.BPT_NAC)}) {
+        placeAt(offset);
         navigator();
     }
 };
@@ -21,9 +25,7 @@ public:
 
     TUhradaForm(QWidget* owner, Vypisy& payment, InvoiceHeader* invoice)
         : Editor(owner, "Uhrada dokladu", {.cancelFirst = true}), payment_(payment), invoice_(invoice) {
-        form()
-            .edit("Typ úhrady", payment.VYP_TYP)
-            .codesAlways(ui::codesIn<TPrehledTypPlateb>(Data->ffTypPlatby.BPT_KOD, this, {40, 45}));
+        form().edit("Typ úhrady", payment.VYP_TYP).codesAlways(ui::codesIn<TPrehledTypPlateb>(this));
         form().edit("Číslo dokladu", payment.VYP_DO2);
         form().edit("Vystaven dne", payment.VYP_DVS);
         form().edit("Hrazená částka", payment.VYP_HOD);

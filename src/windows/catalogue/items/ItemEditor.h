@@ -17,8 +17,7 @@ private:
     void addOtherFields(ui::Form& page);
     void addPrices(ui::Form& page);
     template <class List>
-    ui::Edit& codeField(ui::Form& page, const QString& label, db::Field& field, const db::Field& code, int down,
-                        ui::Action picked = {});
+    ui::Edit& codeField(ui::Form& page, const QString& label, db::Field& field, ui::Action picked = {});
     bool confirm() override;
     bool create();
 

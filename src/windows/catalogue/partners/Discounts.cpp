@@ -3,7 +3,9 @@
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ListCodes.h"
 #include "windows/catalogue/items/ItemLookups.h"
+#include "windows/catalogue/partners/PricePickers.h"
 
 #include <QPushButton>
 
@@ -34,7 +36,7 @@ TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discoun
     const auto copyName = [&discount] { discount.SLS_NAC = Data->ffSortiSkup.SSK_NAC; };
     form()
         .edit("Skupina sortimentu", discount.SLS_SKU)
-        .codesAlways(itemGroupCodes({.owner = this, .offset = {180, 90}, .taken = copyName}))
+        .codesAlways(ui::codesIn<TPrehledSkupSor>(this, copyName))
         .setEnabled(isNew(discount));
     form().beside().display("", discount.SLS_NAC).plain();
     form().edit("Sleva v % na  položky ve skupině", discount.SLS_SLE);

@@ -45,6 +45,3 @@ enum class PriceListUse { Any, Sale, Rent };
 
 /// On `Data->ffCeniky`, which is left without a filter.
 ui::Codes priceListCodes(const Lookup& lookup, PriceListUse use = PriceListUse::Any);
-
-/// On `Data->ffSortiSkup`.
-ui::Codes itemGroupCodes(const Lookup& lookup);

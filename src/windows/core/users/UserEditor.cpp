@@ -15,9 +15,7 @@ TUsrPolEdit::TUsrPolEdit(QWidget* owner) : Editor(owner, "Editace položky uživ
     form().edit("Telefon", user.USR_TEL);
     form().edit("Email", user.USR_EML);
     form().edit("Iniciály uživatele", user.USR_INI);
-    form()
-        .edit("Uživatelská skupina", user.USR_GRP)
-        .codes(ui::codesIn<TPrehledSkupUziv>(Data->ffUzivSkup.UGR_KOD, this, {190, 80}));
+    form().edit("Uživatelská skupina", user.USR_GRP).codes(ui::codesIn<TPrehledSkupUziv>(this));
 }
 
 /// With nothing typed, a user keeps his password, and a new one gets the empty password.

@@ -34,9 +34,14 @@ void TPrehledUzivatelu::editUser() {
     editor.runOn(table());
 }
 
+const db::Field& TPrehledSkupUziv::key() {
+    return Data->ffUzivSkup.UGR_KOD;
+}
+
 TPrehledSkupUziv::TPrehledSkupUziv(QWidget* owner) : ListWindow(owner, "Přehled skupin uživatelů") {
+    placeAt(offset);
     UzivSkup& group = Data->ffUzivSkup;
-    columns({group.UGR_KOD, ui::wide(group.UGR_NAC)});
+    columns({key(), ui::wide(group.UGR_NAC)});
     navigator();
     rowCommand("F10 Práva", Qt::Key_F10, [this, &group] { showRights(this, RightsOwner::ofGroup(group.UGR_KOD)); });
 }
