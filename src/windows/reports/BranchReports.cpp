@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr QPoint pickerOffset(90, 40);
-constexpr QPoint branchPickerOffset(90, 50);
-
 /// Unlike other code fields, its two are looked up only when they are left by a key, and never keep the focus.
 class TSesHisZapForm : public ParameterDialog {
 public:
+    static constexpr QPoint pickerOffset{90, 40};
+    static constexpr QPoint branchPickerOffset{90, 50};
+
     TSesHisZapForm(QWidget* owner, const QString& title)
         : ParameterDialog(owner, title, {.cancelFirst = true}),
           customer_(form().edit("Číslo odběratele", ui::Kind::Text).columns(Data->ffOdbPob.POS_HLA.size())),
