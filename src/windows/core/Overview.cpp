@@ -11,6 +11,7 @@ int storedSize(WindowSize kind) {
     return size;
 }
 
+/// Installed beside `recordAsLastList`, so that every program that records the corner also measures from it.
 [[maybe_unused]] const bool lastListMeasured =
     (ui::Window::measureLastListBy([] { return Data ? Data->listPosition : QPoint(); }), true);
 
