@@ -55,7 +55,7 @@ struct Prodejny : db::Table {
     db::Text ORG_EML{this, "ORG_EML", 30};
     db::Text ORG_DNS{this, "ORG_DNS", 15}; // network address
     db::Text ORG_ALI{this, "ORG_ALI", 20, "Alias jména"};
-    db::Flag ORG_LOK{this, "ORG_LOK"}; // local: the warehouse switch offers it
+    db::Flag ORG_LOK{this, "ORG_LOK", "Lokální"}; // local: the warehouse switch offers it
     db::Integer ORG_POR{this, "ORG_POR", "Poř. zobraz."};
 
     db::Index KOD{this, "KOD", {ORG_KOD}, db::Unique};

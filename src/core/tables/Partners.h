@@ -28,21 +28,21 @@ struct Odberatele : db::Table {
     db::Text EXT_VLA{this, "EXT_VLA", 2, "Ref."};
     db::Text EXT_POZ{this, "EXT_POZ", 255, "Poznámka"};
     db::Text EXT_TYP{this, "EXT_TYP", 3, "Typ"};
-    db::Number EXT_SPL{this, "EXT_SPL", "Splatnost"}; // in days
-    db::Text EXT_CEN{this, "EXT_CEN", 1, "Ceník"};    // for sales
-    db::Text EXT_TY1{this, "EXT_TY1", 3};             // customer type
-    db::Text EXT_TY2{this, "EXT_TY2", 3};             // discount type
-    db::Text EXT_FUH{this, "EXT_FUH", 1};             // usual payment form
-    db::Text EXT_FDO{this, "EXT_FDO", 1};             // usual transport form
-    db::Text EXT_OLD{this, "EXT_OLD", 1};             // "A" when no longer to be used, else "N"
-    db::Text EXT_KO1{this, "EXT_KO1", 30};            // contact person
-    db::Text EXT_KO2{this, "EXT_KO2", 30};
-    db::Number EXT_UVM{this, "EXT_UVM"}; // credit limit
-    db::Number EXT_DLU{this, "EXT_DLU"};
-    db::Number EXT_SLE{this, "EXT_SLE"}; // discount in percent
+    db::Number EXT_SPL{this, "EXT_SPL", "Splatnost"};         // in days
+    db::Text EXT_CEN{this, "EXT_CEN", 1, "Ceník"};            // for sales
+    db::Text EXT_TY1{this, "EXT_TY1", 3, "Typ odb."};         // customer type
+    db::Text EXT_TY2{this, "EXT_TY2", 3, "Typ slev"};         // discount type
+    db::Text EXT_FUH{this, "EXT_FUH", 1, "For.Úhr."};         // usual payment form
+    db::Text EXT_FDO{this, "EXT_FDO", 1, "For.Dop."};         // usual transport form
+    db::Text EXT_OLD{this, "EXT_OLD", 1, "Skryto"};           // "A" when no longer to be used, else "N"
+    db::Text EXT_KO1{this, "EXT_KO1", 30, "Kontaktní osoba"}; // contact person
+    db::Text EXT_KO2{this, "EXT_KO2", 30, "Další kontakt"};
+    db::Number EXT_UVM{this, "EXT_UVM", "Úvěr rámec"}; // credit limit
+    db::Number EXT_DLU{this, "EXT_DLU", "Dluh"};
+    db::Number EXT_SLE{this, "EXT_SLE", "Sleva"}; // discount in percent
     db::Text EXT_KAL{this, "EXT_KAL", 1,
-                     "Typ.Kal."};         // "A" discounts off the list price, "B" markups on the stock price
-    db::Text EXT_STR{this, "EXT_STR", 4}; // cost centre
+                     "Typ.Kal."}; // "A" discounts off the list price, "B" markups on the stock price
+    db::Text EXT_STR{this, "EXT_STR", 4, "Středisko"}; // cost centre
     db::Text EXT_CEP{this, "EXT_CEP", 1, "Ceník pron."};
 
     db::Index KOD{this, "KOD", {EXT_KOD}, db::Unique};
@@ -57,7 +57,7 @@ struct OdbPob : db::Table {
     explicit OdbPob(db::Database& database);
 
     db::Text POS_HLA{this, "POS_HLA", 7, "ID Odb."};
-    db::Text POS_KOD{this, "POS_KOD", 3, "ID Pob."};
+    db::Text POS_KOD{this, "POS_KOD", 3, "ID"};
     db::Text POS_FIR{this, "POS_FIR", 30, "Název distr. místa"};
     db::Text POS_ULI{this, "POS_ULI", 30, "Ulice"};
     db::Text POS_MES{this, "POS_MES", 30, "Město"};
@@ -81,7 +81,7 @@ struct OdbPob : db::Table {
     db::Number POS_DLU{this, "POS_DLU"};
     db::Text POS_STR{this, "POS_STR", 4};
     db::Text POS_CEP{this, "POS_CEP", 1, "Ceník pron."}; // when empty, the customer's applies
-    db::Text POS_ZAK{this, "POS_ZAK", 15, "Zakázka"};    // the number of the building site
+    db::Text POS_ZAK{this, "POS_ZAK", 15, "Čis stavby"}; // the number of the building site
     db::Text POS_PO1{this, "POS_PO1", 15, "Účet pronájmu"};
     db::Text POS_SML{this, "POS_SML", 15, "Smlouva"};
     db::Number POS_SLE{this, "POS_SLE", "Sleva"};
@@ -98,11 +98,11 @@ struct Maska : db::Table {
     db::Text EXT_TY2{this, "EXT_TY2", 3};
     db::SmallInteger EXT_SPL{this, "EXT_SPL"};
     db::Text EXT_CEN{this, "EXT_CEN", 1};
-    db::Number EXT_SLE{this, "EXT_SLE"};
+    db::Number EXT_SLE{this, "EXT_SLE", "Sleva"};
     db::Text EXT_FUH{this, "EXT_FUH", 1};
     db::Text EXT_FDO{this, "EXT_FDO", 1};
     db::Text EXT_OLD{this, "EXT_OLD", 1};
-    db::Number EXT_UVM{this, "EXT_UVM"};
+    db::Number EXT_UVM{this, "EXT_UVM", "Úvěr rámec"};
     db::Text EXT_CEP{this, "EXT_CEP", 1};
 };
 

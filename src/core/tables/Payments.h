@@ -14,7 +14,7 @@ struct Vypisy : db::Table {
     db::Text VYP_DO2{this, "VYP_DO2", 10, "Bav.Vyp."}; // the bank statement or receipt
     db::Date VYP_DVS{this, "VYP_DVS", "Vystaven"};     // and its date
     db::Text VYP_TYP{this, "VYP_TYP", 3, "Typ"};
-    db::Number VYP_HOD{this, "VYP_HOD", "Hodnota"};
+    db::Number VYP_HOD{this, "VYP_HOD", "Hodnota", moneyPattern};
     db::Flag VYP_PRN{this, "VYP_PRN", "Prn."};
 
     db::Index DO1{this, "DO1", {VYP_DO1}};

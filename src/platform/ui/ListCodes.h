@@ -9,9 +9,17 @@ namespace ui {
 /// it starts on the typed code, or else on the first row. `taken` finds the cursor on the code's row.
 Codes codesIn(const db::Field& code, std::function<bool()> pick, Action taken = {});
 
-/// The same with a list as the picker, at an offset from the owner:
+/// The same with a list as the picker. The list declares the field that holds its codes, `static const db::Field&
+/// key()`, and its offset (Offset.h), so a code field names the list alone:
 ///
-///     form().edit("Doprava", customer.EXT_FDO).codes(codesIn<TPrehledFormaDopravy>(forms.FDO_FDO, this, {180, 205}));
+///     form().edit("Doprava", customer.EXT_FDO).codes(codesIn<TPrehledFormaDopravy>(this));
+template <class List>
+Codes codesIn(QWidget* owner, Action taken = {}) {
+    return codesIn(
+        List::key(), [owner] { return List(owner).choose(); }, std::move(taken));
+}
+
+/// The same at another offset from the owner.
 template <class List>
 Codes codesIn(const db::Field& code, QWidget* owner, QPoint offset, Action taken = {}) {
     const auto pick = [owner, offset] {

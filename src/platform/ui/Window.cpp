@@ -31,6 +31,11 @@ QPoint keptOnScreen(QPoint corner, const QWidget& window) {
             std::max(area.top(), std::min(corner.y(), area.bottom() - window.height() - titleBar))};
 }
 
+std::function<QPoint()>& lastListCorner() {
+    static std::function<QPoint()> corner;
+    return corner;
+}
+
 } // namespace
 
 Window::Window(QWidget* owner, const QString& title) : QDialog(owner), body_(new QVBoxLayout), bar_(new QWidget(this)) {
@@ -97,6 +102,19 @@ void Window::prepareToShow() {
         focus(*focusWidget());
     else if (const std::vector<QWidget*> stops = tabStops(); !stops.empty())
         focus(*stops.front());
+}
+
+void Window::measureLastListBy(std::function<QPoint()> corner) {
+    lastListCorner() = std::move(corner);
+}
+
+void Window::placeAt(Offset offset) {
+    const QPoint shift(offset.right, offset.down);
+    switch (offset.from) {
+    case Anchor::Owner: placeAt(parentWidget(), offset.right, offset.down); break;
+    case Anchor::LastList: placeAt((lastListCorner() ? lastListCorner()() : QPoint()) + shift); break;
+    case Anchor::Screen: placeAt(shift); break;
+    }
 }
 
 void Window::placeAt(const QWidget* anchor, int right, int down) {

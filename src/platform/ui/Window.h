@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/Offset.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,11 @@ public:
     bool run();
 
     // ---- Placement. These are hints; without one the window is centred over the one it covers.
+
+    /// At the offset that the window's class declares; see Offset.h.
+    void placeAt(Offset offset);
+    /// How Anchor::LastList finds the corner of the list that was active last. The program tells it once.
+    static void measureLastListBy(std::function<QPoint()> corner);
 
     /// At an offset from the top left corner of the anchor's window.
     void placeAt(const QWidget* anchor, int right, int down);

@@ -11,11 +11,7 @@ protected:
     /// "F2 Nový" and "F4 Oprava" with this editor. `fillNewRow` gives a new row its first values.
     template <class Editor>
     void editIn(ui::Action fillNewRow = {}) {
-        const auto runEditor = [this] {
-            Editor editor(this);
-            editor.placeAt(this, 30, 55);
-            editor.runOn(table());
-        };
+        const auto runEditor = [this] { Editor(this).runOn(table()); };
         addEditing(runEditor, std::move(fillNewRow));
     }
     /// The same buttons, grey, on a list that comes with the database.

@@ -11,7 +11,15 @@ int storedSize(WindowSize kind) {
     return size;
 }
 
+/// Installed beside `recordAsLastList`, so that every program that records the corner also measures from it.
+[[maybe_unused]] const bool lastListMeasured =
+    (ui::Window::measureLastListBy([] { return Data ? Data->listPosition : QPoint(); }), true);
+
 } // namespace
+
+void recordAsLastList(QPoint corner) {
+    Data->listPosition = corner;
+}
 
 ui::Condition userHas(Right right) {
     return [right] { return HasRight(*Data, right); };
@@ -31,7 +39,7 @@ void Overview::rememberSize(WindowSize width, WindowSize height) {
 }
 
 void Overview::activated() {
-    Data->listPosition = pos();
+    recordAsLastList(pos());
 }
 
 void Overview::done(int result) {

@@ -7,6 +7,9 @@
 /// For a command that needs a right: `command(...).onlyIf(userHas(Right::NewItem))`.
 ui::Condition userHas(Right right);
 
+/// Pickers and line editors anchored to the last list (`ui::Anchor::LastList`) open at an offset from this corner.
+void recordAsLastList(QPoint corner);
+
 /// A list of documents or cards. The windows opened from it are placed by its position, and it can remember its size.
 class Overview : public ui::ListWindow {
 public:

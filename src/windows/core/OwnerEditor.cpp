@@ -20,7 +20,7 @@ void TVlastnikForm::addBasics(ui::Form& page) {
     for (db::Field* field :
          {&firm.VLA_ICO, &firm.VLA_DIC, &firm.VLA_UCE, &firm.VLA_BAN, &firm.VLA_TEL, &firm.VLA_FAX, &firm.VLA_OGP})
         right.edit(*field);
-    right.edit(firm.VLA_JED).codes(ui::codesIn<TPrehledPobocek>(Data->ffProdejny.ORG_KOD, this, {20, 250}));
+    right.edit(firm.VLA_JED).codes(ui::codesIn<TPrehledPobocek>(this));
 }
 
 void TVlastnikForm::addAccounting(ui::Form& page) {

@@ -15,32 +15,57 @@ void chooseEvenNothing(ui::ListWindow& list) {
 
 } // namespace
 
+const db::Field& TPrehledFormaUhrady::key() {
+    return Data->ffFormaUhrady.FUH_FUH;
+}
+
 TPrehledFormaUhrady::TPrehledFormaUhrady(QWidget* owner)
-    : CodeList(owner, "Přehled forem úhrady", {Data->ffFormaUhrady.FUH_FUH, wide(Data->ffFormaUhrady.FUH_NAC)}) {
+    : CodeList(owner, "Přehled forem úhrady", {key(), wide(Data->ffFormaUhrady.FUH_NAC)}) {
+    placeAt(offset);
     chooseEvenNothing(*this);
     grid().allowDelete();
+}
+
+const db::Field& TPrehledFormaDopravy::key() {
+    return Data->ffFormaDopravy.FDO_FDO;
 }
 
 TPrehledFormaDopravy::TPrehledFormaDopravy(QWidget* owner)
-    : CodeList(owner, "Přehled forem dopravy", {Data->ffFormaDopravy.FDO_FDO, wide(Data->ffFormaDopravy.FDO_NAC)}) {
+    : CodeList(owner, "Přehled forem dopravy", {key(), wide(Data->ffFormaDopravy.FDO_NAC)}) {
+    placeAt(offset);
     chooseEvenNothing(*this);
     grid().allowDelete();
 }
 
+const db::Field& TPrehledTypOdb::key() {
+    return Data->ffTypOdberatele.ESK_SKU;
+}
+
 TPrehledTypOdb::TPrehledTypOdb(QWidget* owner)
-    : CodeList(owner, "Přehled typů odběretelů", {Data->ffTypOdberatele.ESK_SKU, wide(Data->ffTypOdberatele.ESK_NAC)}) {
+    : CodeList(owner, "Přehled typů odběretelů", {key(), wide(Data->ffTypOdberatele.ESK_NAC)}) {
+    placeAt(offset);
     showEditingDisabled();
 }
 
+const db::Field& TPrehledTypSlevOdb::key() {
+    return Data->ffTypSlevOdb.ESL_TYP;
+}
+
 TPrehledTypSlevOdb::TPrehledTypSlevOdb(QWidget* owner)
-    : CodeList(owner, "Přehled množstevních slev", {Data->ffTypSlevOdb.ESL_TYP, wide(Data->ffTypSlevOdb.ESL_NAC)}) {
+    : CodeList(owner, "Přehled množstevních slev", {key(), wide(Data->ffTypSlevOdb.ESL_NAC)}) {
+    placeAt(offset);
     showEditingDisabled();
+}
+
+const db::Field& TPrehledPobocek::key() {
+    return Data->ffProdejny.ORG_KOD;
 }
 
 TPrehledPobocek::TPrehledPobocek(QWidget* owner)
     : CodeList(owner, "Přehled vnitřních poboček",
-               {Data->ffProdejny.ORG_KOD, wide(Data->ffProdejny.ORG_NAC), Data->ffProdejny.ORG_MES,
-                Data->ffProdejny.ORG_ULI, Data->ffProdejny.ORG_PSC}) {
+               {key(), wide(Data->ffProdejny.ORG_NAC), Data->ffProdejny.ORG_MES, Data->ffProdejny.ORG_ULI,
+                Data->ffProdejny.ORG_PSC}) {
+    placeAt(offset);
     statusBar();
     grid().allowDelete([] { deleteOwnUnit(Data->ffProdejny); });
 }

@@ -20,5 +20,5 @@ TPrehledSlev::TPrehledSlev(QWidget* owner, OdbPob& branch) : Editor(owner, "Pře
     prices.edit("Poskytnuté slevy v % od zákl. ceníku", branch.POS_SLE);
     discounts_.emplace(*this, form(),
                        DiscountOwner{branch.POS_HLA, branch.POS_KOD, [&branch] { return rentListOf(branch); }});
-    placeAt(owner, 30, 30);
+    placeAt(offset);
 }

@@ -7,6 +7,8 @@ struct OdbPob;
 /// The price lists and discounts of the branch that the cursor stands on; run it with runOn(branch).
 class TPrehledSlev : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{30, 30};
+
     TPrehledSlev(QWidget* owner, OdbPob& branch);
 
 private:

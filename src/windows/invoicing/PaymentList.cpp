@@ -9,23 +9,27 @@
 namespace {
 
 struct TPrehledTypPlateb : CodeList {
+    static constexpr ui::Offset offset{40, 45};
+    static const db::Field& key() { return Data->ffTypPlatby.BPT_KOD; }
+
     explicit TPrehledTypPlateb(QWidget* owner)
-        : CodeList(owner, "Přehled typu plateb", {Data->ffTypPlatby.BPT_KOD, ui::wide(Data->ffTypPlatby.BPT_NAC)}) {
+        : CodeList(owner, "Přehled typu plateb", {key(), ui::wide(Data->ffTypPlatby.BPT_NAC)}) {
+        placeAt(offset);
         navigator();
     }
 };
 
 class TUhradaForm : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{-70, 50};
+
     TUhradaForm(QWidget* owner, Vypisy& payment, InvoiceHeader* invoice)
         : Editor(owner, "Uhrada dokladu", {.cancelFirst = true}), payment_(payment), invoice_(invoice) {
-        form()
-            .edit("Typ úhrady", payment.VYP_TYP)
-            .codesAlways(ui::codesIn<TPrehledTypPlateb>(Data->ffTypPlatby.BPT_KOD, this, {40, 45}));
+        form().edit("Typ úhrady", payment.VYP_TYP).codesAlways(ui::codesIn<TPrehledTypPlateb>(this));
         form().edit("Číslo dokladu", payment.VYP_DO2);
         form().edit("Vystaven dne", payment.VYP_DVS);
         form().edit("Hrazená částka", payment.VYP_HOD);
-        placeAt(owner, -70, 50);
+        placeAt(offset);
     }
 
 private:
@@ -40,10 +44,12 @@ private:
 
 class TPrehledUhrad : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{250, 30};
+
     TPrehledUhrad(QWidget* owner, const QString& number, PayingDocument& last, InvoiceHeader* invoice)
         : ListWindow(owner, "Přehled úhrad"), invoice_(invoice) {
+        placeAt(offset);
         payment_.setRange(payment_.DO1, number);
-        payment_.VYP_HOD.setPattern(moneyPattern);
         columns({payment_.VYP_DO2, payment_.VYP_DVS, payment_.VYP_TYP, payment_.VYP_HOD, payment_.VYP_PRN,
                  payment_.VYP_DO1, payment_.VYP_DAT});
         command("F2 Nový", Qt::Key_F2, [this, number, &last] { addPayment(number, last); });
@@ -71,6 +77,5 @@ private:
 
 void Platby(QWidget* list, const QString& number, PayingDocument& last, InvoiceHeader* invoice) {
     TPrehledUhrad payments(list, number, last, invoice);
-    payments.placeAt(list, 250, 30);
     payments.run();
 }

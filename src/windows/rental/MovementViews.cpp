@@ -8,7 +8,10 @@
 namespace {
 
 struct TKartaZapujcky : ui::ListWindow {
+    static constexpr ui::Offset offset{40, 30};
+
     TKartaZapujcky(QWidget* list, const SkladPujc& state) : ListWindow(list, "Karta zápůjčky") {
+        placeAt(offset);
         row.setRange(row.KAV, state.SKL_EXT, state.SKL_POS, state.SKL_KAV);
         columns({row.ZAP_DAT, row.ZAP_OPE, row.ZAP_DOK, row.ZAP_SKU, row.ZAP_KUS, row.ZAP_STA, row.ZAP_KAV, row.ZAP_EXT,
                  row.ZAP_POS, row.ZAP_RAD});
@@ -19,7 +22,10 @@ struct TKartaZapujcky : ui::ListWindow {
 };
 
 struct TRozpisStavuZap : ui::ListWindow {
+    static constexpr ui::Offset offset{40, 30};
+
     TRozpisStavuZap(QWidget* list, const QString& card) : ListWindow(list, "Rozpis zápůjčení položky") {
+        placeAt(offset);
         state.setRange(state.PUJ, card);
         state.setFilter([this] { return state.SKL_STA > 0; });
         columns({state.SKL_EXT, ui::wide(state.SKL_FIR), state.SKL_STA, state.SKL_KAV, state.SKL_NAC, state.SKL_POC});
@@ -35,7 +41,10 @@ struct TRozpisStavuZap : ui::ListWindow {
 };
 
 struct TRozpisStavuBlo : ui::ListWindow {
+    static constexpr ui::Offset offset{40, 30};
+
     TRozpisStavuBlo(QWidget* list, const QString& card) : ListWindow(list, "Rozpis blokace položky") {
+        placeAt(offset);
         line.setRange(line.KAV, card);
         line.setFilter([this] { return line.BLO_KUS > 0; });
         columns({ui::wide(line.BLO_ODB), line.BLO_DOK, line.BLO_KUS, line.BLO_NAC, line.BLO_KAV, line.BLO_PC1});
@@ -45,23 +54,18 @@ struct TRozpisStavuBlo : ui::ListWindow {
     PujcBlokPol line{Data->database};
 };
 
-void showOver(QWidget* list, ui::Window&& view) {
-    view.placeAt(list, 40, 30);
-    view.run();
-}
-
 } // namespace
 
 void showMovementCard(QWidget* list, const SkladPujc& state) {
-    showOver(list, TKartaZapujcky(list, state));
+    TKartaZapujcky(list, state).run();
 }
 
 void showHolders(QWidget* list, const QString& card) {
-    showOver(list, TRozpisStavuZap(list, card));
+    TRozpisStavuZap(list, card).run();
 }
 
 void showBookings(QWidget* list, const QString& card) {
-    showOver(list, TRozpisStavuBlo(list, card));
+    TRozpisStavuBlo(list, card).run();
 }
 
 TPrehledPohZap::TPrehledPohZap(QWidget* owner) : Overview(owner, "Přehled pohybů na zápůjčkách") {

@@ -18,7 +18,10 @@ constexpr int countDigits = 6;
 constexpr int figureColumns = 10;
 
 struct TPredbVraPolEdit : ui::Editor {
+    static constexpr ui::Offset offset{150, 80};
+
     TPredbVraPolEdit(QWidget* list, SkladPujc& state) : Editor(list, "Předběžná vratka ") {
+        placeAt(offset);
         form().display("Karta skladu", state.SKL_KAV);
         form().display({}, state.SKL_NAC).plain().bold();
         form().display("Stav zápůjčky", state.SKL_STA).columns(figureColumns);
@@ -30,19 +33,20 @@ struct TPredbVraPolEdit : ui::Editor {
             return false;
         });
         form().edit("Poznámka", state.SKL_SNA);
-        placeAt(list, 150, 80);
     }
 };
 
 class TPrevodDoVratky : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{150, 80};
+
     explicit TPrevodDoVratky(QWidget* list, const ZapVratky& sizes = DataPujc->ffZapVratky)
         : Editor(list, "Převod do vratky"),
           order_(form().edit("Číslo objednávky", ui::Kind::Text, sizes.HLA_DO2.size())),
           date_(form().date("Skutečně vráceno", sys::today())),
           vehicle_(form().edit("SPZ vozidla", ui::Kind::Text, sizes.HLA_SPZ.size())),
           driver_(form().edit("Jméno řidiče", ui::Kind::Text, sizes.HLA_DRV.size())) {
-        placeAt(list, 150, 80);
+        placeAt(offset);
     }
 
     Arrival arrival() const { return {date_.date(), order_.text(), vehicle_.text(), driver_.text()}; }
@@ -70,7 +74,7 @@ TPrehledStavuZap::TPrehledStavuZap(QWidget* list, const QString& customer, const
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { TPredbVraPolEdit(this, state_).runOn(state_); });
     command("F9 Převod do dokladu vratky", Qt::Key_F9, [this] { transferMarks(); });
     rowCommand(Qt::Key_F12, [this] { rebuildCard(); });
-    placeAt(list, 40, 30);
+    placeAt(offset);
 }
 
 void TPrehledStavuZap::preview(const Printout& printout) {

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr QPoint pickerOffset(90, 40);
-constexpr QPoint branchPickerOffset(90, 50);
-
 /// Unlike other code fields, its two are looked up only when they are left by a key, and never keep the focus.
 class TSesHisZapForm : public ParameterDialog {
 public:
+    static constexpr QPoint pickerOffset{90, 40};
+    static constexpr QPoint branchPickerOffset{90, 50};
+
     TSesHisZapForm(QWidget* owner, const QString& title)
         : ParameterDialog(owner, title, {.cancelFirst = true}),
           customer_(form().edit("Číslo odběratele", ui::Kind::Text).columns(Data->ffOdbPob.POS_HLA.size())),
@@ -66,19 +66,19 @@ private:
     ui::Display& name_;
 };
 
-void askAndReport(QWidget* owner, QPoint offset, const QString& title,
+void askAndReport(QWidget* owner, ui::Offset offset, const QString& title,
                   void (*report)(Station&, const QString&, const QString&, bool)) {
     TSesHisZapForm dialog(owner, title);
-    dialog.placeAt(owner, offset.x(), offset.y());
+    dialog.placeAt(offset);
     if (dialog.run()) report(*Data, dialog.customer(), dialog.branch(), dialog.exports());
 }
 
 } // namespace
 
-void reportRentalHistory(QWidget* owner, QPoint offset) {
+void reportRentalHistory(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, "Sestava historie zápůjčky", SesHisZap);
 }
 
-void reportRentalState(QWidget* owner, QPoint offset) {
+void reportRentalState(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, "Sestava stavu zápůjčky", SesStaZap);
 }

@@ -2,9 +2,9 @@
 
 // Each asks for a customer's branch and previews its report.
 
-#include <QPoint>
+#include "platform/ui/Offset.h"
 
 class QWidget;
 
-void reportRentalHistory(QWidget* owner, QPoint offset);
-void reportRentalState(QWidget* owner, QPoint offset);
+void reportRentalHistory(QWidget* owner, ui::Offset offset);
+void reportRentalState(QWidget* owner, ui::Offset offset);

@@ -3,9 +3,9 @@
 #include "core/DataModules.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
-void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<QPoint> offset) {
+void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<ui::Offset> offset) {
     TSesPrehFakOdDo dialog(owner);
-    if (offset) dialog.placeAt(owner, offset->x(), offset->y());
+    if (offset) dialog.placeAt(*offset);
     if (dialog.run()) SesPrehFak(*Data, invoices, dialog.selection(), dialog.exports());
 }
 

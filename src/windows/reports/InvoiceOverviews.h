@@ -2,7 +2,7 @@
 
 // Each asks for the period and previews the overview. The dialog is centred over a list; the main menu gives an offset.
 
-#include <QPoint>
+#include "platform/ui/Offset.h"
 
 #include <optional>
 
@@ -10,5 +10,5 @@ class QWidget;
 struct InvoiceHeader;
 
 /// `invoices` is a cursor of the overview's own on the invoices of one kind.
-void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<QPoint> offset = {});
+void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<ui::Offset> offset = {});
 void showPaymentOverview(QWidget* owner);

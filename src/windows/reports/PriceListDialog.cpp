@@ -36,8 +36,8 @@ private:
 
 } // namespace
 
-void reportPriceList(QWidget* owner, QPoint offset) {
+void reportPriceList(QWidget* owner, ui::Offset offset) {
     TSestavaCenikForm dialog(owner);
-    dialog.placeAt(owner, offset.x(), offset.y());
+    dialog.placeAt(offset);
     if (dialog.run()) SesCenik(*Data, dialog.letter(), dialog.exports());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPoint>
+#include "platform/ui/Offset.h"
 
 class QWidget;
 
 /// "Sestava ceníku": asks for the price list and previews it.
-void reportPriceList(QWidget* owner, QPoint offset);
+void reportPriceList(QWidget* owner, ui::Offset offset);

@@ -5,19 +5,19 @@
 
 namespace {
 
-void showTransferOverview(QWidget* owner, std::optional<QPoint> offset, void (*overview)(Station&, Period, bool)) {
+void showTransferOverview(QWidget* owner, std::optional<ui::Offset> offset, void (*overview)(Station&, Period, bool)) {
     TSesPrehOdDo dialog(owner);
-    if (offset) dialog.placeAt(owner, offset->x(), offset->y());
+    if (offset) dialog.placeAt(*offset);
     if (dialog.run()) overview(*Data, dialog.period(), dialog.exports());
 }
 
 } // namespace
 
-void showIssueSlipOverview(QWidget* owner, std::optional<QPoint> offset) {
+void showIssueSlipOverview(QWidget* owner, std::optional<ui::Offset> offset) {
     showTransferOverview(owner, offset, SesPrehVyd);
 }
 
-void showReceiptOverview(QWidget* owner, std::optional<QPoint> offset) {
+void showReceiptOverview(QWidget* owner, std::optional<ui::Offset> offset) {
     showTransferOverview(owner, offset, SesPrehPri);
 }
 

@@ -90,7 +90,7 @@ struct ItemOverview : Overview {
     explicit ItemOverview(QWidget* owner) : Overview(owner, "Sortiment") {
         columns({Data->ffSortiment.SOR_KAV, Data->ffSortiment.SOR_NAC});
         rememberSize(WindowSize::PrsWidth, WindowSize::PrsHeight);
-        placeAt({40, 50});
+        placeAt({40, 50, ui::Anchor::Screen});
     }
 };
 

@@ -5,7 +5,7 @@
 #include "windows/warehouse/WarehouseLists.h"
 
 MenuItem documentsMenu() {
-    constexpr QPoint offset(50, 20);
+    constexpr ui::Offset offset{50, 20};
     const std::vector<MenuItem> commands{
         {"Doklady o zápůjčce", offset, opens<TZapujckyPrehled>},
         {"Doklady o vracení zápůjčky", offset, opens<TZapVratkyPrehled>, Qt::SHIFT | Qt::Key_F5},

@@ -12,11 +12,11 @@ namespace {
 
 /// A report whose errors are shown under the headline that the lists give them too.
 Target headlined(Target report) {
-    return [report](QWidget* owner, QPoint offset) { failingAs(reportFailed, [&] { report(owner, offset); }); };
+    return [report](QWidget* owner, ui::Offset offset) { failingAs(reportFailed, [&] { report(owner, offset); }); };
 }
 
 template <class Invoices>
-void overviewOf(QWidget* owner, QPoint offset) {
+void overviewOf(QWidget* owner, ui::Offset offset) {
     showInvoiceOverview(owner, Invoices(Data->database), offset);
 }
 
@@ -27,7 +27,7 @@ std::vector<MenuItem> stockReports() {
         {"Sestava skladové karty - změny majetku", {130, 30}, nullptr},
         {"Sestava skladové karty - zápůjčky", {130, 30}, nullptr},
         {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
-        {"Výpis otevřených účtů", {}, [](QWidget*, QPoint) { VypisOtevrenychUctu(*Data); }},
+        {"Výpis otevřených účtů", {}, [](QWidget*, ui::Offset) { VypisOtevrenychUctu(*Data); }},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
         {"Sestava ceníku", {140, 50}, reportPriceList},
         {"Sestava rentability skladu", {130, 70}, nullptr},

@@ -14,7 +14,7 @@ MenuItem commandOf(const MenuItem& menu, const QString& caption) {
 }
 
 /// Once the command has returned, for no window closes while a command is at work.
-void endProgram(QWidget* mainWindow, QPoint) {
+void endProgram(QWidget* mainWindow, ui::Offset) {
     QMetaObject::invokeMethod(mainWindow, &QWidget::close, Qt::QueuedConnection);
 }
 

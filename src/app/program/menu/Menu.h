@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ui/Offset.h"
+
 #include <QKeyCombination>
-#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -10,12 +11,12 @@
 class QWidget;
 
 /// What a command does. Its window stands at `offset` from the main window, which is the `owner`.
-using Target = std::function<void(QWidget* owner, QPoint offset)>;
+using Target = std::function<void(QWidget* owner, ui::Offset offset)>;
 
 /// A line of the main menu: a command, or a submenu when it has items. A command without a target is disabled.
 struct MenuItem {
     QString caption;
-    QPoint offset;
+    ui::Offset offset;
     Target target;
     QKeyCombination key;
     std::vector<MenuItem> items;

@@ -16,9 +16,9 @@
 
 namespace {
 
-void chooseWarehouse(QWidget* mainWindow, QPoint offset) {
+void chooseWarehouse(QWidget* mainWindow, ui::Offset offset) {
     TPrehledVyberSkladu picker(mainWindow);
-    picker.placeAt(mainWindow, offset.x(), offset.y());
+    picker.placeAt(offset);
     if (!picker.run()) return;
     const QString code = picker.unit().ORG_KOD;
     const QString name = picker.unit().ORG_NAC;

@@ -17,14 +17,14 @@ namespace {
 
 /// The target of a command that edits a table of one row.
 template <class Editor, auto table>
-void editsOnlyRow(QWidget* owner, QPoint offset) {
+void editsOnlyRow(QWidget* owner, ui::Offset offset) {
     (Data->*table).close();
     Editor editor(owner);
-    editor.placeAt(owner, offset.x(), offset.y());
+    editor.placeAt(offset);
     editor.runOn(Data->*table);
 }
 
-void changeVatRates(QWidget*, QPoint) {
+void changeVatRates(QWidget*, ui::Offset) {
     if (!sys::ask("Spustit převod daně v sortimentu ?")) return;
     convertItemVatRates(*Data);
     sys::showMessage("Změna daně provedena ");
@@ -54,7 +54,7 @@ std::vector<MenuItem> userLists() {
 
 std::vector<MenuItem> serviceCommands() {
     return {
-        {"Indexace souborů", {}, [](QWidget*, QPoint) { /* the database keeps its indexes by itself */ }},
+        {"Indexace souborů", {}, [](QWidget*, ui::Offset) { /* the database keeps its indexes by itself */ }},
         {"Nastavení zařízení", {100, 30}, opens<TSystemNastaveni>},
         {"Číselné řady dokladů", {120, 30}, editsOnlyRow<TCisRadyEdit, &TData::ffCiselnik>},
         separator,

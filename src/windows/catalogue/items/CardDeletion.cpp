@@ -4,6 +4,7 @@
 #include "core/DataModules.h"
 #include "platform/ui/Editor.h"
 #include "windows/catalogue/items/ItemLookups.h"
+#include "windows/core/Overview.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ public:
 
 private:
     /// There is no list behind this window by which to place the picker.
-    void activated() override { Data->listPosition = pos() - QPoint(100, 40); }
+    void activated() override { recordAsLastList(pos() - QPoint(100, 40)); }
 
     Sortiment item_{Data->database};
     ui::Edit& card_;
@@ -28,8 +29,8 @@ private:
 
 } // namespace
 
-void deleteChosenCard(QWidget* owner, QPoint offset) {
+void deleteChosenCard(QWidget* owner, ui::Offset offset) {
     TKartaDelForm dialog(owner);
-    dialog.placeAt(owner, offset.x(), offset.y());
+    dialog.placeAt(offset);
     if (dialog.run()) KartaDelete(Data->database, dialog.card());
 }

@@ -36,6 +36,7 @@ void zeroIfEmpty(db::Number& field) {
 
 TSorEdit::TSorEdit(QWidget* owner, Sortiment& item)
     : Editor(owner, "Editace položky sortimentu"), item_(item), isNew_(item.state() == db::State::Inserting) {
+    placeAt(offset);
     addBasicFields(form().page("Základní údaje"));
     addOtherFields(form().page("Ostatní údaje"));
     addPrices(form().page("Ceny"));
@@ -48,11 +49,10 @@ void TSorEdit::addBasicFields(ui::Form& page) {
     });
     number_->setEnabled(isNew_);
     name_ = &page.edit("Název", item_.SOR_NAC);
-    codeField<TPrehledVyrobci>(page, "Výrobce", item_.SOR_VYR, Data->ffSortiVyrobce.SVR_CIS, 120);
+    codeField<TPrehledVyrobci>(page, "Výrobce", item_.SOR_VYR);
     vat_ = &page.edit("Sazba DPH", isNew_ ? ui::Kind::Integer : ui::Kind::Number).set(item_.SOR_DAN.asText());
     vat_->setEnabled(isNew_);
-    codeField<TPrehledMje>(page, "Měrná jednotka", item_.SOR_MJE, Data->ffMjeJed.MJE_TYP, 150,
-                           [this] { focus(*volume_); });
+    codeField<TPrehledMje>(page, "Měrná jednotka", item_.SOR_MJE, [this] { focus(*volume_); });
     volume_ = &page.edit("Objem v m3", item_.SOR_OBJ);
     page.edit("Plocha v m2", item_.SOR_PLO);
     page.edit("Hmotnost v kg", item_.SOR_HMO);
@@ -61,10 +61,9 @@ void TSorEdit::addBasicFields(ui::Form& page) {
 }
 
 void TSorEdit::addOtherFields(ui::Form& page) {
-    continues(*minimum_,
-              codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU, Data->ffSortiDruh.SDR_SKU, 80));
-    codeField<TPrehledSkupSorti>(page, "Skupina sortimentu", item_.SOR_SKU, Data->ffSortiSkup.SSK_SKU, 100);
-    codeField<TPrehledPodSkSort>(page, "Podskupina", item_.SOR_PSK, Data->ffSortiPodSkp.SPK_SKU, 120);
+    continues(*minimum_, codeField<TPrehledDruhSort>(page, "Druh sortimentu", item_.SOR_DRU));
+    codeField<TPrehledSkupSorti>(page, "Skupina sortimentu", item_.SOR_SKU);
+    codeField<TPrehledPodSkSort>(page, "Podskupina", item_.SOR_PSK);
     page.edit("EAN", item_.SOR_EAN);
     page.checkBox("Skladová položka", true).setEnabled(false);
     page.checkBox("Vyřazeno z prodeje", item_.SOR_OLD);
@@ -88,10 +87,9 @@ void TSorEdit::addPrices(ui::Form& page) {
 
 /// Unlike other code fields, these are checked only when they are left by Tab or Enter.
 template <class List>
-ui::Edit& TSorEdit::codeField(ui::Form& page, const QString& label, db::Field& field, const db::Field& code, int down,
-                              ui::Action picked) {
+ui::Edit& TSorEdit::codeField(ui::Form& page, const QString& label, db::Field& field, ui::Action picked) {
     ui::Edit& edit = page.edit(label, field);
-    const ui::Codes codes = ui::codesIn<List>(code, this, {160, down});
+    const ui::Codes codes = ui::codesIn<List>(this);
     const auto pick = [&edit, codes, picked = std::move(picked)] {
         const std::optional<QString> chosen = codes.pick(edit.text());
         if (!chosen) return false;

@@ -8,6 +8,8 @@ struct Sortiment;
 /// correction the number, the VAT rate and the prices are only shown: they have procedures of their own.
 class TSorEdit : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{90, 30};
+
     TSorEdit(QWidget* owner, Sortiment& item);
 
 private:
@@ -15,8 +17,7 @@ private:
     void addOtherFields(ui::Form& page);
     void addPrices(ui::Form& page);
     template <class List>
-    ui::Edit& codeField(ui::Form& page, const QString& label, db::Field& field, const db::Field& code, int down,
-                        ui::Action picked = {});
+    ui::Edit& codeField(ui::Form& page, const QString& label, db::Field& field, ui::Action picked = {});
     bool confirm() override;
     bool create();
 

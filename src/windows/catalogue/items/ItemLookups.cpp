@@ -10,15 +10,11 @@
 
 namespace {
 
-constexpr QPoint itemPickerOffset(50, 102);
-constexpr QPoint variantPickerOffset(230, 102);
-
 /// Leaves a cursor on the row for a typed text; false when the user gives up.
 using Lookup = std::function<bool(const QString& typed)>;
 
 bool pickItem(QWidget* owner, Sortiment& item) {
     TPrehledSortimentu picker(owner, item);
-    picker.placeAt(Data->listPosition + itemPickerOffset);
     return picker.choose();
 }
 
@@ -60,7 +56,6 @@ bool SklValid(QWidget* owner, const QString& card, const QString& variant) {
 
     const QScopeGuard showAllAgain([&variants] { variants.clearRange(); });
     TPrehlNakCen picker(owner, variants, card);
-    picker.placeAt(Data->listPosition + variantPickerOffset);
     return picker.choose();
 }
 

@@ -6,6 +6,7 @@ using ui::titled;
 
 TPrehledSortimentu::TPrehledSortimentu(QWidget* owner, Sortiment& item)
     : Overview(owner, "Přehled položek sortimentu") {
+    placeAt(offset);
     columns({item.SOR_KAV, ui::wide(item.SOR_NAC), titled(item.SOR_PC5, "PC odprodej"), item.SOR_MAJ, item.SOR_PBL,
              item.SOR_PUJ, titled(item.SOR_VOL, "Volné"), item.SOR_SKL, item.SOR_OLD, item.SOR_SKU});
     navigator();

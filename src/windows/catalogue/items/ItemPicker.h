@@ -9,6 +9,8 @@ struct Sortiment;
 /// on which it closes.
 class TPrehledSortimentu : public Overview {
 public:
+    static constexpr ui::Offset offset{50, 102, ui::Anchor::LastList};
+
     TPrehledSortimentu(QWidget* owner, Sortiment& item);
 
     void done(int result) override;

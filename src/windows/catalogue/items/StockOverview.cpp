@@ -72,6 +72,5 @@ void TPrehledSkladu::addItem() {
 
 bool TPrehledSkladu::edit(Sortiment& card) {
     TSorEdit editor(this, card);
-    editor.placeAt(this, 90, 30);
     return editor.runOn(card);
 }

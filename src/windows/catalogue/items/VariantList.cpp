@@ -13,14 +13,20 @@ using ui::wide;
 namespace {
 
 struct TKartaPohyb : ui::ListWindow {
+    static constexpr ui::Offset offset{40, -50};
+
     TKartaPohyb(QWidget* owner, const DenikPujc& row) : ListWindow(owner, "Skladová karta varianty") {
+        placeAt(offset);
         columns({row.DEN_DAT, row.DEN_DOK, row.DEN_OPE, row.DEN_KUS, row.DEN_HPC, row.DEN_ZAS, row.DEN_HNC, row.DEN_DAN,
                  row.DEN_REF, row.DEN_POZ, row.DEN_PRN});
     }
 };
 
 struct TPrehledPrcKarta : ui::ListWindow {
+    static constexpr ui::Offset offset{40, -50};
+
     TPrehledPrcKarta(QWidget* owner, const PrecPol& line) : ListWindow(owner, "Přehled přecenění karty") {
+        placeAt(offset);
         columns({line.PRP_DAT, line.PRP_DO1, line.PRP_STP, line.PRP_ZNP, line.PRP_ZPP, line.PRP_NS1,
                  line.PRP_NC1, line.PRP_PS5, line.PRP_PC5, line.PRP_PS1, line.PRP_PC1, line.PRP_PS2,
                  line.PRP_PC2, line.PRP_PS3, line.PRP_PC3, line.PRP_PS4, line.PRP_PC4, line.PRP_PS6,
@@ -52,7 +58,6 @@ private:
         Rows rows(Data->database);
         rows.setRange(rows.KAV, variant_.SKL_KAV, variant_.SKL_IND);
         View view(this, rows);
-        view.placeAt(this, 40, -50);
         view.run();
     }
 
@@ -67,9 +72,9 @@ private:
 
 } // namespace
 
-void showVariants(QWidget* owner, const QString& card, QPoint offset) {
+void showVariants(QWidget* owner, const QString& card, ui::Offset offset) {
     Sklad variants(Data->database);
     TPrehledVariant list(owner, variants, card);
-    list.placeAt(owner, offset.x(), offset.y());
+    list.placeAt(offset);
     list.run();
 }

@@ -19,7 +19,10 @@ bool isStockPrice(QString& text) {
 
 class TEditaceVarianta : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{80, -15};
+
     TEditaceVarianta(QWidget* owner, Sklad& variant) : Editor(owner, "EditaceVarianta") {
+        placeAt(offset);
         form().edit("Varianta skladové ceny ", variant.SKL_IND).setEnabled(false);
         price_ = &form().edit("Skladová cena varianty", variant.SKL_SNC).check(isStockPrice);
         form().edit("Pozn.", variant.SKL_POZ);
@@ -45,6 +48,7 @@ TPrehlNakCen::TPrehlNakCen(QWidget* owner, Sklad& variants, const QString& card)
     : CodeList(owner, "Přehl. nák. cen",
                {variants.SKL_KAV, variants.SKL_IND, titled(variants.SKL_SNC, "Sklad.cena"), variants.SKL_STP,
                 variants.SKL_MEN, variants.SKL_KUR, wide(variants.SKL_POZ), variants.SKL_POC}) {
+    placeAt(offset);
     variants.setRange(variants.KAV, card);
     statusBar();
     grid().allowDelete([&variants] { deleteVariant(variants); });
@@ -59,6 +63,5 @@ TPrehlNakCen::TPrehlNakCen(QWidget* owner, Sklad& variants, const QString& card)
 void enterNewVariant(QWidget* list, Sklad& variants, const QString& card) {
     appendNextVariant(variants, card);
     TEditaceVarianta editor(list, variants);
-    editor.placeAt(list, 80, -15);
     editor.runOn(variants);
 }

@@ -6,6 +6,8 @@ struct Sklad;
 
 /// The picker of a card's variants. It leaves the cursor's range on them.
 struct TPrehlNakCen : CodeList {
+    static constexpr ui::Offset offset{230, 102, ui::Anchor::LastList};
+
     TPrehlNakCen(QWidget* owner, Sklad& variants, const QString& card);
 };
 

@@ -19,7 +19,7 @@ TOdbPobForm::TOdbPobForm(QWidget* owner) : PartnerEditor(owner, "Editace pobočk
     ui::Edit& endOfAddress = addAddress(form().page("Základní údaje"));
     continues(endOfAddress, addTerms(form().page("Obchodní údaje")));
     addPrices(form().page("Cena"));
-    placeAt({268, 145});
+    placeAt(offset);
 }
 
 ui::Edit& TOdbPobForm::addAddress(ui::Form& page) {
@@ -40,14 +40,10 @@ ui::Edit& TOdbPobForm::addAddress(ui::Form& page) {
 ui::Edit& TOdbPobForm::addTerms(ui::Form& page) {
     auto& branch = Data->ffOdbPob;
     ui::Edit& dueDays = page.edit("Splatnost faktur ve dnech", branch.POS_SPL);
-    offer(page.edit("Nejčastější forma úhrady faktur", branch.POS_FUH),
-          ui::codesIn<TPrehledFormaUhrady>(Data->ffFormaUhrady.FUH_FUH, this, {180, 180}));
-    offer(page.edit("Nejčastější forma dopravy zboží", branch.POS_FDO),
-          ui::codesIn<TPrehledFormaDopravy>(Data->ffFormaDopravy.FDO_FDO, this, {180, 205}));
-    offer(page.edit("Typ odběratele ", branch.POS_TY1),
-          ui::codesIn<TPrehledTypOdb>(Data->ffTypOdberatele.ESK_SKU, this, {180, 235}));
-    offer(page.edit("Typ odběratele pro určení slev", branch.POS_TY2),
-          ui::codesIn<TPrehledTypSlevOdb>(Data->ffTypSlevOdb.ESL_TYP, this, {180, 255}));
+    offer(page.edit("Nejčastější forma úhrady faktur", branch.POS_FUH), ui::codesIn<TPrehledFormaUhrady>(this));
+    offer(page.edit("Nejčastější forma dopravy zboží", branch.POS_FDO), ui::codesIn<TPrehledFormaDopravy>(this));
+    offer(page.edit("Typ odběratele ", branch.POS_TY1), ui::codesIn<TPrehledTypOdb>(this));
+    offer(page.edit("Typ odběratele pro určení slev", branch.POS_TY2), ui::codesIn<TPrehledTypSlevOdb>(this));
     page.edit("Středisko v účetní evidenci", branch.POS_STR);
     page.edit("Číslo stavby", branch.POS_ZAK);
     page.edit("Kód účtu pro pronájem", branch.POS_PO1);

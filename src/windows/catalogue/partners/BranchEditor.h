@@ -5,6 +5,8 @@
 /// The branch of `Data->ffOdbPob`, which the caller has put into edit and stores. A new one has no discounts.
 class TOdbPobForm : public PartnerEditor {
 public:
+    static constexpr ui::Offset offset{268, 145, ui::Anchor::Screen};
+
     explicit TOdbPobForm(QWidget* owner);
 
 private:

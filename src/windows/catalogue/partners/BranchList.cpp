@@ -7,14 +7,13 @@
 #include "windows/core/Overview.h"
 #include "windows/rental/StateOfBranch.h"
 
-using ui::titled;
-
 TPrehledOdbPob::TPrehledOdbPob(QWidget* owner, const QString& customer)
     : ListWindow(owner, "Přehled zápůjčních míst"), customer_(customer) {
+    placeAt(offset);
     auto& branch = Data->ffOdbPob;
     branch.setRange(branch.KOD, customer);
     // clang-format off
-    columns({titled(branch.POS_KOD, "ID"), ui::wide(branch.POS_FIR), titled(branch.POS_ZAK, "Čis stavby"),
+    columns({branch.POS_KOD, ui::wide(branch.POS_FIR), branch.POS_ZAK,
              branch.POS_PO1, branch.POS_ULI, branch.POS_MES, branch.POS_HLA, branch.POS_PSC, branch.POS_KO1,
              branch.POS_TE1, branch.POS_FA1, branch.POS_EM1, branch.POS_REF, branch.POS_POC, branch.POS_ZME,
              branch.POS_UVM, branch.POS_SPL, branch.POS_CEN, branch.POS_TY1, branch.POS_TY2, branch.POS_FUH,

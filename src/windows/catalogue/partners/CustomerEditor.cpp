@@ -19,7 +19,8 @@ bool checkName(QString& name) {
 
 } // namespace
 
-TOdberateleForm::TOdberateleForm(QWidget* owner) : PartnerEditor(owner, "Editace odběratele") {
+TOdberateleForm::TOdberateleForm(QWidget* owner, ui::Offset offset) : PartnerEditor(owner, "Editace odběratele") {
+    placeAt(offset);
     ui::Edit& endOfAddress = addAddress(form().page("Základní údaje"));
     continues(endOfAddress, addTerms(form().page("Obchodní údaje")));
     addPrices(form().page("Ceny"));
@@ -49,14 +50,10 @@ ui::Edit& TOdberateleForm::addTerms(ui::Form& page) {
     page.edit("Veden u banky", customer.EXT_BAN);
     page.edit("Odkaz WWW", customer.EXT_WWW);
     page.edit("Splatnost faktur ve dnech", customer.EXT_SPL);
-    page.edit("Nejčastější forma úhrady faktur", customer.EXT_FUH)
-        .codes(ui::codesIn<TPrehledFormaUhrady>(Data->ffFormaUhrady.FUH_FUH, this, {180, 180}));
-    page.edit("Nejčastější forma dopravy zboží", customer.EXT_FDO)
-        .codes(ui::codesIn<TPrehledFormaDopravy>(Data->ffFormaDopravy.FDO_FDO, this, {180, 205}));
-    page.edit("Typ odběratele ", customer.EXT_TY1)
-        .codes(ui::codesIn<TPrehledTypOdb>(Data->ffTypOdberatele.ESK_SKU, this, {180, 235}));
-    page.edit("Typ odběratele pro určení mn. slev", customer.EXT_TY2)
-        .codes(ui::codesIn<TPrehledTypSlevOdb>(Data->ffTypSlevOdb.ESL_TYP, this, {180, 255}));
+    page.edit("Nejčastější forma úhrady faktur", customer.EXT_FUH).codes(ui::codesIn<TPrehledFormaUhrady>(this));
+    page.edit("Nejčastější forma dopravy zboží", customer.EXT_FDO).codes(ui::codesIn<TPrehledFormaDopravy>(this));
+    page.edit("Typ odběratele ", customer.EXT_TY1).codes(ui::codesIn<TPrehledTypOdb>(this));
+    page.edit("Typ odběratele pro určení mn. slev", customer.EXT_TY2).codes(ui::codesIn<TPrehledTypSlevOdb>(this));
     page.edit("Středisko v účetní evidenci", customer.EXT_STR);
     addRetiredBox(page, "Starý odběratel - nepoužívat", customer.EXT_OLD);
     return account;

@@ -5,7 +5,8 @@
 /// The customer of `Data->ffOdberatele`, which the caller has put into edit and stores. A new one has no discounts.
 class TOdberateleForm : public PartnerEditor {
 public:
-    explicit TOdberateleForm(QWidget* owner);
+    /// Both lists of customers open it, each at its own offset.
+    TOdberateleForm(QWidget* owner, ui::Offset offset);
 
 private:
     /// Gives the page's last field.

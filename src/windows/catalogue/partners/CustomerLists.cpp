@@ -6,7 +6,6 @@
 #include "windows/catalogue/partners/BranchList.h"
 #include "windows/catalogue/partners/CustomerEditor.h"
 
-using ui::titled;
 using ui::wide;
 
 namespace {
@@ -21,7 +20,8 @@ struct TOdbHle : ui::SearchDialog {
 
 } // namespace
 
-CustomerList::CustomerList(QWidget* owner) : Overview(owner, "Přehled odběratelů") {
+CustomerList::CustomerList(QWidget* owner, ui::Offset editorOffset)
+    : Overview(owner, "Přehled odběratelů"), editorOffset_(editorOffset) {
     Data->ffOdberatele.findNearest(Data->ffOdberatele.KOD, QString());
     Data->GetLastOdb();
     navigator();
@@ -44,9 +44,13 @@ void CustomerList::correctCustomer() {
     if (runEditor()) storeCorrectedCustomer(customer);
 }
 
+bool CustomerList::runEditor() {
+    return TOdberateleForm(this, editorOffset_).run();
+}
+
 // ---- The picker
 
-TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner) {
+TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner, editorOffset) {
     auto& customer = Data->ffOdberatele;
     // clang-format off
     columns({customer.EXT_ICO, wide(customer.EXT_NAC), customer.EXT_MES, customer.EXT_ULI, customer.EXT_PSC,
@@ -57,12 +61,6 @@ TPrehledOdberatelu::TPrehledOdberatelu(QWidget* owner) : CustomerList(owner) {
     addEditing();
 }
 
-bool TPrehledOdberatelu::runEditor() {
-    TOdberateleForm editor(this);
-    editor.placeAt({309, 112});
-    return editor.run();
-}
-
 void TPrehledOdberatelu::done(int result) {
     Data->SetLastOdb();
     CustomerList::done(result);
@@ -70,19 +68,19 @@ void TPrehledOdberatelu::done(int result) {
 
 // ---- The overview
 
-TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner) {
+TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner, editorOffset) {
     auto& customer = Data->ffOdberatele;
     // clang-format off
     columns({customer.EXT_ICO, wide(customer.EXT_NAC), customer.EXT_ALI, customer.EXT_TEL, customer.EXT_ULI,
              customer.EXT_KOD, customer.EXT_CIS, customer.EXT_POB, customer.EXT_DIC, customer.EXT_MES, customer.EXT_PSC,
              customer.EXT_UCE, customer.EXT_BAN, customer.EXT_FAX, customer.EXT_EML, customer.EXT_MOB, customer.EXT_WWW,
              customer.EXT_POR, customer.EXT_AKT, customer.EXT_VLA, customer.EXT_POZ, customer.EXT_TYP, customer.EXT_SPL,
-             customer.EXT_CEN, titled(customer.EXT_TY1, "Typ odb."), titled(customer.EXT_TY2, "Typ slev"),
-             titled(customer.EXT_FUH, "For.Úhr."), titled(customer.EXT_FDO, "For.Dop."),
-             titled(customer.EXT_OLD, "Skryto"), titled(customer.EXT_KO1, "Kontaktní osoba"),
-             titled(customer.EXT_KO2, "Další kontakt"), titled(customer.EXT_UVM, "Úvěr rámec"),
-             titled(customer.EXT_DLU, "Dluh"), titled(customer.EXT_SLE, "Sleva"), customer.EXT_KAL,
-             titled(customer.EXT_STR, "Středisko")});
+             customer.EXT_CEN, customer.EXT_TY1, customer.EXT_TY2,
+             customer.EXT_FUH, customer.EXT_FDO,
+             customer.EXT_OLD, customer.EXT_KO1,
+             customer.EXT_KO2, customer.EXT_UVM,
+             customer.EXT_DLU, customer.EXT_SLE, customer.EXT_KAL,
+             customer.EXT_STR});
     // clang-format on
     rowCommand("F10 Pobočky", Qt::Key_F10, [this] { showBranches(); });
     addEditing();
@@ -90,14 +88,7 @@ TPrehledOdb::TPrehledOdb(QWidget* owner) : CustomerList(owner) {
     rememberHeight(WindowSize::OdbHeight);
 }
 
-bool TPrehledOdb::runEditor() {
-    TOdberateleForm editor(this);
-    editor.placeAt(this, 50, -20);
-    return editor.run();
-}
-
 void TPrehledOdb::showBranches() {
     TPrehledOdbPob branches(this, Data->ffOdberatele.EXT_KOD, Data->ffOdberatele.EXT_NAC);
-    branches.placeAt(this, 50, 50);
     branches.run();
 }

@@ -5,16 +5,19 @@
 /// The commands that both lists of `Data->ffOdberatele` have.
 class CustomerList : public Overview {
 protected:
-    explicit CustomerList(QWidget* owner);
+    /// The editor of a customer opens at `editorOffset`.
+    CustomerList(QWidget* owner, ui::Offset editorOffset);
 
     /// "F4 Oprava" and "F2 Nový".
     void addEditing();
-    /// True when the user has confirmed the row in edit.
-    virtual bool runEditor() = 0;
 
 private:
     void addCustomer();
     void correctCustomer();
+    /// True when the user has confirmed the row in edit.
+    bool runEditor();
+
+    const ui::Offset editorOffset_;
 };
 
 /// The picker. It starts on the remembered customer, and remembers the one on which it closes.
@@ -25,7 +28,8 @@ public:
     void done(int result) override;
 
 private:
-    bool runEditor() override;
+    static constexpr ui::Offset editorOffset{309, 112, ui::Anchor::Screen};
+
     /// A picker must not move the place from which the other pickers of its document are measured.
     void activated() override {}
 };
@@ -36,6 +40,7 @@ public:
     explicit TPrehledOdb(QWidget* owner);
 
 private:
-    bool runEditor() override;
+    static constexpr ui::Offset editorOffset{50, -20};
+
     void showBranches();
 };

@@ -3,7 +3,9 @@
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ListCodes.h"
 #include "windows/catalogue/items/ItemLookups.h"
+#include "windows/catalogue/partners/PricePickers.h"
 
 #include <QPushButton>
 
@@ -26,7 +28,7 @@ TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : E
     form().edit("Sleva v % na prodejní cenu", discount.SLK_SLE);
     priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN);
     form().edit("Platnost od data", discount.SLK_ODD);
-    placeAt(owner, 160, 80);
+    placeAt(offset);
 }
 
 TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discount)
@@ -34,12 +36,12 @@ TPolozkaSlevaSkupina::TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discoun
     const auto copyName = [&discount] { discount.SLS_NAC = Data->ffSortiSkup.SSK_NAC; };
     form()
         .edit("Skupina sortimentu", discount.SLS_SKU)
-        .codesAlways(itemGroupCodes({.owner = this, .offset = {180, 90}, .taken = copyName}))
+        .codesAlways(ui::codesIn<TPrehledSkupSor>(this, copyName))
         .setEnabled(isNew(discount));
     form().beside().display("", discount.SLS_NAC).plain();
     form().edit("Sleva v % na  položky ve skupině", discount.SLS_SLE);
     form().edit("Platnost od data", discount.SLS_ODD);
-    placeAt(owner, 160, 90);
+    placeAt(offset);
 }
 
 DiscountSheets::DiscountSheets(ui::Window& window, ui::Form& pages, DiscountOwner owner)

@@ -10,11 +10,15 @@ class Grid;
 
 /// A discount on one item card: the cursor's row, which is in edit. The card of a stored one cannot be changed.
 struct TPolozkaSlevaKarta : ui::Editor {
+    static constexpr ui::Offset offset{160, 80};
+
     TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount);
 };
 
 /// A discount on a group of items, likewise.
 struct TPolozkaSlevaSkupina : ui::Editor {
+    static constexpr ui::Offset offset{160, 90};
+
     TPolozkaSlevaSkupina(QWidget* owner, SlevaSkupina& discount);
 };
 

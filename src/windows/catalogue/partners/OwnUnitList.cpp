@@ -10,6 +10,8 @@ namespace {
 /// The cursor's unit, which is in edit. The code of a stored one cannot be changed.
 class TPobockaFormEdit : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{30, 20};
+
     TPobockaFormEdit(QWidget* owner, Prodejny& unit);
 
     /// Posts the unit. Throws when the discount is no number.
@@ -43,7 +45,7 @@ TPobockaFormEdit::TPobockaFormEdit(QWidget* owner, Prodejny& unit)
     form().edit("IP adresa", unit.ORG_DNS);
     form().edit("Alias jména skladu", unit.ORG_ALI);
     form().checkBox("Lokální sklad ( Povolení přecházet do tohoto skladu )", unit.ORG_LOK);
-    placeAt(owner, 30, 20);
+    placeAt(offset);
 }
 
 bool TPobockaFormEdit::confirm() {
@@ -65,7 +67,7 @@ TPrehledJednotek::TPrehledJednotek(QWidget* owner) : ListWindow(owner, "Přehled
     auto& unit = Data->ffProdejny;
     unit.use(unit.KOD);
     columns({unit.ORG_KOD, ui::titled(ui::wide(unit.ORG_NAC), "Název pobočky"), unit.ORG_ULI, unit.ORG_MES,
-             unit.ORG_PSC, unit.ORG_CEN, unit.ORG_SLE, ui::titled(unit.ORG_LOK, "Lokální"), unit.ORG_POR});
+             unit.ORG_PSC, unit.ORG_CEN, unit.ORG_SLE, unit.ORG_LOK, unit.ORG_POR});
     navigator();
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { correctUnit(); });
     command("F2 Nový", Qt::Key_F2, [this] { addUnit(); });

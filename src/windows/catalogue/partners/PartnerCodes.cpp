@@ -18,17 +18,14 @@ Choice nothingChosen(const Lookup& lookup) {
 }
 
 Choice chooseIn(ui::ListWindow&& list, const db::Field& code, const Lookup& lookup) {
-    if (lookup.anchor == Anchor::LastList)
-        list.placeAt(Data->listPosition + lookup.offset);
-    else
-        list.placeAt(lookup.owner, lookup.offset.x(), lookup.offset.y());
+    list.placeAt({lookup.offset.x(), lookup.offset.y(), lookup.anchor});
     return list.choose() ? code.asText() : nothingChosen(lookup);
 }
 
 template <class List>
-ui::Codes codesInList(const db::Field& code, const Lookup& lookup) {
-    const auto pick = [&code, lookup] { return chooseIn(List(lookup.owner), code, lookup).has_value(); };
-    return ui::codesIn(code, pick, lookup.taken);
+ui::Codes codesInList(const Lookup& lookup) {
+    const auto pick = [lookup] { return chooseIn(List(lookup.owner), List::key(), lookup).has_value(); };
+    return ui::codesIn(List::key(), pick, lookup.taken);
 }
 
 bool findCustomer(const QString& code) {
@@ -85,7 +82,7 @@ ui::Codes unrememberedSupplierCodes(const Lookup& lookup) {
 
 ui::Codes ownUnitCodes(const Lookup& lookup) {
     Data->ffProdejny.use(Data->ffProdejny.KOD);
-    return codesInList<TPrehledPobocek>(Data->ffProdejny.ORG_KOD, lookup);
+    return codesInList<TPrehledPobocek>(lookup);
 }
 
 ui::Codes priceListCodes(const Lookup& lookup, PriceListUse use) {
@@ -97,8 +94,4 @@ ui::Codes priceListCodes(const Lookup& lookup, PriceListUse use) {
         return chooseIn(TCenikyPrehled(lookup.owner, use), list.CEN_KOD, lookup);
     };
     return {.find = find, .pick = pick, .taken = lookup.taken};
-}
-
-ui::Codes itemGroupCodes(const Lookup& lookup) {
-    return codesInList<TPrehledSkupSor>(Data->ffSortiSkup.SSK_SKU, lookup);
 }

@@ -9,11 +9,12 @@
 // Outside a field, `codes.find(code)` and `codes.pick(code)` do the same without calling `taken`.
 
 #include "platform/ui/Edit.h"
+#include "platform/ui/Offset.h"
 
-/// What a picker's offset is measured from.
-enum class Anchor { Owner, LastList };
+using ui::Anchor;
 
-/// Where a code field's picker opens, and what its window wants to hear.
+/// Where a code field's picker opens, and what its window wants to hear. These pickers serve the code fields of many
+/// windows, so the field, not the picker, gives the offset.
 struct Lookup {
     QWidget* owner;
     QPoint offset;
@@ -44,6 +45,3 @@ enum class PriceListUse { Any, Sale, Rent };
 
 /// On `Data->ffCeniky`, which is left without a filter.
 ui::Codes priceListCodes(const Lookup& lookup, PriceListUse use = PriceListUse::Any);
-
-/// On `Data->ffSortiSkup`.
-ui::Codes itemGroupCodes(const Lookup& lookup);

@@ -21,8 +21,13 @@ TCenikyPrehled::~TCenikyPrehled() {
     table().clearFilter();
 }
 
+const db::Field& TPrehledSkupSor::key() {
+    return Data->ffSortiSkup.SSK_SKU;
+}
+
 TPrehledSkupSor::TPrehledSkupSor(QWidget* owner)
-    : CodeList(owner, "Přehled skupin sortimentu", {Data->ffSortiSkup.SSK_SKU, wide(Data->ffSortiSkup.SSK_NAC)}) {
+    : CodeList(owner, "Přehled skupin sortimentu", {key(), wide(Data->ffSortiSkup.SSK_NAC)}) {
+    placeAt(offset);
     setChoosing(true);
     grid().allowDelete();
 }

@@ -16,5 +16,8 @@ struct TCenikyPrehled : CodeList {
 
 /// The picker of item groups.
 struct TPrehledSkupSor : CodeList {
+    static constexpr ui::Offset offset{180, 90};
+    static const db::Field& key();
+
     explicit TPrehledSkupSor(QWidget* owner);
 };

@@ -19,10 +19,12 @@ struct TDodHle : ui::SearchDialog {
 };
 
 struct TZakazniciEdit : ui::Editor {
-    TZakazniciEdit(QWidget* owner, Dodavatele& supplier);
+    TZakazniciEdit(QWidget* owner, Dodavatele& supplier, ui::Offset offset);
 };
 
-TZakazniciEdit::TZakazniciEdit(QWidget* owner, Dodavatele& supplier) : Editor(owner, "ZakazniciEdit") {
+TZakazniciEdit::TZakazniciEdit(QWidget* owner, Dodavatele& supplier, ui::Offset offset)
+    : Editor(owner, "ZakazniciEdit") {
+    placeAt(offset);
     ui::Form& basics = form().page("&Základní údaje");
     basics.edit("IČO dodavatele", supplier.DOD_ICO);
     basics.edit("DIČ dodavatele", supplier.DOD_DIC);
@@ -54,7 +56,8 @@ void reportingAsLocked(const ui::Action& work) {
 
 } // namespace
 
-SupplierList::SupplierList(QWidget* owner) : Overview(owner, "Přehled dodavatelů") {
+SupplierList::SupplierList(QWidget* owner, ui::Offset editorOffset)
+    : Overview(owner, "Přehled dodavatelů"), editorOffset_(editorOffset) {
     navigator();
     command("F5 Hledej", Qt::Key_F5, [this] { TDodHle(this, Data->ffDodavatele).run(); });
     statusBar();
@@ -76,12 +79,11 @@ void SupplierList::correctSupplier() {
 }
 
 void SupplierList::runEditor() {
-    TZakazniciEdit editor(this, Data->ffDodavatele);
-    editor.placeAt(editorCorner());
+    TZakazniciEdit editor(this, Data->ffDodavatele, editorOffset_);
     if (editor.run()) table().post();
 }
 
-TPrehledZakazniku::TPrehledZakazniku(QWidget* owner) : SupplierList(owner) {
+TPrehledZakazniku::TPrehledZakazniku(QWidget* owner) : SupplierList(owner, editorOffset) {
     auto& supplier = Data->ffDodavatele;
     columns({supplier.DOD_ICO, supplier.DOD_DIC, wide(supplier.DOD_FIR), supplier.DOD_JME, supplier.DOD_TEL,
              supplier.DOD_NAC, supplier.DOD_ULI, supplier.DOD_MES, supplier.DOD_PSC, supplier.DOD_STA, supplier.DOD_FAX,
@@ -93,7 +95,7 @@ TPrehledZakazniku::TPrehledZakazniku(QWidget* owner) : SupplierList(owner) {
     rememberHeight(WindowSize::VstHeight);
 }
 
-TPrehledDodav::TPrehledDodav(QWidget* owner) : SupplierList(owner) {
+TPrehledDodav::TPrehledDodav(QWidget* owner) : SupplierList(owner, editorOffset) {
     auto& supplier = Data->ffDodavatele;
     Data->GetLastDod();
     columns({supplier.DOD_ICO, supplier.DOD_DIC, wide(supplier.DOD_FIR), supplier.DOD_TEL, supplier.DOD_EML,

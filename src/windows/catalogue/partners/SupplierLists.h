@@ -5,15 +5,17 @@
 /// The commands that both lists of `Data->ffDodavatele` have. No right guards them.
 class SupplierList : public Overview {
 protected:
-    explicit SupplierList(QWidget* owner);
+    /// The editor of a supplier opens at `editorOffset`.
+    SupplierList(QWidget* owner, ui::Offset editorOffset);
 
     void addSupplier();
     /// In an empty list it makes the first supplier.
     void correctSupplier();
-    virtual QPoint editorCorner() const = 0;
 
 private:
     void runEditor();
+
+    const ui::Offset editorOffset_;
 };
 
 /// The picker. It shows the suppliers in the order and on the row where it finds them.
@@ -22,7 +24,8 @@ public:
     explicit TPrehledZakazniku(QWidget* owner);
 
 private:
-    QPoint editorCorner() const override { return {287, 129}; }
+    static constexpr ui::Offset editorOffset{287, 129, ui::Anchor::Screen};
+
     /// A picker must not move the place from which the other pickers of its document are measured.
     void activated() override {}
 };
@@ -33,5 +36,5 @@ public:
     explicit TPrehledDodav(QWidget* owner);
 
 private:
-    QPoint editorCorner() const override { return pos() + QPoint(50, -20); }
+    static constexpr ui::Offset editorOffset{50, -20};
 };

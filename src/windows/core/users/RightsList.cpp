@@ -8,6 +8,7 @@
 
 TPrehledPravUzi::TPrehledPravUzi(QWidget* parent, const RightsOwner& owner)
     : ListWindow(parent, owner.isUser ? "Přehled práv uživatele" : "Přehled práv skupiny uživatelů"), owner_(owner) {
+    placeAt(offset);
     readRights();
     columns({ui::wide(line_.name), line_.source, line_.isGranted});
     navigator();

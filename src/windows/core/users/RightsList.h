@@ -6,6 +6,8 @@
 /// Every right, as it stands for a user or for a group.
 class TPrehledPravUzi : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{-40, 50};
+
     TPrehledPravUzi(QWidget* parent, const RightsOwner& owner);
 
 private:

@@ -6,6 +6,7 @@
 #include "windows/core/users/UserLists.h"
 
 TUsrPolEdit::TUsrPolEdit(QWidget* owner) : Editor(owner, "Editace položky uživatele", {.confirm = "Zapis"}) {
+    placeAt(offset);
     Uzivatele& user = Data->ffUzivatele;
     form().edit("Kod uživatele", user.USR_KOD);
     form().edit("Logovací jméno do OS", user.USR_LNA).upperCase();
@@ -14,9 +15,7 @@ TUsrPolEdit::TUsrPolEdit(QWidget* owner) : Editor(owner, "Editace položky uživ
     form().edit("Telefon", user.USR_TEL);
     form().edit("Email", user.USR_EML);
     form().edit("Iniciály uživatele", user.USR_INI);
-    form()
-        .edit("Uživatelská skupina", user.USR_GRP)
-        .codes(ui::codesIn<TPrehledSkupUziv>(Data->ffUzivSkup.UGR_KOD, this, {190, 80}));
+    form().edit("Uživatelská skupina", user.USR_GRP).codes(ui::codesIn<TPrehledSkupUziv>(this));
 }
 
 /// With nothing typed, a user keeps his password, and a new one gets the empty password.

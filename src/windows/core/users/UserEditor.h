@@ -5,6 +5,8 @@
 /// Edits the current row of Data->ffUzivatele.
 class TUsrPolEdit : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{70, 30};
+
     explicit TUsrPolEdit(QWidget* owner);
 
 private:

@@ -9,7 +9,6 @@ namespace {
 
 void showRights(QWidget* list, const RightsOwner& owner) {
     TPrehledPravUzi rights(list, owner);
-    rights.placeAt(list, -40, 50);
     rights.run();
 }
 
@@ -32,13 +31,17 @@ TPrehledUzivatelu::TPrehledUzivatelu(QWidget* owner) : ListWindow(owner, "Přehl
 
 void TPrehledUzivatelu::editUser() {
     TUsrPolEdit editor(this);
-    editor.placeAt(this, 70, 30);
     editor.runOn(table());
 }
 
+const db::Field& TPrehledSkupUziv::key() {
+    return Data->ffUzivSkup.UGR_KOD;
+}
+
 TPrehledSkupUziv::TPrehledSkupUziv(QWidget* owner) : ListWindow(owner, "Přehled skupin uživatelů") {
+    placeAt(offset);
     UzivSkup& group = Data->ffUzivSkup;
-    columns({group.UGR_KOD, ui::wide(group.UGR_NAC)});
+    columns({key(), ui::wide(group.UGR_NAC)});
     navigator();
     rowCommand("F10 Práva", Qt::Key_F10, [this, &group] { showRights(this, RightsOwner::ofGroup(group.UGR_KOD)); });
 }

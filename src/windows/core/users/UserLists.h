@@ -14,5 +14,8 @@ private:
 /// The groups of users, which come with the database.
 class TPrehledSkupUziv : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{190, 80};
+    static const db::Field& key();
+
     explicit TPrehledSkupUziv(QWidget* owner);
 };
