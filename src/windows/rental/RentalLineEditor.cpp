@@ -10,9 +10,6 @@ namespace {
 constexpr int countDigits = 6;
 constexpr int figureColumns = 10;
 
-constexpr QPoint newLineOffset(250, 35);
-constexpr QPoint correctionOffset(50, 35);
-
 } // namespace
 
 RentalLineEditor::RentalLineEditor(QWidget* owner, const Line& line, const QString& priceList)
@@ -43,7 +40,7 @@ ui::Display& RentalLineEditor::figure(const QString& label) {
 }
 
 bool RentalLineEditor::enterNew() {
-    placeAt(parentWidget(), newLineOffset.x(), newLineOffset.y());
+    placeAt(newLineOffset);
     return run();
 }
 
@@ -53,7 +50,7 @@ bool RentalLineEditor::enterCorrection() {
     card_.setEnabled(false);
     takeFigures(item);
     focus(*count_);
-    placeAt(parentWidget(), correctionOffset.x(), correctionOffset.y());
+    placeAt(correctionOffset);
     return run();
 }
 

@@ -43,6 +43,8 @@ protected:
     virtual void showFigures(const Sortiment& item) = 0;
 
 private:
+    static constexpr ui::Offset newLineOffset{250, 35}, correctionOffset{50, 35};
+
     bool confirm() override;
     void takeItem();
     void takeFigures(const Sortiment& item);

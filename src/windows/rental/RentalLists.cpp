@@ -8,14 +8,6 @@
 #include "windows/core/PrintDialog.h"
 #include "windows/rental/RentalWindows.h"
 
-namespace {
-
-constexpr QPoint newDocumentOffset(35, 35);
-constexpr QPoint storedDocumentOffset(35, 0);
-constexpr QPoint supplementOffset(50, 50);
-
-} // namespace
-
 RentalList::RentalList(QWidget* owner, const RentalKind& kind)
     : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
     RentalHeader& header = kind.header;
@@ -41,9 +33,9 @@ void RentalList::editDocument() {
     if (takePriceMode(*Data, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
 }
 
-void RentalList::runWindow(QPoint offset) {
+void RentalList::runWindow(ui::Offset offset) {
     RentalWindow window(this, kind_);
-    window.placeAt(this, offset.x(), offset.y());
+    window.placeAt(offset);
     window.edit();
 }
 
@@ -58,6 +50,6 @@ void RentalList::editSupplement() {
     ui::Editor editor(this, kind_.supplementTitle);
     editor.form().edit("Číslo zakázky", kind_.header.HLA_DO3);
     editor.form().checkBox("Vyúčtovat manipulační náklady", kind_.header.HLA_MAN);
-    editor.placeAt(this, supplementOffset.x(), supplementOffset.y());
+    editor.placeAt(supplementOffset);
     editor.runOn(kind_.header);
 }

@@ -14,7 +14,9 @@ private:
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;
-    void runWindow(QPoint offset);
+    static constexpr ui::Offset newDocumentOffset{35, 35}, storedDocumentOffset{35, 0}, supplementOffset{50, 50};
+
+    void runWindow(ui::Offset offset);
     void editSupplement();
 
     RentalKind kind_;

@@ -8,11 +8,13 @@
 
 namespace {
 
-constexpr QPoint pickerOffset(340, 140);
-
 struct TTypVydeje : CodeList {
+    static constexpr ui::Offset offset{340, 140, ui::Anchor::LastList};
+
     TTypVydeje(QWidget* owner, TypVydeje& type)
-        : CodeList(owner, "Typy výdeje", {type.TYP_TYP, ui::wide(type.TYP_NAC)}) {}
+        : CodeList(owner, "Typy výdeje", {type.TYP_TYP, ui::wide(type.TYP_NAC)}) {
+        placeAt(offset);
+    }
 };
 
 } // namespace
@@ -23,8 +25,6 @@ ui::Codes transferTypeCodes(QWidget* owner, const QString& group) {
     types->use(types->KEY);
     types->setFilter([&type = *types, group] { return type.TYP_SEL == group; });
     return ui::codesIn(types->TYP_TYP, [owner, types] {
-        TTypVydeje picker(owner, *types);
-        picker.placeAt(Data->listPosition + pickerOffset);
-        return picker.choose();
+        return TTypVydeje(owner, *types).choose();
     });
 }

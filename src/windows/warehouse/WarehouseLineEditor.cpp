@@ -15,6 +15,7 @@ constexpr int figureColumns = 12;
 
 WarehouseLineEditor::WarehouseLineEditor(QWidget* owner, const WarehouseKind& kind, WarehouseLine& line)
     : Editor(owner, kind.lineTitle), line_(line) {
+    placeAt(offset);
     DocumentLines& row = line.row();
     card_ = &itemField(form().edit("Karta sort.", row.DOK_KAV), [this] {
         line_.takeItem(Data->ffSortiment);

@@ -12,6 +12,8 @@ public:
     bool edit();
 
 private:
+    static constexpr ui::Offset offset{250, 45, ui::Anchor::LastList};
+
     void addStockFigures(StockShown shown);
     bool prepareCorrection();
     // The stock as it would be without this line.

@@ -38,7 +38,7 @@ void WarehouseList::loadLines() const {
 
 void WarehouseList::runWindow() {
     WarehouseWindow window(this, kind_);
-    window.placeAt(this, 35, 40);
+    window.placeAt(documentOffset);
     window.edit();
 }
 

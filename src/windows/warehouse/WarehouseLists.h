@@ -9,6 +9,8 @@ protected:
     WarehouseList(QWidget* owner, const WarehouseKind& kind);
 
 private:
+    static constexpr ui::Offset documentOffset{35, 40};
+
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr QPoint partnerPickerOffset(0, 90);
-constexpr QPoint lineEditorOffset(250, 45);
 
 ui::Columns lineColumns(DocumentLines& line) {
     return {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_NC1, line.DOK_KUS, line.DOK_NCC,
@@ -76,7 +75,6 @@ bool WarehouseWindow::isHeaderComplete() const {
 void WarehouseWindow::editLine() {
     WarehouseLine line(*Data, kind_.rules, kind_.header, Data->DokladObsah);
     WarehouseLineEditor editor(this, kind_, line);
-    editor.placeAt(Data->listPosition + lineEditorOffset);
     if (editor.edit()) line.post();
 }
 
