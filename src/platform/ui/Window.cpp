@@ -129,20 +129,23 @@ void Window::addToBar(QWidget* widget) {
 }
 
 QPushButton& Window::button(const QString& caption, Action command) {
-    return addButton(*buttons_, caption, [this, command] { perform(command); });
+    const int beforeCancel = cancelButton_ && !cancelsFirst_ ? buttons_->indexOf(cancelButton_) : -1;
+    return addButton(
+        *buttons_, caption, [this, command] { perform(command); }, beforeCancel);
 }
 
 QPushButton& Window::cancelButton(const QString& caption) {
-    QPushButton& button = addButton(*buttons_, caption, [this] { leaveByEscape(); });
+    QPushButton& button = addButton(
+        *buttons_, caption, [this] { leaveByEscape(); }, cancelsFirst_ ? 0 : -1);
     cancelButton_ = &button;
     return button;
 }
 
-QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, Action action) {
+QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, Action action, int position) {
     auto* button = new QPushButton(caption, bar_);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, std::move(action));
-    side.addWidget(button);
+    side.insertWidget(position, button);
     return *button;
 }
 

@@ -20,12 +20,16 @@
 /// started; from then on it is stored, and locked against the windows of other stations.
 class DocumentWindow : public ui::Window {
 public:
+    /// Whether F8 closes the window also when its print dialog is cancelled.
+    enum class CancelledPrint { KeepsOpen, Closes };
+
     /// Runs the window on the header that its list has appended or put into edit, and posts what was typed into it
     /// last. False for a document that never took a number: that one is left for the list to cancel.
     bool edit();
 
 protected:
-    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series);
+    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series,
+                   CancelledPrint cancelledPrint);
 
     // ---- Parts
 
@@ -48,8 +52,8 @@ protected:
     // is shown as "Osetreni vyjimky". They leave the header in edit.
     virtual void addLine() = 0;
     virtual void correctLine() = 0;
-    /// The window closes afterwards.
-    virtual void printDocument() = 0;
+    /// False when the print dialog was cancelled. The window closes afterwards, or else as CancelledPrint says.
+    virtual bool printDocument() = 0;
 
     /// Until the document has its number.
     bool isNew() const;
@@ -64,6 +68,7 @@ private:
 
     DocumentHeader& header_;
     Series series_;
+    CancelledPrint cancelledPrint_;
     std::optional<db::EditLock> lock_; ///< of a document numbered here; the list holds that of an older one
     ui::Grid* grid_ = nullptr;
     ui::Form* footer_ = nullptr;

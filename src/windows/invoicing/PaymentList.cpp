@@ -18,7 +18,7 @@ struct TPrehledTypPlateb : CodeList {
 class TUhradaForm : public ui::Editor {
 public:
     TUhradaForm(QWidget* owner, Vypisy& payment, InvoiceHeader* invoice)
-        : Editor(owner, "Uhrada dokladu", {.cancelFirst = true}), payment_(payment), invoice_(invoice) {
+        : Editor(owner, "Uhrada dokladu"), payment_(payment), invoice_(invoice) {
         form()
             .edit("Typ úhrady", payment.VYP_TYP)
             .codesAlways(ui::codesIn<TPrehledTypPlateb>(Data->ffTypPlatby.BPT_KOD, this, {40, 45}));

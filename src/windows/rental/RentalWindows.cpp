@@ -8,8 +8,8 @@
 #include "windows/rental/LineEditors.h"
 
 RentalWindow::RentalWindow(QWidget* owner, RentalHeader& header, const Kind& kind)
-    : DocumentWindow(owner, kind.title, header, kind.series), partner_(partnerForm_, header, kind.branchPriceList),
-      header_(header) {
+    : DocumentWindow(owner, kind.title, header, kind.series, CancelledPrint::KeepsOpen),
+      partner_(partnerForm_, header, kind.branchPriceList), header_(header) {
     DocumentLines& line = Data->DokladObsah;
     if (!isNew()) {
         GetDokladZap(Data->database, line, header.HLA_DO1, kind.document, header.HLA_CEN);
@@ -78,8 +78,9 @@ std::unique_ptr<RentalLineEditor> TDokladZapujcka::lineEditor() {
     return std::make_unique<TPujPolEdit>(this, DataPujc->ffPujcky);
 }
 
-void TDokladZapujcka::printDocument() {
-    if (partner_.isChosen()) TDataSestavy(*Data).print(rentalContract(*Data, DataPujc->ffPujcky, Data->DokladObsah));
+bool TDokladZapujcka::printDocument() {
+    return !partner_.isChosen() ||
+           TDataSestavy(*Data).print(rentalContract(*Data, DataPujc->ffPujcky, Data->DokladObsah));
 }
 
 TDokladZapVratka::TDokladZapVratka(QWidget* owner)
@@ -96,6 +97,7 @@ std::unique_ptr<RentalLineEditor> TDokladZapVratka::lineEditor() {
     return std::make_unique<TZapVraPolEdit>(this, DataPujc->ffZapVratky);
 }
 
-void TDokladZapVratka::printDocument() {
-    if (partner_.isChosen()) TDataSestavy(*Data).print(rentalReturn(*Data, DataPujc->ffZapVratky, Data->DokladObsah));
+bool TDokladZapVratka::printDocument() {
+    return !partner_.isChosen() ||
+           TDataSestavy(*Data).print(rentalReturn(*Data, DataPujc->ffZapVratky, Data->DokladObsah));
 }

@@ -52,7 +52,7 @@ public:
 private:
     RentalLines& posting() override { return lines_; }
     std::unique_ptr<RentalLineEditor> lineEditor() override;
-    void printDocument() override;
+    bool printDocument() override;
 
     ContractLines lines_;
 };
@@ -65,7 +65,7 @@ public:
 private:
     RentalLines& posting() override { return lines_; }
     std::unique_ptr<RentalLineEditor> lineEditor() override;
-    void printDocument() override;
+    bool printDocument() override;
 
     ReturnLines lines_;
 };

@@ -21,8 +21,9 @@ ui::Columns lineColumns(DocumentLines& line) {
 } // namespace
 
 WarehouseWindow::WarehouseWindow(QWidget* list, const WarehouseKind& kind)
-    : DocumentWindow(list, kind.title, kind.header, kind.rules.series), kind_(kind), partnerForm_(form().column()),
-      partnerField_(partnerForm_.edit(kind.partner.label, kind.partner.code)), address_(partnerForm_) {
+    : DocumentWindow(list, kind.title, kind.header, kind.rules.series, CancelledPrint::Closes), kind_(kind),
+      partnerForm_(form().column()), partnerField_(partnerForm_.edit(kind.partner.label, kind.partner.code)),
+      address_(partnerForm_) {
     partnerField_.codes(partnerCodes(this));
     addDetails(form().column());
     lineGrid(lineColumns(Data->DokladObsah));
@@ -80,6 +81,6 @@ void WarehouseWindow::editLine() {
     if (editor.edit()) line.post();
 }
 
-void WarehouseWindow::printDocument() {
-    TDataSestavy(*Data).print(kind_.printout());
+bool WarehouseWindow::printDocument() {
+    return TDataSestavy(*Data).print(kind_.printout());
 }

@@ -37,10 +37,11 @@ struct RentalCounter : ClerkTest {
         keys.type(card + '\n' + count + "\n\n");
     }
 
-    /// Past the check box and "Storno".
+    /// By Enter alone, past the check box to "Zapiš".
     void takeBack(const QString& card, const QString& count, bool blocks = false) {
         keys.press(Qt::Key_F2);
-        keys.type(card + '\n' + count + '\n' + (blocks ? " " : "") + "\n\t\n");
+        keys.type(card + '\n' + count + '\n' + (blocks ? " " : "") + "\n\n");
+        if (keys.front().windowTitle() == lineDialog) keys.fail("Enter alone did not confirm the line");
     }
 
     void printFromTheDialog() {
