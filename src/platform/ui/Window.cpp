@@ -119,7 +119,7 @@ QPushButton& Window::command(const QString& caption, QKeyCombination key, Action
 }
 
 QPushButton& Window::command(const QString& caption, Action command) {
-    QPushButton& button = addButton(*commands_, caption, [this, command] { perform(command); });
+    QPushButton& button = addButton(*commands_, caption, -1, [this, command] { perform(command); });
     button.setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -130,18 +130,16 @@ void Window::addToBar(QWidget* widget) {
 
 QPushButton& Window::button(const QString& caption, Action command) {
     const int beforeCancel = cancelButton_ && !cancelsFirst_ ? buttons_->indexOf(cancelButton_) : -1;
-    return addButton(
-        *buttons_, caption, [this, command] { perform(command); }, beforeCancel);
+    return addButton(*buttons_, caption, beforeCancel, [this, command] { perform(command); });
 }
 
 QPushButton& Window::cancelButton(const QString& caption) {
-    QPushButton& button = addButton(
-        *buttons_, caption, [this] { leaveByEscape(); }, cancelsFirst_ ? 0 : -1);
+    QPushButton& button = addButton(*buttons_, caption, cancelsFirst_ ? 0 : -1, [this] { leaveByEscape(); });
     cancelButton_ = &button;
     return button;
 }
 
-QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, Action action, int position) {
+QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, int position, Action action) {
     auto* button = new QPushButton(caption, bar_);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, std::move(action));

@@ -109,7 +109,8 @@ private:
     bool leave(QWidget* field, QWidget* destination);
     std::vector<QWidget*> tabStops() const;
     QWidget* neighbour(bool next) const;
-    QPushButton& addButton(QBoxLayout& side, const QString& caption, Action action, int position = -1);
+    /// At that position of the side, -1 for its end.
+    QPushButton& addButton(QBoxLayout& side, const QString& caption, int position, Action action);
     void setOwner(QWidget* owner);
     void prepareToShow();
 
