@@ -23,9 +23,11 @@ bool isLandscape(Report report) {
 
 } // namespace
 
-void TDataSestavy::print(const Printout& printout, int copies) const {
+bool TDataSestavy::print(const Printout& printout, int copies) const {
     print::DestinationChooser* dialog = print::DestinationChooser::current();
-    if (const auto destination = dialog ? dialog->choose(copies) : std::nullopt) run(printout, *destination);
+    const auto destination = dialog ? dialog->choose(copies) : std::nullopt;
+    if (destination) run(printout, *destination);
+    return destination.has_value();
 }
 
 void TDataSestavy::preview(const Printout& printout) const {

@@ -13,8 +13,8 @@ class TDataSestavy {
 public:
     explicit TDataSestavy(const Station& station) : station_(station) {}
 
-    /// Through the print dialog, which offers `copies` copies.
-    void print(const Printout& printout, int copies = 1) const;
+    /// Through the print dialog, which offers `copies` copies. False when the dialog was cancelled.
+    bool print(const Printout& printout, int copies = 1) const;
     /// Straight to the preview, from which one copy can go to the main printer.
     void preview(const Printout& printout) const;
     /// To a destination that the caller has asked for. With no copies the layout does not run.

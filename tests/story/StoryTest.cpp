@@ -90,7 +90,7 @@ struct Story : testing::TestWithParam<db::Engine> {
         open("F2", rentalReturn);
         at.type(customer + "\n\n\n\n\n11.3.2024\n");
         open("F2", "Položka editace");
-        fill(frame + "\n15\n\n\t\n", rentalReturn);
+        fill(frame + "\n15\n\n\n", rentalReturn);
         open("Escape Escape", mainWindow);
     }
 
@@ -110,7 +110,7 @@ struct Story : testing::TestWithParam<db::Engine> {
     void recordPayment() {
         open("F9", "Přehled úhrad");
         open("F2", "Uhrada dokladu");
-        fill("001\nBV 17\n10.4.2024\n3448,5\n\t\n", "Přehled úhrad");
+        fill("001\nBV 17\n10.4.2024\n3448,5\n\n", "Přehled úhrad");
         open("Escape Escape", mainWindow);
     }
 };

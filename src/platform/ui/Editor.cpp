@@ -10,13 +10,13 @@
 namespace ui {
 
 Editor::Editor(QWidget* owner, const QString& title, const Buttons& buttons) : Window(owner, title) {
-    if (buttons.cancelFirst) cancellingButton_ = &cancelButton(buttons.cancel);
+    if (buttons.cancelFirst) cancelFirst();
     confirmButton_ = &button(buttons.confirm, [this] {
         if (!confirm()) return;
         if (posted_ && posted_->isEditing()) posted_->post();
         accept();
     });
-    if (!buttons.cancelFirst) cancellingButton_ = &cancelButton(buttons.cancel);
+    cancellingButton_ = &cancelButton(buttons.cancel);
 }
 
 void Editor::continues(Edit& last, Edit& next) {

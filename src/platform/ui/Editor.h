@@ -9,10 +9,11 @@ class Table;
 
 namespace ui {
 
-/// The buttons of an editor, from left to right, which is also their tab order.
+/// The buttons of an editor. The confirming one stands before the cancelling one, on the screen and in the tab order.
 struct Buttons {
     QString confirm = "Zapiš";
     QString cancel = "Storno";
+    /// Only for an editor that starts what cannot be undone: see Window::cancelFirst().
     bool cancelFirst = false;
 };
 

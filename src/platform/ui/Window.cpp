@@ -137,7 +137,7 @@ QPushButton& Window::command(const QString& caption, QKeyCombination key, Action
 }
 
 QPushButton& Window::command(const QString& caption, Action command) {
-    QPushButton& button = addButton(*commands_, caption, [this, command] { perform(command); });
+    QPushButton& button = addButton(*commands_, caption, -1, [this, command] { perform(command); });
     button.setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -147,20 +147,21 @@ void Window::addToBar(QWidget* widget) {
 }
 
 QPushButton& Window::button(const QString& caption, Action command) {
-    return addButton(*buttons_, caption, [this, command] { perform(command); });
+    const int beforeCancel = cancelButton_ && !cancelsFirst_ ? buttons_->indexOf(cancelButton_) : -1;
+    return addButton(*buttons_, caption, beforeCancel, [this, command] { perform(command); });
 }
 
 QPushButton& Window::cancelButton(const QString& caption) {
-    QPushButton& button = addButton(*buttons_, caption, [this] { leaveByEscape(); });
+    QPushButton& button = addButton(*buttons_, caption, cancelsFirst_ ? 0 : -1, [this] { leaveByEscape(); });
     cancelButton_ = &button;
     return button;
 }
 
-QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, Action action) {
+QPushButton& Window::addButton(QBoxLayout& side, const QString& caption, int position, Action action) {
     auto* button = new QPushButton(caption, bar_);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, std::move(action));
-    side.addWidget(button);
+    side.insertWidget(position, button);
     return *button;
 }
 

@@ -56,10 +56,15 @@ public:
     QPushButton& command(const QString& caption, Action command);
     /// Something else among the command buttons, such as a navigator.
     void addToBar(QWidget* widget);
-    /// A button on the right of the bar, in the tab order after all fields.
+    /// A button on the right of the bar, in the tab order after all fields. It stands before the cancelling button,
+    /// so that Enter from the last field reaches what confirms first.
     QPushButton& button(const QString& caption, Action command);
-    /// "Storno" or "Ukončení": a button that does escape(), and on the way to which no code is looked up.
+    /// "Storno" or "Ukončení": a button that does escape(), and on the way to which no code is looked up. It stands
+    /// last on the bar, and last in the tab order.
     QPushButton& cancelButton(const QString& caption);
+    /// For a window that starts what cannot be undone: the cancelling button stands first on the bar instead, so that
+    /// Enter from the last field reaches it before what starts the work. Call it before the buttons are made.
+    void cancelFirst() { cancelsFirst_ = true; }
     /// Gives Enter a meaning in one control. Shift+Enter still moves back.
     void onEnter(QWidget& control, Action command);
 
@@ -111,7 +116,8 @@ private:
     bool leave(QWidget* field, QWidget* destination);
     std::vector<QWidget*> tabStops() const;
     QWidget* neighbour(bool next) const;
-    QPushButton& addButton(QBoxLayout& side, const QString& caption, Action action);
+    /// At that position of the side, -1 for its end.
+    QPushButton& addButton(QBoxLayout& side, const QString& caption, int position, Action action);
     void setOwner(QWidget* owner);
     void prepareToShow();
 
@@ -121,6 +127,7 @@ private:
     QBoxLayout* buttons_;
     Form* form_ = nullptr;
     QWidget* cancelButton_ = nullptr;
+    bool cancelsFirst_ = false;
     std::vector<KeyCommand> keyCommands_;
     std::vector<std::pair<QWidget*, Action>> enterCommands_;
     std::vector<QWidget*> firstStops_;

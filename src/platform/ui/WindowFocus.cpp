@@ -6,11 +6,14 @@
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -54,9 +57,10 @@ std::vector<QWidget*> Window::tabStops() const {
     std::vector<QWidget*> stops;
     for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
         if (widget->window() == this && (widget == focusWidget() || isTabStop(*widget, *this))) stops.push_back(widget);
+    // The buttons of the bar in the order in which they stand, which is not always that in which they were made.
     std::ranges::stable_sort(stops, {}, [this](QWidget* stop) {
         const auto named = std::ranges::find(firstStops_, stop);
-        return std::pair(named - firstStops_.begin(), bar_->isAncestorOf(stop));
+        return std::tuple(named - firstStops_.begin(), bar_->isAncestorOf(stop), buttons_->indexOf(stop));
     });
     return stops;
 }

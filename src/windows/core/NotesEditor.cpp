@@ -14,15 +14,14 @@ constexpr int longestNote = 300;
 
 class TPoznamkyDokladu : public ui::Editor {
 public:
-    explicit TPoznamkyDokladu(const QString& document)
-        : Editor(nullptr, "Poznámky k dokladu", {.cancelFirst = true}), document_(document) {
+    explicit TPoznamkyDokladu(const QString& document) : Editor(nullptr, "Poznámky k dokladu"), document_(document) {
         memo_.limit(longestNote).setAccessibleName("Poznámka");
         body().addWidget(&memo_, 1);
         form().note("Ukončení zápisu CTRL END");
         ui::Display& count = form().display("Počet řádků  poznámky", 3).plain();
         connect(&memo_, &ui::Memo::textChanged, this, [this, &count] { count.setNum(int(memo_.lines().size())); });
         memo_.setLines(noteLines(Data->database, document));
-        key(Qt::CTRL | Qt::Key_End, [this] { focus(cancellingButton()); });
+        key(Qt::CTRL | Qt::Key_End, [this] { focus(confirmButton()); });
     }
 
 private:

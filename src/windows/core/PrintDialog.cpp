@@ -20,7 +20,7 @@ ui::ComboBox& addPrinterChoice(ui::Form& form, const QString& label, int positio
 }
 
 TVyberTiskuDokladu::TVyberTiskuDokladu(QWidget* owner, int copies)
-    : Editor(owner, "Nastavení tisku dokladu", {.confirm = "Tisk", .cancelFirst = true}),
+    : Editor(owner, "Nastavení tisku dokladu", {.confirm = "Tisk"}),
       copies_(form().edit("Počet kopii tisku dokladu", ui::Kind::Integer, copiesDigits).setNumber(copies)),
       preview_(form().checkBox("Náhled před tiskem")),
       printer_(addPrinterChoice(form(), "Vybraná tiskárna", Data->configuration.mainPrinter)) {

@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-DocumentWindow::DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series)
-    : Window(owner, title), header_(header), series_(series) {}
+DocumentWindow::DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series,
+                               CancelledPrint cancelledPrint)
+    : Window(owner, title), header_(header), series_(series), cancelledPrint_(cancelledPrint) {}
 
 bool DocumentWindow::edit() {
     if (!isNew()) focus(*grid_);
@@ -73,6 +74,5 @@ void DocumentWindow::startCorrection() {
 }
 
 void DocumentWindow::printAndClose() {
-    printDocument();
-    escape();
+    if (printDocument() || cancelledPrint_ == CancelledPrint::Closes) escape();
 }

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+/// Whether F8 closes a document's window also when its print dialog is cancelled.
+enum class CancelledPrint { KeepsOpen, Closes };
+
 /// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
 /// close, and Esc. A window declares its parts from top to bottom:
 ///
@@ -25,7 +28,8 @@ public:
     bool edit();
 
 protected:
-    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series);
+    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series,
+                   CancelledPrint cancelledPrint);
 
     // ---- Parts
 
@@ -48,8 +52,8 @@ protected:
     // is shown as "Osetreni vyjimky". They leave the header in edit.
     virtual void addLine() = 0;
     virtual void correctLine() = 0;
-    /// The window closes afterwards.
-    virtual void printDocument() = 0;
+    /// False when the print dialog was cancelled. The window closes afterwards, or else as CancelledPrint says.
+    virtual bool printDocument() = 0;
 
     /// Until the document has its number.
     bool isNew() const;
@@ -64,6 +68,7 @@ private:
 
     DocumentHeader& header_;
     Series series_;
+    CancelledPrint cancelledPrint_;
     std::optional<db::EditLock> lock_; ///< of a document numbered here; the list holds that of an older one
     ui::Grid* grid_ = nullptr;
     ui::Form* footer_ = nullptr;

@@ -24,7 +24,7 @@ public:
     static constexpr ui::Offset offset{-70, 50};
 
     TUhradaForm(QWidget* owner, Vypisy& payment, InvoiceHeader* invoice)
-        : Editor(owner, "Uhrada dokladu", {.cancelFirst = true}), payment_(payment), invoice_(invoice) {
+        : Editor(owner, "Uhrada dokladu"), payment_(payment), invoice_(invoice) {
         form().edit("Typ úhrady", payment.VYP_TYP).codesAlways(ui::codesIn<TPrehledTypPlateb>(this));
         form().edit("Číslo dokladu", payment.VYP_DO2);
         form().edit("Vystaven dne", payment.VYP_DVS);

@@ -4,8 +4,6 @@
 #include "platform/text/Numbers.h"
 #include "rental/RentalLines.h"
 
-#include <QPushButton>
-
 TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract) : RentalLineEditor(owner, contract.HLA_CEN) {
     countField("Počet vydaných kusů");
 }
@@ -24,11 +22,7 @@ void TPujPolEdit::showFigures(const Sortiment& item) {
 
 TZapVraPolEdit::TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn)
     : RentalLineEditor(owner, rentalReturn.HLA_CEN), return_(rentalReturn),
-      block_(form().checkBox("Zablokovat položku pro pronájem", Data->DokladObsah.DOK_BLO)) {
-    tabOrder({&cardField(), &count_, &block_, &cancellingButton(), &confirmButton()});
-    // In a correction "Storno" comes next, on the way to which no field is checked; a command checks it first.
-    onEnter(count_, [this] { focusNextChild(); });
-}
+      block_(form().checkBox("Zablokovat položku pro pronájem", Data->DokladObsah.DOK_BLO)) {}
 
 double TZapVraPolEdit::available(const Sortiment& item) const {
     return piecesOnRent(return_, item.SOR_KAV);

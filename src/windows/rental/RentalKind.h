@@ -7,6 +7,7 @@
 #include "rental/RentalDocuments.h"
 #include "rental/RentalLines.h"
 #include "reports/Report.h"
+#include "windows/documents/DocumentWindow.h"
 #include "windows/rental/CustomerFields.h"
 
 #include <functional>
@@ -34,6 +35,7 @@ struct RentalKind {
     QString dateLabel;
     QString numberLabel;
     bool showsPriceList = false; ///< under the customer
+    CancelledPrint cancelledPrint = CancelledPrint::KeepsOpen;
 };
 
 // Each on its header cursor of DataPujc.

@@ -7,8 +7,8 @@
 #include "windows/rental/RentalLineEditor.h"
 
 RentalWindow::RentalWindow(QWidget* owner, const RentalKind& kind)
-    : DocumentWindow(owner, kind.title, kind.header, kind.series), kind_(kind), header_(kind.header),
-      partner_(partnerForm_, kind.header, kind.branchPriceList), lines_(kind.lines(isNew())) {
+    : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.branchPriceList), lines_(kind.lines(isNew())) {
     DocumentLines& line = Data->DokladObsah;
     if (!isNew()) {
         GetDokladZap(Data->database, line, header_.HLA_DO1, kind.document, header_.HLA_CEN);
@@ -60,6 +60,7 @@ void RentalWindow::correctLine() {
     if (kind_.lineEditor(this)->enterCorrection()) (void)lines_->correct(line, previous);
 }
 
-void RentalWindow::printDocument() {
-    if (partner_.isChosen()) TDataSestavy(*Data).print(kind_.printout());
+/// A document without its customer and branch is not printed, and its window closes all the same.
+bool RentalWindow::printDocument() {
+    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
 }

@@ -19,7 +19,7 @@ private:
     void takeNumber() override;
     void addLine() override;
     void correctLine() override;
-    void printDocument() override;
+    bool printDocument() override;
 
     const RentalKind kind_;
     RentalHeader& header_;

@@ -14,7 +14,7 @@ public:
     static constexpr QPoint branchPickerOffset{90, 50};
 
     TSesHisZapForm(QWidget* owner, const QString& title)
-        : ParameterDialog(owner, title, {.cancelFirst = true}),
+        : ParameterDialog(owner, title, {}),
           customer_(form().edit("Číslo odběratele", ui::Kind::Text).columns(Data->ffOdbPob.POS_HLA.size())),
           branch_(form().beside().edit({}, ui::Kind::Text).columns(Data->ffOdbPob.POS_KOD.size())),
           name_(form().display({}, Data->ffOdberatele.EXT_NAC.size()).plain().bold()) {

@@ -2,8 +2,6 @@
 
 #include "platform/system/Clock.h"
 
-#include <QPushButton>
-
 void ParameterDialog::periodFields(const QString& fromLabel, const QString& toLabel, int daysBack) {
     from_ = &form().date(fromLabel, sys::today().addDays(-daysBack));
     to_ = &form().beside().date(toLabel, sys::today());
@@ -11,6 +9,5 @@ void ParameterDialog::periodFields(const QString& fromLabel, const QString& toLa
 
 ui::CheckBox& ParameterDialog::exportBox(const QString& caption) {
     export_ = &form().checkBox(caption);
-    onEnter(*export_, [this] { moveTo(cancellingButton()); });
     return *export_;
 }

@@ -3,14 +3,13 @@
 #include "core/Period.h"
 #include "platform/ui/Editor.h"
 
-/// "Storno" comes first, so Enter after the last control leads to it and not to "Start".
-inline const ui::Buttons stornoAndStart{.confirm = "Start", .cancelFirst = true};
+inline const ui::Buttons startAndStorno{.confirm = "Start"};
 
 /// Asks for the choices of one summary report. It writes nothing anywhere: its caller reads the choices after run()
 /// and hands them to the report's routine.
 class ParameterDialog : public ui::Editor {
 public:
-    ParameterDialog(QWidget* owner, const QString& title, const ui::Buttons& buttons = stornoAndStart)
+    ParameterDialog(QWidget* owner, const QString& title, const ui::Buttons& buttons = startAndStorno)
         : Editor(owner, title, buttons) {}
 
     /// As typed: a first day after the last is passed on.
@@ -21,7 +20,7 @@ public:
 protected:
     /// Two dates on one row: today, the first of them `daysBack` days earlier.
     void periodFields(const QString& fromLabel, const QString& toLabel = "do data", int daysBack = 0);
-    /// Unticked. Enter in it goes to "Storno".
+    /// Unticked.
     ui::CheckBox& exportBox(const QString& caption = "Export data do souboru XLS ( MS Excel )");
 
 private:

@@ -24,7 +24,5 @@ ui::Codes transferTypeCodes(QWidget* owner, const QString& group) {
     const auto types = std::make_shared<TypVydeje>(Data->database);
     types->use(types->KEY);
     types->setFilter([&type = *types, group] { return type.TYP_SEL == group; });
-    return ui::codesIn(types->TYP_TYP, [owner, types] {
-        return TTypVydeje(owner, *types).choose();
-    });
+    return ui::codesIn(types->TYP_TYP, [owner, types] { return TTypVydeje(owner, *types).choose(); });
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/documents/DocumentWindow.h"
 
 /// The other side of a document: one of the firm's units, or a supplier.
 struct WarehousePartner {
@@ -26,6 +27,7 @@ struct WarehouseKind {
     WarehouseHeader& header;
     WarehousePartner partner;
     std::function<Printout()> printout; ///< of the current header and `Data->DokladObsah`
+    CancelledPrint cancelledPrint = CancelledPrint::Closes;
 
     QString listTitle;
     DocumentRights rights;

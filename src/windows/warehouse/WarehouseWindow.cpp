@@ -20,8 +20,9 @@ ui::Columns lineColumns(DocumentLines& line) {
 } // namespace
 
 WarehouseWindow::WarehouseWindow(QWidget* list, const WarehouseKind& kind)
-    : DocumentWindow(list, kind.title, kind.header, kind.rules.series), kind_(kind), partnerForm_(form().column()),
-      partnerField_(partnerForm_.edit(kind.partner.label, kind.partner.code)), address_(partnerForm_) {
+    : DocumentWindow(list, kind.title, kind.header, kind.rules.series, kind.cancelledPrint), kind_(kind),
+      partnerForm_(form().column()), partnerField_(partnerForm_.edit(kind.partner.label, kind.partner.code)),
+      address_(partnerForm_) {
     partnerField_.codes(partnerCodes(this));
     addDetails(form().column());
     lineGrid(lineColumns(Data->DokladObsah));
@@ -78,6 +79,6 @@ void WarehouseWindow::editLine() {
     if (editor.edit()) line.post();
 }
 
-void WarehouseWindow::printDocument() {
-    TDataSestavy(*Data).print(kind_.printout());
+bool WarehouseWindow::printDocument() {
+    return TDataSestavy(*Data).print(kind_.printout());
 }

@@ -21,7 +21,7 @@ private:
     void addLine() override { editLine(); }
     void correctLine() override { editLine(); }
     void editLine();
-    void printDocument() override;
+    bool printDocument() override;
 
     const WarehouseKind& kind_;
     ui::Form& partnerForm_;

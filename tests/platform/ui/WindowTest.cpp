@@ -54,6 +54,33 @@ TEST_F(WindowTest, EnterMovesOnPastCommandButtonsAndPressesTheFocusedButton) {
     EXPECT_EQ(result, true);
 }
 
+/// On the screen and in the walk from the last field.
+TEST_F(WindowTest, TheCancellingButtonComesLastUnlessTheWindowStartsWhatCannotBeUndone) {
+    for (const bool cancelFirst : {false, true}) {
+        QStringList walk, screen;
+        keys.start([&] {
+            ui::Editor editor(nullptr, "Okno", {.confirm = "Start", .cancelFirst = cancelFirst});
+            editor.form().edit("Název");
+            editor.button("Náhled", {});
+            editor.run();
+        });
+        for (int i = 0; i < 3; ++i) {
+            keys.press(Qt::Key_Tab);
+            walk << keys.focused();
+        }
+        auto buttons = keys.front().findChildren<QPushButton*>();
+        std::ranges::sort(buttons, {}, [](const QPushButton* button) { return button->x(); });
+        for (const QPushButton* button : buttons)
+            screen << button->text();
+        keys.press(Qt::Key_Escape);
+
+        const QStringList expected =
+            cancelFirst ? QStringList{"Storno", "Start", "Náhled"} : QStringList{"Start", "Náhled", "Storno"};
+        EXPECT_EQ(walk, expected);
+        EXPECT_EQ(screen, expected);
+    }
+}
+
 TEST_F(WindowTest, EscapeTheCloseBoxAndTheCancellingButtonCancel) {
     const std::function<void()> ways[] = {[&] { keys.press(Qt::Key_Escape); }, [&] { keys.closeWindow(); },
                                           [&] { keys.click("Storno"); }};

@@ -105,8 +105,8 @@ struct NotesWindow : ClerkTest {
 
     QStringList confirm() {
         keys.press(Qt::CTRL | Qt::Key_End);
-        EXPECT_EQ(keys.focused(), "Storno");
-        keys.type("\t\n");
+        EXPECT_EQ(keys.focused(), "Zapiš");
+        keys.type("\n");
         return noteLines(database, "0000000007");
     }
 };

@@ -69,7 +69,8 @@ TEST_F(RentInvoiceKeys, AnInvoiceIsMadeAndPaidInTwoParts) {
     keys.enter("14.3.2024");
     keys.enter("241");
     keys.screenshot("payment");
-    keys.pressButton("Zapiš");
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    keys.enter();
     EXPECT_THAT(stored({"HLA_PLA"}), ElementsAre(""));
     keys.press(Qt::Key_Escape);
 

@@ -46,6 +46,32 @@ TEST_F(Contract, IsLentCorrectedPrintedAndReopenedByKeys) {
     EXPECT_THAT(rowsOf(Pujcky(database), {"HLA_DRV"}), ElementsAre("Malý"));
 }
 
+TEST_F(Contract, ACancelledPrintLeavesEitherDocumentOpenAndEnterAlonePrintsIt) {
+    for (const auto& [open, list, window] : {std::tuple(&RentalCounter::openContracts, contractList, contractWindow),
+                                             std::tuple(&RentalCounter::openReturns, returnList, returnWindow)}) {
+        SCOPED_TRACE(window.toStdString());
+        (this->*open)();
+        startDocument();
+        keys.press(Qt::Key_F8);
+        keys.press(Qt::Key_Escape);
+        keys.expectWindow(window);
+        keys.press(Qt::Key_F8);
+        keys.click("Storno");
+        keys.expectWindow(window);
+        EXPECT_TRUE(printouts.jobs.empty());
+
+        keys.press(Qt::Key_F8);
+        EXPECT_EQ(keys.focused(), "Počet kopii tisku dokladu");
+        keys.type("\n\n\n");
+        EXPECT_EQ(keys.focused(), "Tisk");
+        keys.enter();
+        keys.expectWindow(list);
+        EXPECT_EQ(printouts.jobs.size(), 1U);
+        printouts.take();
+        keys.press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Contract, TakesItsNumberWithTheFirstLineEvenAnAbandonedOne) {
     openContracts();
     keys.press(Qt::Key_F2, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Desk.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Audit.h"
 #include "support/firm/Rentals.h"
@@ -32,15 +33,24 @@ struct RentalCounter : ClerkTest {
         keys.type(customer + "\n\n");
     }
 
+    /// By Enter alone.
     void lend(const QString& card, const QString& count) {
         keys.press(Qt::Key_F2);
         keys.type(card + '\n' + count + "\n\n");
+        expectLineDialogClosed();
     }
 
-    /// Past the check box and "Storno".
+    /// By Enter alone, past the check box to "Zapiš".
     void takeBack(const QString& card, const QString& count, bool blocks = false) {
         keys.press(Qt::Key_F2);
-        keys.type(card + '\n' + count + '\n' + (blocks ? " " : "") + "\n\t\n");
+        keys.type(card + '\n' + count + '\n' + (blocks ? " " : "") + "\n\n");
+        expectLineDialogClosed();
+    }
+
+    /// By the line's "Zapiš", or by its message.
+    void expectLineDialogClosed(Keyboard::Where where = Keyboard::Where::current()) {
+        if (ui::Desk::instance().front()->windowTitle() == lineDialog)
+            keys.fail("Enter alone left the line open", where);
     }
 
     void printFromTheDialog() {

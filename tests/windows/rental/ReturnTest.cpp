@@ -24,7 +24,7 @@ TEST_F(Return, TakesBackAPartAndBlocksAPieceUnderTheNumberOfItsContract) {
     EXPECT_EQ(keys.field("Stav zápůjčky") + keys.field("DOK_BLO"), "3Ano");
     EXPECT_FALSE(keys.isEnabled("DOK_BLO"));
     keys.screenshot("return-correction");
-    keys.type("2\n\t\n");
+    keys.type("2\n\n");
     keys.screenshot("return");
     keys.press(Qt::Key_Escape);
 
@@ -62,8 +62,8 @@ TEST_F(Return, TheCountStaysWithinWhatTheBranchHasOnRent) {
     keys.enter("4");
     EXPECT_EQ(keys.focused(), "Počet vrácených kusů");
     keys.enter("3");
-    EXPECT_EQ(keys.focused(), "Storno");
-    keys.pressButton("Zapiš");
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    keys.enter();
     EXPECT_THAT(movements(), ElementsAre("001|100001|3", "002|100001|-2", "004|100001|-1"));
 }
 

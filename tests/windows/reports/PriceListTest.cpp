@@ -100,7 +100,7 @@ TEST_F(PriceListCommand, OtherTextOpensThePickerAndAChosenListSetsThePriceModeEv
     keys.enter();
     EXPECT_EQ(keys.field("Vytisknout ceny v ceníku"), "D");
 
-    keys.press(Qt::Key_Return, 3); // to the export box, to Storno, and pressing it
+    keys.click("Storno");
     expectMainWindow();
     EXPECT_EQ(station.priceMode, PriceMode::WithoutVat);
 }

@@ -87,6 +87,16 @@ TEST_F(WarehouseDocuments, ALineEnteredWithNoQuantityIsValuedWhenItIsCorrectedLa
     EXPECT_EQ(rowsOf(DodavkyPujc(database), {"HLA_NCA", "HLA_PCA"}), QStringList{"1200|2420"});
 }
 
+TEST_F(WarehouseDocuments, ACancelledPrintClosesTheDocumentAllTheSame) {
+    startDocument(issueSlips);
+    addLine(1);
+    keys.press(Qt::Key_F8);
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow("Přehled výdejek na jiný sklad - odtížení skladu");
+    EXPECT_TRUE(printouts.jobs.empty());
+    EXPECT_THAT(journal(), ElementsAre("002|-1"));
+}
+
 TEST_F(WarehouseDocuments, TheFirstStartedLineTakesTheNumberAndTheLock) {
     openList(issueSlips);
     keys.press(Qt::Key_F2, 2);

@@ -25,13 +25,13 @@ TEST_F(OverviewCommands, EachListShowsItsOwnDocuments) {
     expectMainWindow();
 }
 
-TEST_F(OverviewCommands, EnterLeadsThroughTheChoicesToStorno) {
+TEST_F(OverviewCommands, EnterLeadsThroughTheChoicesToStart) {
     openList(deliveries);
     keys.menu({"Sestavy", "Sestava dodávek"});
     keys.press(Qt::Key_Return, 4);
-    EXPECT_EQ(keys.focused(), "Storno");
+    EXPECT_EQ(keys.focused(), "Start");
     keys.enter();
-    EXPECT_TRUE(printouts.jobs.empty());
+    EXPECT_EQ(printouts.take().pageOf("Celkem dodavatel"), 0);
 
     keys.menu({"Sestavy", "Sestava dodávek"});
     keys.press(Qt::Key_Return, 2);
