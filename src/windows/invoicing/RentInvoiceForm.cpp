@@ -1,9 +1,8 @@
 #include "windows/invoicing/RentInvoiceForm.h"
 
+#include "catalogue/Terms.h"
 #include "core/DataModules.h"
 #include "invoicing/RentInvoice.h"
-#include "platform/system/Clock.h"
-#include "platform/text/Strings.h"
 #include "platform/ui/ListCodes.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/core/Pickers.h"
@@ -15,10 +14,6 @@ namespace {
 
 QString titleOf(const RentInvoiceHeader& invoice) {
     return isInternal(invoice) ? "Tvorba nájemní faktury - interní" : "Tvorba nájemní faktury - externí";
-}
-
-QDate dueIn(double days) {
-    return sys::today().addDays(qint64(days));
 }
 
 /// Puts the code into the field and takes what belongs to it; no code empties the field.
@@ -91,14 +86,7 @@ void TFakNajemForm::takeCustomer() {
     invoice_.HLA_NAC = customer.EXT_NAC;
     name_->setText(customer.EXT_NAC);
     if (!NovaFaktura) return;
-
-    const bool hasSeveralBranches = customer.EXT_CIS > 1;
-    invoice_.HLA_ODP = hasSeveralBranches ? "" : text::zeroPadded(customer.EXT_CIS, invoice_.HLA_ODP.size());
-    invoice_.HLA_DSP = dueIn(customer.EXT_SPL);
-    invoice_.HLA_FUH = customer.EXT_FUH;
-    invoice_.HLA_FDO = customer.EXT_FDO;
-    invoice_.HLA_CEN = customer.EXT_CEP;
-    invoice_.HLA_SLE = customer.EXT_SLE;
+    takeInvoiceTerms(invoice_, customer);
     Data->priceMode = PriceMode::WithoutVat;
 }
 
@@ -107,14 +95,7 @@ void TFakNajemForm::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     invoice_.HLA_NAC = branch.POS_FIR;
     name_->setText(branch.POS_FIR);
-    if (!NovaFaktura) return;
-
-    invoice_.HLA_DSP = dueIn(branch.POS_SPL);
-    invoice_.HLA_FUH = branch.POS_FUH;
-    invoice_.HLA_FDO = branch.POS_FDO;
-    invoice_.HLA_CEN = branch.POS_CEP;
-    invoice_.HLA_SLE = branch.POS_SLE;
-    invoice_.HLA_DO2 = branch.POS_SML;
+    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, {.branchListApplies = true, .branchTermsReplace = true});
 }
 
 /// What is changed here belongs to the branch, and stays even if the invoice is cancelled.
