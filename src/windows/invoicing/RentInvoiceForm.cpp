@@ -25,8 +25,7 @@ void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& 
 } // namespace
 
 TFakNajemForm::TFakNajemForm(QWidget* owner, RentInvoiceHeader& invoice)
-    : Editor(owner, titleOf(invoice), {.cancelFirst = true}), invoice_(invoice),
-      NovaFaktura(invoice.state() == db::State::Inserting) {
+    : Editor(owner, titleOf(invoice)), invoice_(invoice), NovaFaktura(invoice.state() == db::State::Inserting) {
     addCustomerFields();
     addTermFields();
     if (isInternal(invoice)) putDiscountsLast();
@@ -47,7 +46,7 @@ void TFakNajemForm::addCustomerFields() {
     branch_.edit = &form().beside().edit("", invoice_.HLA_ODP).codes(branch_.codes);
     branch_.edit->onLookup([this] { take(*branch_.edit, branch_.codes, branch_.codes.pick({})); });
     branch_.edit->onExit([this] { discounts_->setEnabled(true); });
-    discounts_ = &form().beside().button("F9 Slevy", [this] { editDiscounts(); });
+    discounts_ = &form().beside().windowButton("F9 Slevy", [this] { editDiscounts(); });
     discounts_->setEnabled(false);
     name_ = &form().display("", invoice_.HLA_NAC.size()).plain().bold();
 }
@@ -76,7 +75,7 @@ void TFakNajemForm::addTermFields() {
 }
 
 void TFakNajemForm::putDiscountsLast() {
-    QList<QWidget*> before = form().findChildren<QWidget*>() << &cancellingButton() << &confirmButton();
+    QList<QWidget*> before = form().findChildren<QWidget*>() << &confirmButton() << &cancellingButton();
     before.removeOne(discounts_);
     tabOrder({before.begin(), before.end()});
 }
