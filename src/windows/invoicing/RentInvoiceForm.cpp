@@ -84,9 +84,7 @@ void TFakNajemForm::takeCustomer() {
     const Odberatele& customer = Data->ffOdberatele;
     invoice_.HLA_NAC = customer.EXT_NAC;
     name_->setText(customer.EXT_NAC);
-    if (!NovaFaktura) return;
-    takeInvoiceTerms(invoice_, customer);
-    Data->priceMode = PriceMode::WithoutVat;
+    if (NovaFaktura) takeInvoiceTerms(invoice_, customer);
 }
 
 /// The branch's terms replace the customer's even where they are empty.

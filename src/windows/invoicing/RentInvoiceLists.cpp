@@ -39,11 +39,11 @@ void RentInvoiceList::newDocument() {
 }
 
 void RentInvoiceList::editDocument() {
-    if (takePriceMode(*Data, invoice_.HLA_CEN)) askAndCompute();
+    if (isPriceList(Data->database, invoice_.HLA_CEN)) askAndCompute();
 }
 
 void RentInvoiceList::printDocument() {
-    if (takePriceMode(*Data, invoice_.HLA_CEN)) preview();
+    if (isPriceList(Data->database, invoice_.HLA_CEN)) preview();
 }
 
 void RentInvoiceList::askAndCompute() {

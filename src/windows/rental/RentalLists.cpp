@@ -37,7 +37,7 @@ void RentalList::newDocument() {
 }
 
 void RentalList::editDocument() {
-    if (takePriceMode(*Data, header_.HLA_CEN)) runWindow(storedDocumentOffset);
+    if (isPriceList(Data->database, header_.HLA_CEN)) runWindow(storedDocumentOffset);
 }
 
 void RentalList::runWindow(QPoint offset) {
@@ -48,7 +48,8 @@ void RentalList::runWindow(QPoint offset) {
 
 void RentalList::printDocument() {
     const auto destination = TVyberTiskuDokladu(this).choose();
-    if (destination && takePriceMode(*Data, header_.HLA_CEN)) TDataSestavy(*Data).run(loadPrintout(), *destination);
+    if (destination && isPriceList(Data->database, header_.HLA_CEN))
+        TDataSestavy(*Data).run(loadPrintout(), *destination);
 }
 
 void RentalList::editSupplement(const QString& title) {

@@ -1,7 +1,6 @@
 #include "windows/warehouse/WarehouseLists.h"
 
 #include "catalogue/DocumentLoaders.h"
-#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -33,9 +32,7 @@ std::vector<ui::SearchBy> searchesOf(SupplierHeader& header, const QString& byNu
 } // namespace
 
 WarehouseList::WarehouseList(QWidget* owner, const QString& title, const WarehouseKind& kind, DocumentRights rights)
-    : DocumentList(owner, title, kind.header, rights), kind_(kind) {
-    Data->priceMode = priceModeOfFirstList(Data->database).value_or(Data->priceMode);
-}
+    : DocumentList(owner, title, kind.header, rights), kind_(kind) {}
 
 void WarehouseList::newDocument() {
     kind_.day = sys::today();
