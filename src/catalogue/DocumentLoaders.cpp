@@ -58,7 +58,7 @@ struct Share {
     double net;
     double stockValue;
     double rate;
-    double price; ///< the sale value in the station's price mode
+    double price; ///< the sale value in the price mode of warehouse documents
     double vat;
 };
 
@@ -78,7 +78,8 @@ Share shareOf(const Journal& row, const Reading& reading, PriceMode mode) {
 class Loader {
 public:
     Loader(Station& station, Ledger ledger, DocumentLines& lines)
-        : station_(station), journal_(journalOf(station.database, ledger)), item_(station.database), lines_(lines) {
+        : mode_(warehousePriceMode(station)), journal_(journalOf(station.database, ledger)), item_(station.database),
+          lines_(lines) {
         for (const DocumentLines& line : db::each(lines_))
             lineOf_.try_emplace({line.DOK_KAV, line.DOK_IND}, line.bookmark());
     }
@@ -100,7 +101,7 @@ public:
                 lines_.edit();
             else
                 startLine(row, number);
-            const Share share = shareOf(row, *reading, station_.priceMode);
+            const Share share = shareOf(row, *reading, mode_);
             add(share);
             complete(share);
             lines_.post();
@@ -130,7 +131,7 @@ private:
         lines_.DOK_NC1 = lines_.DOK_NCC / lines_.DOK_KUS;
     }
 
-    Station& station_;
+    PriceMode mode_;
     std::unique_ptr<Journal> journal_;
     Sortiment item_;
     DocumentLines& lines_;
@@ -157,11 +158,12 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
     }
 
     double financialDiscounts = 0;
+    const PriceMode mode = warehousePriceMode(station);
     FaktSlevy discounts(station.database);
     for (const FaktSlevy& discount : db::each(discounts, discounts.DO1, number)) {
         if (discount.FAS_ROZ) continue;
         if (discount.FAS_DPH) {
-            const Taxed amount = splitVat(discount.FAS_SLE, discount.FAS_DAN, station.priceMode);
+            const Taxed amount = splitVat(discount.FAS_SLE, discount.FAS_DAN, mode);
             vat.add(station.configuration, discount.FAS_DAN, -amount);
             gross -= amount.base + amount.tax;
         } else {
@@ -208,13 +210,14 @@ void GetDobropis(Station& station, DocumentLines& lines, const QString& number, 
 }
 
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups) {
+    const PriceMode mode = warehousePriceMode(station);
     Denik journal(station.database);
     Sortiment item(station.database);
     double value = 0;
     for (const Denik& row : db::each(journal, journal.DOK, number)) {
         if (!isListed(row.DEN_OPE, operations) || !item.find(item.KAV, row.DEN_KAV)) continue;
         if (isListed(item.SOR_SKU.trimmed(), skippedGroups)) continue;
-        value -= station.priceMode == PriceMode::WithVat ? withVat(row.DEN_HPC, row.DEN_DAN) : row.DEN_HPC.get();
+        value -= mode == PriceMode::WithVat ? withVat(row.DEN_HPC, row.DEN_DAN) : row.DEN_HPC.get();
     }
     return value;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Documents that keep no lines of their own get them back from the journal: one line for each card and variant, in
-// the order of entry, with outgoing quantities shown as positive and values in the station's price mode.
+// the order of entry, with outgoing quantities shown as positive and values in the price mode of warehouse documents.
 // The loaders add to what `lines` holds; empty it first to get one document.
 
 #include "catalogue/DocumentKind.h"

@@ -27,27 +27,29 @@ DocumentTotals sumOfLines(Station& station, Ledger ledger, const QString& number
     else
         GetDokladPujc(station, lines, number, kind);
 
+    const PriceMode mode = warehousePriceMode(station);
     DocumentTotals totals;
     for (const DocumentLines& line : db::each(lines)) {
         totals.NCA += line.DOK_NCC;
-        totals.PCA += grossPrice(line.DOK_PCC, line.DOK_DAN, station.priceMode);
+        totals.PCA += grossPrice(line.DOK_PCC, line.DOK_DAN, mode);
         // A delivery is taxed on what the supplier charges.
         totals.add(station.configuration, line.DOK_DAN,
                    kind == DocumentKind::Delivery ? splitVat(line.DOK_NCC, line.DOK_DAN, PriceMode::WithoutVat)
-                                                  : splitVat(line.DOK_PCC, line.DOK_DAN, station.priceMode));
+                                                  : splitVat(line.DOK_PCC, line.DOK_DAN, mode));
     }
     return totals;
 }
 
 void subtractInvoiceDiscounts(Station& station, const QString& number, DocumentTotals& totals) {
+    const PriceMode mode = warehousePriceMode(station);
     FaktSlevy discounts(station.database);
     for (const FaktSlevy& discount : db::each(discounts, discounts.DO1, number)) {
         if (!discount.FAS_DPH) {
             totals.SBD += discount.FAS_SLE;
         } else if (!discount.FAS_ROZ) {
-            Taxed amount = splitVat(discount.FAS_SLE, discount.FAS_DAN, station.priceMode);
+            Taxed amount = splitVat(discount.FAS_SLE, discount.FAS_DAN, mode);
             amount.tax = RoundUp01(amount.tax);
-            if (station.priceMode == PriceMode::WithVat) amount.base = discount.FAS_SLE - amount.tax;
+            if (mode == PriceMode::WithVat) amount.base = discount.FAS_SLE - amount.tax;
             totals.add(station.configuration, discount.FAS_DAN, -amount);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The totals of a document, computed from its journal rows in the station's price mode. No header is changed.
-// A return to a supplier has none: all is 0.
+// The totals of a document, computed from its journal rows in the price mode of warehouse documents. No header is
+// changed. A return to a supplier has none: all is 0.
 
 #include "catalogue/DocumentKind.h"
 #include "catalogue/VatTotals.h"

@@ -47,16 +47,14 @@ std::optional<PriceMode> priceModeOf(db::Database& database, const QString& lett
     return modeOf(list);
 }
 
-bool takePriceMode(Station& station, const QString& letter) {
-    const std::optional<PriceMode> mode = priceModeOf(station.database, letter);
-    if (mode) station.priceMode = *mode;
-    return mode.has_value();
-}
-
 std::optional<PriceMode> priceModeOfFirstList(db::Database& database) {
     Ceniky list(database);
     if (!list.first()) return {};
     return modeOf(list);
+}
+
+PriceMode warehousePriceMode(Station& station) {
+    return priceModeOfFirstList(station.database).value_or(station.configuration.priceMode);
 }
 
 double netPrice(double price, double vatRate, PriceMode mode) {

@@ -29,10 +29,15 @@ double priceOf(const Sortiment& item, const QString& letter);
 
 /// Whether the prices of a list include VAT; nothing when no list has exactly this letter.
 std::optional<PriceMode> priceModeOf(db::Database& database, const QString& letter);
-/// Makes it the station's price mode. False, with no change, when there is no such list.
-bool takePriceMode(Station& station, const QString& letter);
-/// That of the first list, by which warehouse documents go; nothing when there is no list.
+/// A document whose price list is gone neither opens nor prints.
+inline bool isPriceList(db::Database& database, const QString& letter) {
+    return priceModeOf(database, letter).has_value();
+}
+/// That of the first list; nothing when there is no list.
 std::optional<PriceMode> priceModeOfFirstList(db::Database& database);
+/// Warehouse documents, with their totals and the documents of the shop, go by the first list, and without any by the
+/// configured mode.
+PriceMode warehousePriceMode(Station& station);
 
 /// A price as it is entered and shown in that mode, without and with VAT.
 double netPrice(double price, double vatRate, PriceMode mode);

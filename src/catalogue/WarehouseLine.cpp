@@ -84,7 +84,7 @@ bool WarehouseLine::writeMovement() {
                                         .variant = line_.DOK_IND,
                                         .document = header_.HLA_DO1,
                                         .operation = rules_.operation,
-                                        .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, station_.priceMode),
+                                        .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, warehousePriceMode(station_)),
                                         .vatRate = line_.DOK_DAN,
                                         .count = rules_.direction * line_.DOK_KUS - postedChange()});
 }

@@ -99,7 +99,7 @@ struct Configuration {
 
     VatRates vat{21, 15, 0};                  ///< Dan22, Dan05, Dan00
     VatRates previousVat{20, 14, 0};          ///< DanOld22, DanOld05, DanOld00
-    PriceMode priceMode = PriceMode::WithVat; ///< ZakladniCenySDPH: the mode that the station starts in
+    PriceMode priceMode = PriceMode::WithVat; ///< ZakladniCenySDPH: for warehouse documents without a price list
     QString currency = "Kč";                  ///< Mena
     /// UserRequestType: the installation variant, 0 to 6, as stored. Only traits() reads it.
     int userRequestType = 0;

@@ -14,7 +14,6 @@ namespace {
 
 void takeConfiguration(Station& station, const Configuration& configuration) {
     station.configuration = configuration;
-    station.priceMode = configuration.priceMode;
     station.warehouse = configuration.shop;
 }
 

@@ -22,8 +22,6 @@ struct Station {
     Configuration configuration;
     User user;
 
-    /// Starts as configured; a document sets it from its price list.
-    PriceMode priceMode = PriceMode::WithVat;
     /// The network address, which owns the station's record locks.
     QString address;
     /// The current warehouse: the shop number, until the user switches to another.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Each totals the journal rows of the document that the cursor stands on, in the station's price mode, and stores the
-// result in its header. A failure, such as RowLocked while another station is editing the document, changes nothing
-// and reaches the caller.
+// Each totals the journal rows of the document that the cursor stands on, in the price mode of warehouse documents, and
+// stores the result in its header. A failure, such as RowLocked while another station is editing the document, changes
+// nothing and reaches the caller.
 
 struct Dobropisy;
 struct DodavkyPujc;

@@ -3,7 +3,6 @@
 #include "catalogue/Availability.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
-#include "catalogue/Prices.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Partners.h"
@@ -78,7 +77,6 @@ void returnMarkedPieces(Station& station, const QString& customer, const QString
 
     ZapVratky header(station.database);
     storeHeader(header, station, customer, branch, arrival);
-    takePriceMode(station, header.HLA_CEN);
     for (const auto& [card, count] : marks)
         if (!ZapisPohybuZap(station, movementOn(header, card, RentalOperation::returned, -count)))
             throw Error(postingRefused + (' ' + card));

@@ -5,6 +5,7 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Payments.h"
+#include "core/tables/Prices.h"
 #include "platform/text/Numbers.h"
 
 using testing::ElementsAre;
@@ -17,6 +18,9 @@ struct Documents : FirmTest {
         addVariant(database, {.variant = "02", .stockPrice = 70});
     }
     ~Documents() override { EXPECT_BALANCED(database); }
+
+    /// Warehouse documents go by the first price list.
+    void inPriceMode(PriceMode mode) { overwrite(Ceniky(database).CEN_DPH, mode == PriceMode::WithVat); }
 
     void store(const StockMovement& movement) { ASSERT_TRUE(ZapisPohybuVarPuj(station, movement)); }
     void shop(const StockMovement& movement) { ASSERT_TRUE(ZapisPohybuVar(station, movement)); }
@@ -73,7 +77,7 @@ TEST_F(Documents, KindsThatShareANumberKeepTheirOwnLines) {
     EXPECT_THAT(storeLines(DocumentKind::Issue), ElementsAre("01|3|100|300|300|60|180|63"));
     EXPECT_THAT(storeLines(DocumentKind::SupplierReturn), ElementsAre("01|2|100|200|200|60|120|42"));
     EXPECT_THAT(storeLines(DocumentKind::Sale), ElementsAre("01|4|100|400|400|60|240|84"));
-    station.priceMode = PriceMode::WithVat;
+    inPriceMode(PriceMode::WithVat);
     EXPECT_THAT(storeLines(DocumentKind::Receipt), ElementsAre("01|1|121|121|121|60|60|21"));
 }
 
@@ -147,7 +151,7 @@ TEST_F(Documents, EachKindOfTheRentalStoreRoundsInItsOwnWay) {
     store(moving(JournalOperation::sale, -1, 100.4));
 
     for (const PriceMode mode : {PriceMode::WithoutVat, PriceMode::WithVat}) {
-        station.priceMode = mode;
+        inPriceMode(mode);
         const auto totals = [&](DocumentKind kind) { return shown(HlaHodPujc(station, firstNumber, kind)); };
         EXPECT_EQ(totals(DocumentKind::Receipt), "NCA 60; PCA 121,484; Z22 100,4; D22 21,084; FHV -0,484");
         EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 121; Z22 100,4; D22 21,084; FHV -0,484");
@@ -166,7 +170,7 @@ TEST_F(Documents, ShopInvoicesRoundUpAfterTheirDiscountsAndReceiptsToHalves) {
     addDiscount(50, true, true);
     addDiscount(5, false, true);
     EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 103; Z22 89,25; D22 18,6525; FHV 0,0975; SBD 5");
-    station.priceMode = PriceMode::WithVat;
+    inPriceMode(PriceMode::WithVat);
     EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 106; Z22 91,25; D22 19,0525; FHV 0,6975; SBD 5");
 }
 

@@ -76,6 +76,10 @@ TEST_F(PriceLists, ALetterSelectsThePriceAndWhetherItIncludesVat) {
     EXPECT_EQ(priceModeOf(database, "C"), PriceMode::WithVat);
     EXPECT_EQ(priceModeOfFirstList(database), PriceMode::WithVat);
     EXPECT_EQ(priceModeOf(database, "X"), std::nullopt);
+    EXPECT_EQ(warehousePriceMode(station), PriceMode::WithVat);
+    station.configuration.priceMode = PriceMode::WithoutVat;
+    database.execute(db::Sql("DELETE FROM") << Ceniky(database));
+    EXPECT_EQ(warehousePriceMode(station), PriceMode::WithoutVat);
     EXPECT_DOUBLE_EQ(netPrice(121, 21, PriceMode::WithVat), 100);
     EXPECT_EQ(netPrice(121, 21, PriceMode::WithoutVat), 121);
 }

@@ -48,7 +48,7 @@ TEST_P(StartUp, TheWarehouseStartsAsTheShopNumberWhateverTheAlias) {
     ASSERT_TRUE(startUp(started, folder()));
     EXPECT_EQ(Vlastnik(started.database).VLA_JED.get(), "0002");
     EXPECT_EQ(started.warehouse, "0001");
-    EXPECT_EQ(started.priceMode, PriceMode::WithoutVat);
+    EXPECT_EQ(started.configuration.priceMode, PriceMode::WithoutVat);
     EXPECT_FALSE(started.address.isEmpty());
 }
 

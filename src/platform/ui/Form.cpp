@@ -119,6 +119,12 @@ QPushButton& Form::button(const QString& caption, Action command) {
     return button;
 }
 
+QPushButton& Form::windowButton(const QString& caption, Action command) {
+    QPushButton& opener = button(caption, std::move(command));
+    passedByEnter(opener);
+    return opener;
+}
+
 QLabel& Form::note(const QString& text) {
     QLabel& label = unlabelled(new QLabel(text, this));
     label.setTextFormat(Qt::PlainText);

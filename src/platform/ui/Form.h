@@ -39,6 +39,9 @@ public:
     Options& options(const QStringList& captions, Qt::Orientation orientation = Qt::Vertical);
     /// A button among the fields. Like any command, it first checks and stores what the user has typed.
     QPushButton& button(const QString& caption, Action command);
+    /// A button that opens another window. Its key or Tab reaches it; Enter, which walks through the fields, passes it
+    /// by, so that what is typed next does not go into that window.
+    QPushButton& windowButton(const QString& caption, Action command);
     /// A line of text across the form.
     QLabel& note(const QString& text);
     /// Any other control.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace ui {
@@ -207,8 +208,10 @@ void Window::pressEnter(bool backwards) {
         perform(own->second);
     else if (!backwards && button)
         button->click();
-    else
+    else {
+        const QScopedValueRollback walking(isWalkingByEnter_, true);
         focusNextPrevChild(!backwards);
+    }
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {

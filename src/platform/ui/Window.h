@@ -18,6 +18,9 @@ namespace ui {
 class Form;
 enum class Leaving;
 
+/// Takes the control out of the walk by Enter; Tab and a click still reach it.
+void passedByEnter(QWidget& control);
+
 /// A modal window: a body above a bar of buttons. Create it on the stack and run() it; accept() and reject() end it.
 ///
 /// It sees keys before its controls do. Enter presses the focused button and otherwise moves on, as Tab does. Before
@@ -131,6 +134,7 @@ private:
     std::vector<KeyCommand> keyCommands_;
     std::vector<std::pair<QWidget*, Action>> enterCommands_;
     std::vector<QWidget*> firstStops_;
+    bool isWalkingByEnter_ = false;
     std::optional<QPoint> corner_;
     QWidget* destination_ = nullptr;
     bool isChecking_ = false;

@@ -18,6 +18,8 @@
 namespace ui {
 namespace {
 
+constexpr char passedByEnterProperty[] = "passedByEnter";
+
 Input* inputOf(QWidget* widget) {
     return dynamic_cast<Input*>(widget);
 }
@@ -53,10 +55,18 @@ void turnToPageOf(QWidget& control) {
 
 } // namespace
 
+void passedByEnter(QWidget& control) {
+    control.setProperty(passedByEnterProperty, true);
+}
+
 std::vector<QWidget*> Window::tabStops() const {
+    const auto isStop = [this](const QWidget& widget) {
+        if (isWalkingByEnter_ && widget.property(passedByEnterProperty).toBool()) return false;
+        return isTabStop(widget, *this);
+    };
     std::vector<QWidget*> stops;
     for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
-        if (widget->window() == this && (widget == focusWidget() || isTabStop(*widget, *this))) stops.push_back(widget);
+        if (widget->window() == this && (widget == focusWidget() || isStop(*widget))) stops.push_back(widget);
     // The buttons of the bar in the order in which they stand, which is not always that in which they were made.
     std::ranges::stable_sort(stops, {}, [this](QWidget* stop) {
         const auto named = std::ranges::find(firstStops_, stop);

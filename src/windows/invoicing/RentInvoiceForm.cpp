@@ -1,9 +1,8 @@
 #include "windows/invoicing/RentInvoiceForm.h"
 
+#include "catalogue/Terms.h"
 #include "core/DataModules.h"
 #include "invoicing/RentInvoice.h"
-#include "platform/system/Clock.h"
-#include "platform/text/Strings.h"
 #include "platform/ui/ListCodes.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/core/Pickers.h"
@@ -14,10 +13,6 @@
 
 namespace {
 
-QDate dueIn(double days) {
-    return sys::today().addDays(qint64(days));
-}
-
 /// Puts the code into the field and takes what belongs to it; no code empties the field.
 void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& code) {
     if (code) codes.taken();
@@ -27,8 +22,7 @@ void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& 
 } // namespace
 
 TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
-    : Editor(owner, kind.formTitle, {.cancelFirst = true}), invoice_(kind.header),
-      NovaFaktura(kind.header.state() == db::State::Inserting) {
+    : Editor(owner, kind.formTitle), invoice_(kind.header), NovaFaktura(kind.header.state() == db::State::Inserting) {
     addCustomerFields();
     addTermFields(kind);
     if (!kind.hasTaxDates) putDiscountsLast();
@@ -49,7 +43,7 @@ void TFakNajemForm::addCustomerFields() {
     branch_.edit = &form().beside().edit("", invoice_.HLA_ODP).codes(branch_.codes);
     branch_.edit->onLookup([this] { take(*branch_.edit, branch_.codes, branch_.codes.pick({})); });
     branch_.edit->onExit([this] { discounts_->setEnabled(true); });
-    discounts_ = &form().beside().button("F9 Slevy", [this] { editDiscounts(); });
+    discounts_ = &form().beside().windowButton("F9 Slevy", [this] { editDiscounts(); });
     discounts_->setEnabled(false);
     name_ = &form().display("", invoice_.HLA_NAC.size()).plain().bold();
 }
@@ -77,7 +71,7 @@ void TFakNajemForm::addTermFields(const RentInvoiceKind& kind) {
 }
 
 void TFakNajemForm::putDiscountsLast() {
-    QList<QWidget*> before = form().findChildren<QWidget*>() << &cancellingButton() << &confirmButton();
+    QList<QWidget*> before = form().findChildren<QWidget*>() << &confirmButton() << &cancellingButton();
     before.removeOne(discounts_);
     tabOrder({before.begin(), before.end()});
 }
@@ -86,16 +80,7 @@ void TFakNajemForm::takeCustomer() {
     const Odberatele& customer = Data->ffOdberatele;
     invoice_.HLA_NAC = customer.EXT_NAC;
     name_->setText(customer.EXT_NAC);
-    if (!NovaFaktura) return;
-
-    const bool hasSeveralBranches = customer.EXT_CIS > 1;
-    invoice_.HLA_ODP = hasSeveralBranches ? "" : text::zeroPadded(customer.EXT_CIS, invoice_.HLA_ODP.size());
-    invoice_.HLA_DSP = dueIn(customer.EXT_SPL);
-    invoice_.HLA_FUH = customer.EXT_FUH;
-    invoice_.HLA_FDO = customer.EXT_FDO;
-    invoice_.HLA_CEN = customer.EXT_CEP;
-    invoice_.HLA_SLE = customer.EXT_SLE;
-    Data->priceMode = PriceMode::WithoutVat;
+    if (NovaFaktura) takeInvoiceTerms(invoice_, customer);
 }
 
 /// The branch's terms replace the customer's even where they are empty.
@@ -103,14 +88,7 @@ void TFakNajemForm::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     invoice_.HLA_NAC = branch.POS_FIR;
     name_->setText(branch.POS_FIR);
-    if (!NovaFaktura) return;
-
-    invoice_.HLA_DSP = dueIn(branch.POS_SPL);
-    invoice_.HLA_FUH = branch.POS_FUH;
-    invoice_.HLA_FDO = branch.POS_FDO;
-    invoice_.HLA_CEN = branch.POS_CEP;
-    invoice_.HLA_SLE = branch.POS_SLE;
-    invoice_.HLA_DO2 = branch.POS_SML;
+    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, {.branchListApplies = true, .branchTermsReplace = true});
 }
 
 /// What is changed here belongs to the branch, and stays even if the invoice is cancelled.

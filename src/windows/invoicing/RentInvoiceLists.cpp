@@ -33,11 +33,11 @@ void RentInvoiceList::newDocument() {
 }
 
 void RentInvoiceList::editDocument() {
-    if (takePriceMode(*Data, kind_.header.HLA_CEN)) askAndCompute();
+    if (isPriceList(Data->database, kind_.header.HLA_CEN)) askAndCompute();
 }
 
 void RentInvoiceList::printDocument() {
-    if (takePriceMode(*Data, kind_.header.HLA_CEN)) preview();
+    if (isPriceList(Data->database, kind_.header.HLA_CEN)) preview();
 }
 
 void RentInvoiceList::askAndCompute() {

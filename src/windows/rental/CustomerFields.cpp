@@ -1,8 +1,8 @@
 #include "windows/rental/CustomerFields.h"
 
+#include "catalogue/Terms.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
-#include "platform/text/Strings.h"
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
@@ -86,18 +86,15 @@ void CustomerFields::takeCustomer() {
 }
 
 void CustomerFields::takeTerms() {
-    const Odberatele& customer = Data->ffOdberatele;
-    const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
-    header_.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header_.HLA_ODP.size());
-    header_.HLA_CEN = ownPriceList_ = customer.EXT_CEP;
-    header_.HLA_SLE = customer.EXT_SLE;
+    takeCustomerTerms(header_, Data->ffOdberatele);
+    ownPriceList_ = header_.HLA_CEN;
 }
 
 void CustomerFields::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
-    const bool takesItsList = branchPriceList_ == BranchPriceList::Applies && !branch.POS_CEP.isBlank();
     header_.HLA_NAC = branch.POS_FIR;
-    header_.HLA_CEN = takesItsList ? branch.POS_CEP.get() : ownPriceList_;
+    takeBranchTerms(header_, branch, {.branchListApplies = branchPriceList_ == BranchPriceList::Applies},
+                    ownPriceList_);
     address_.show(branch.POS_FIR, branch.POS_ULI, branch.POS_MES, branch.POS_PSC);
 }
 

@@ -30,7 +30,7 @@ void RentalList::newDocument() {
 }
 
 void RentalList::editDocument() {
-    if (takePriceMode(*Data, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
+    if (isPriceList(Data->database, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
 }
 
 void RentalList::runWindow(ui::Offset offset) {
@@ -41,7 +41,7 @@ void RentalList::runWindow(ui::Offset offset) {
 
 void RentalList::printDocument() {
     const auto destination = TVyberTiskuDokladu(this).choose();
-    if (!destination || !takePriceMode(*Data, kind_.header.HLA_CEN)) return;
+    if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
     GetDokladZap(Data->database, Data->DokladObsah, kind_.header.HLA_DO1, kind_.document, kind_.header.HLA_CEN);
     TDataSestavy(*Data).run(kind_.printout(), *destination);
 }

@@ -1,6 +1,5 @@
 #include "windows/rental/RentalWindows.h"
 
-#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "reports/DataSestavy.h"
@@ -43,7 +42,6 @@ void RentalWindow::escape() {
 void RentalWindow::takeNumber() {
     header_.HLA_REF = Data->user.initials;
     DocumentWindow::takeNumber();
-    takePriceMode(*Data, header_.HLA_CEN);
     partner_.fix();
 }
 

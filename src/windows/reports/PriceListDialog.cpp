@@ -1,6 +1,5 @@
 #include "windows/reports/PriceListDialog.h"
 
-#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "reports/stock/PriceList.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
@@ -20,13 +19,11 @@ public:
     QString letter() const { return letter_.text().trimmed(); }
 
 private:
-    /// Text that is no price list opens the picker, and stays when that is cancelled. The list's price mode becomes
-    /// the station's, however the dialog ends.
+    /// Text that is no price list opens the picker, and stays when that is cancelled.
     bool take(QString& text) {
         const std::optional<QString> list = lists_.find(text.trimmed()) ? text.trimmed() : lists_.pick({});
         if (!list) return false;
         text = *list;
-        takePriceMode(*Data, *list);
         return true;
     }
 

@@ -1,7 +1,6 @@
 #include "windows/warehouse/WarehouseLists.h"
 
 #include "catalogue/DocumentLoaders.h"
-#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -14,7 +13,6 @@ WarehouseList::WarehouseList(QWidget* owner, const WarehouseKind& kind)
     : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
     columns(kind.columns);
     searchBy(kind.searches, kind.enterInSearch);
-    Data->priceMode = priceModeOfFirstList(Data->database).value_or(Data->priceMode);
 }
 
 void WarehouseList::newDocument() {

@@ -3,7 +3,7 @@
 #include "windows/documents/DocumentList.h"
 #include "windows/warehouse/WarehouseKind.h"
 
-/// What the lists of the four warehouse documents share. Opening one sets the price mode from the first price list.
+/// What the lists of the four warehouse documents share.
 class WarehouseList : public DocumentList {
 protected:
     WarehouseList(QWidget* owner, const WarehouseKind& kind);

@@ -81,6 +81,27 @@ TEST_F(WindowTest, TheCancellingButtonComesLastUnlessTheWindowStartsWhatCannotBe
     }
 }
 
+TEST_F(WindowTest, EnterWalksPastAButtonThatOpensAWindowWhichTabAndItsKeyReach) {
+    open([this](ui::Editor& window) {
+        window.form().edit("Odběratel");
+        window.form().beside().windowButton("F9 Slevy", note("discounts"));
+        window.form().edit("Ceník");
+        window.key(Qt::Key_F9, note("discounts by key"));
+    });
+    keys.enter();
+    EXPECT_EQ(keys.focused(), "Ceník");
+    keys.press(Qt::SHIFT | Qt::Key_Return);
+    EXPECT_EQ(keys.focused(), "Odběratel");
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "F9 Slevy");
+    keys.enter();
+    keys.press(Qt::Key_F9);
+    EXPECT_THAT(log, ElementsAre("discounts", "discounts by key"));
+    keys.press(Qt::SHIFT | Qt::Key_Tab);
+    keys.press(Qt::Key_Return, 3);
+    EXPECT_EQ(result, true);
+}
+
 TEST_F(WindowTest, EscapeTheCloseBoxAndTheCancellingButtonCancel) {
     const std::function<void()> ways[] = {[&] { keys.press(Qt::Key_Escape); }, [&] { keys.closeWindow(); },
                                           [&] { keys.click("Storno"); }};

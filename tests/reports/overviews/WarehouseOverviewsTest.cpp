@@ -17,7 +17,6 @@ const Period march{{2024, 3, 1}, {2024, 3, 31}};
 struct WarehouseOverviews : FirmTest {
     WarehouseOverviews() {
         station.configuration.personalFolder = folder();
-        station.priceMode = PriceMode::WithoutVat;
         addItem(database, {.owned = 500});
     }
 

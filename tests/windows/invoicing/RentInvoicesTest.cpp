@@ -185,6 +185,43 @@ TEST_F(RentInvoiceKeys, OnlyANewInvoiceTakesTheTermsOfItsBranch) {
     EXPECT_THAT(stored({"HLA_DO1", "HLA_NAC", "HLA_CEN", "HLA_SLE", "HLA_CUH"}), ElementsAre("1|Stavba Sever|C|0|0"));
 }
 
+TEST_F(RentInvoiceKeys, EnterAloneWalksPastF9ToZapisAndTabOrF9ReachTheDiscounts) {
+    openList();
+    startInvoice();
+    EXPECT_EQ(keys.focused(), "Fakturovat nájem od");
+    keys.type("6.3.2024");
+    keys.press(Qt::Key_Return, 12);
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    keys.enter();
+    keys.expectWindow(externalList);
+    EXPECT_THAT(stored({"HLA_DO1", "HLA_CEN", "HLA_FUH", "HLA_CUH"}), ElementsAre("1|C|2|242"));
+
+    keys.press(Qt::Key_F2);
+    keys.enter("0000002");
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "F9 Slevy");
+    const auto terms = [&] {
+        return keys.field("Ceník") + '|' + keys.field("Forma úhrady faktury") + '|' +
+               keys.field("Datum splatnosti faktury");
+    };
+    EXPECT_EQ(terms(), "C|2|15.03.2024");
+    keys.enter();
+    keys.expectWindow("Přehled slev");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(externalForm);
+    EXPECT_EQ(terms(), "C|2|15.03.2024");
+}
+
+TEST_F(RentInvoiceKeys, TheInternalDialogHasF9LastAndEnterConfirmsItToo) {
+    openList("interní");
+    startInvoice();
+    keys.type("6.3.2024");
+    keys.press(Qt::Key_Return, 8);
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    keys.press(Qt::Key_Tab, 2);
+    EXPECT_EQ(keys.focused(), "F9 Slevy");
+}
+
 TEST_F(RentInvoiceKeys, TheBranchKeepsItsNewTermsWhenTheInvoiceIsCancelled) {
     openList();
     startInvoice();

@@ -87,8 +87,7 @@ TEST_F(PriceListCommand, TheExportBoxAddsTheSpreadsheet) {
     EXPECT_EQ(spreadsheetRows(folder() + "/Sortiment k 15.03.2024.xls").size(), 3);
 }
 
-TEST_F(PriceListCommand, OtherTextOpensThePickerAndAChosenListSetsThePriceModeEvenOnStorno) {
-    station.priceMode = PriceMode::WithVat;
+TEST_F(PriceListCommand, OtherTextOpensThePickerAndStaysWhenThatIsCancelled) {
     keys.enter("c");
     keys.expectWindow("Přehled ceníků");
     keys.press(Qt::Key_Escape);
@@ -102,7 +101,6 @@ TEST_F(PriceListCommand, OtherTextOpensThePickerAndAChosenListSetsThePriceModeEv
 
     keys.click("Storno");
     expectMainWindow();
-    EXPECT_EQ(station.priceMode, PriceMode::WithoutVat);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_P(InBothPriceModes, FourDocumentsOfOneNumberKeepTheirOwnLines) {
     overwrite(data.ffCeniky.CEN_DPH, withVat);
     for (const Story& story : stories) {
         SCOPED_TRACE(story.paper.menuItem.toStdString());
-        station.priceMode = withVat ? PriceMode::WithoutVat : PriceMode::WithVat;
+        station.configuration.priceMode = withVat ? PriceMode::WithoutVat : PriceMode::WithVat;
         writeAndCorrect(story);
     }
     EXPECT_THAT(journal(), ElementsAre("001|2", "001|5", "003|2", "003|3", "002|-2", "002|-2", "009|-2", "009|-1"));

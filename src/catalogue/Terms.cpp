@@ -1,0 +1,46 @@
+#include "catalogue/Terms.h"
+
+#include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
+#include "platform/system/Clock.h"
+#include "platform/text/Strings.h"
+
+namespace {
+
+QDate dueIn(double days) {
+    return sys::today().addDays(qint64(days));
+}
+
+} // namespace
+
+void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer) {
+    const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
+    header.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header.HLA_ODP.size());
+    header.HLA_CEN = customer.EXT_CEP;
+    header.HLA_SLE = customer.EXT_SLE;
+}
+
+void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList) {
+    if (rules.branchTermsReplace) {
+        header.HLA_CEN = rules.branchListApplies ? branch.POS_CEP.get() : customersList;
+        header.HLA_SLE = branch.POS_SLE;
+        return;
+    }
+    const bool takesItsList = rules.branchListApplies && !branch.POS_CEP.isBlank();
+    header.HLA_CEN = takesItsList ? branch.POS_CEP.get() : customersList;
+}
+
+void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {
+    takeCustomerTerms(invoice, customer);
+    invoice.HLA_DSP = dueIn(customer.EXT_SPL);
+    invoice.HLA_FUH = customer.EXT_FUH;
+    invoice.HLA_FDO = customer.EXT_FDO;
+}
+
+void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules) {
+    takeBranchTerms(invoice, branch, rules, invoice.HLA_CEN);
+    invoice.HLA_DSP = dueIn(branch.POS_SPL);
+    invoice.HLA_FUH = branch.POS_FUH;
+    invoice.HLA_FDO = branch.POS_FDO;
+    invoice.HLA_DO2 = branch.POS_SML;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// What a customer document takes from its customer and then from its branch: the price list, the discount and, on an
+// invoice, the terms of payment. The header is in edit; the caller posts it.
+
+#include <QString>
+
+struct CustomerHeader;
+struct InvoiceHeader;
+struct OdbPob;
+struct Odberatele;
+
+/// Where the kinds of customer document differ in taking a branch's terms.
+struct TermsRules {
+    /// A branch with a rent price list of its own gives it to the document; otherwise the customer's stays.
+    bool branchListApplies = false;
+    /// The branch's price list and discount replace the customer's even where they are empty.
+    bool branchTermsReplace = false;
+};
+
+/// The customer's rent price list and discount, and its branch when it has only one; a customer with several leaves
+/// the branch to be chosen.
+void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer);
+/// Over the customer's, by the rules. `customersList` is the list that holds where the branch's does not.
+void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList);
+
+/// An invoice takes, besides, the due date counted from today and the forms of payment and transport.
+void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer);
+/// And from the branch the same, with its contract as the order; they replace the customer's even where empty.
+void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);

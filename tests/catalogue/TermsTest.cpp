@@ -1,0 +1,80 @@
+#include "catalogue/Terms.h"
+#include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
+#include "core/tables/RentalHeaders.h"
+#include "support/firm/Firm.h"
+
+namespace {
+
+struct Terms : FirmTest {
+    Terms() {
+        addCustomer(database, {.paymentForm = "2", .dueDays = 14, .discount = 3});
+        customer.find(customer.KOD, "0000002");
+    }
+
+    const OdbPob& branch(const SampleBranch& sample) {
+        addBranch(database, sample);
+        branch_.find(branch_.KOD, sample.customer, sample.code);
+        return branch_;
+    }
+
+    Odberatele customer{database};
+    OdbPob branch_{database};
+};
+
+TEST_F(Terms, ACustomerGivesItsListAndDiscountAndItsBranchWhenItHasOnlyOne) {
+    Pujcky contract(database);
+    contract.append();
+    takeCustomerTerms(contract, customer);
+    EXPECT_EQ(contract.HLA_ODP.get() + '|' + contract.HLA_CEN.get(), "001|C");
+    EXPECT_EQ(contract.HLA_SLE, 3);
+
+    branch({});
+    customer.find(customer.KOD, "0000002");
+    takeCustomerTerms(contract, customer);
+    EXPECT_EQ(contract.HLA_ODP.get(), "");
+}
+
+TEST_F(Terms, WhichPriceListAndDiscountABranchLeaves) {
+    struct Case {
+        const char* name;
+        TermsRules rules;
+        QString branchList;
+        QString expected; ///< list and discount
+    };
+    const Case cases[] = {
+        {"its own list applies", {.branchListApplies = true}, "D", "D|3"},
+        {"it has none", {.branchListApplies = true}, "", "C|3"},
+        {"its list is ignored", {.branchListApplies = false}, "D", "C|3"},
+        {"its terms replace", {.branchListApplies = true, .branchTermsReplace = true}, "D", "D|5"},
+        {"even empty ones", {.branchListApplies = true, .branchTermsReplace = true}, "", "|5"},
+    };
+    int code = 1;
+    for (const Case& test : cases) {
+        Pujcky contract(database);
+        contract.append();
+        takeCustomerTerms(contract, customer);
+        takeBranchTerms(
+            contract,
+            branch(
+                {.code = QString::number(++code).rightJustified(3, '0'), .rentList = test.branchList, .discount = 5}),
+            test.rules, contract.HLA_CEN);
+        EXPECT_EQ(contract.HLA_CEN.get() + '|' + QString::number(contract.HLA_SLE), test.expected) << test.name;
+    }
+}
+
+TEST_F(Terms, AnInvoiceTakesTheTermsOfPaymentOfTheCustomerAndThenAllOfTheBranchs) {
+    FakNajem invoice(database);
+    invoice.append();
+    takeInvoiceTerms(invoice, customer);
+    EXPECT_EQ(invoice.HLA_DSP, QDate(2024, 3, 29));
+    EXPECT_EQ(invoice.HLA_FUH.get() + invoice.HLA_FDO.get() + invoice.HLA_CEN.get(), "21C");
+
+    takeInvoiceTerms(invoice, branch({.rentList = "D"}), {.branchListApplies = true, .branchTermsReplace = true});
+    EXPECT_EQ(invoice.HLA_DSP, QDate(2024, 3, 15));
+    EXPECT_EQ(invoice.HLA_FUH.get() + invoice.HLA_FDO.get() + invoice.HLA_CEN.get(), "D");
+    EXPECT_EQ(invoice.HLA_SLE, 0);
+    EXPECT_EQ(invoice.HLA_DO2.get(), "");
+}
+
+} // namespace
