@@ -80,7 +80,8 @@ QPainterPath shapeOf(PlannerItem::Frame frame, const QRectF& rect, double unit) 
 }
 
 QColor textColourOn(const QColor& background) {
-    return background.lightnessF() > 0.55 ? Qt::black : Qt::white;
+    const double luminance = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    return luminance > 0.5 ? Qt::black : Qt::white;
 }
 
 QString timeText(const PlannerItem& item) {
@@ -93,7 +94,7 @@ Planner::Planner(QWidget* parent) : QAbstractScrollArea(parent), first_(QDate::c
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewport()->setMouseTracking(false);
+    measure();
     cursorSlot_ = anchorSlot_ = workFirst_;
 }
 
@@ -154,12 +155,15 @@ int Planner::headerHeight() const {
     return fontMetrics().height() + fontMetrics().height() / 2;
 }
 
-int Planner::rulerWidth() const {
-    return fontMetrics().horizontalAdvance("00:00") + fontMetrics().height();
+void Planner::measure() {
+    rulerWidth_ = fontMetrics().horizontalAdvance("00:00") + fontMetrics().height();
+    rowHeight_ = fontMetrics().height() + fontMetrics().height() / 4;
+    updateScrollBar();
 }
 
-int Planner::rowHeight() const {
-    return fontMetrics().height() + fontMetrics().height() / 4;
+void Planner::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) measure();
 }
 
 double Planner::columnWidth() const {
@@ -224,9 +228,14 @@ QRect Planner::itemRect(const PlannerItem& item) const {
 }
 
 QRect Planner::iconRect(const PlannerItem& item) const {
-    const QRect rect = itemRect(item);
+    return iconRect(item, itemRect(item));
+}
+
+QRect Planner::iconRect(const PlannerItem& item, const QRect& rect) const {
     const int side = rowHeight() - 6;
-    return {rect.left() + 4, rect.top() + 3, side, side};
+    // Clear of the slanting edge of a hexagon.
+    const int indent = item.frame == PlannerItem::Frame::Hexagon ? fontMetrics().height() / 2 : 0;
+    return {rect.left() + 4 + indent, rect.top() + 3, side, side};
 }
 
 const PlannerItem* Planner::itemAt(QPoint point) const {
@@ -248,7 +257,8 @@ std::optional<std::pair<int, int>> Planner::cellAt(QPoint point) const {
 
 QSize Planner::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    const int column = metrics.horizontalAdvance("Po 00.00.0000") + metrics.height() * 2;
+    // Room for the caption of an item, such as "08:00-09:30 Stavba Sever".
+    const int column = metrics.horizontalAdvance("00:00-00:00 Stavba Sever") + metrics.height() * 2;
     return {rulerWidth() + days * column + verticalScrollBar()->sizeHint().width(), top() + 24 * rowHeight()};
 }
 
@@ -322,7 +332,7 @@ void Planner::paintItem(QPainter& painter, const Placed& placed) const {
     painter.fillRect(bar, item.colour);
     painter.setPen(item.colour.darker(160));
     painter.drawLine(bar.bottomLeft(), bar.bottomRight());
-    const QRect icon = iconRect(item);
+    const QRect icon = iconRect(item, placed.rect);
     iconRenderer(item.icon).render(&painter, icon);
 
     painter.setPen(textColourOn(item.colour));
@@ -367,7 +377,8 @@ void Planner::paintFrame(QPainter& painter) const {
         painter.setPen(palette().mid().color());
         painter.drawLine(column.topLeft(), column.bottomLeft());
         painter.setPen(palette().buttonText().color());
-        painter.drawText(column, Qt::AlignCenter, headers_.value(day));
+        painter.drawText(column, Qt::AlignCenter,
+                         fontMetrics().elidedText(headers_.value(day), Qt::ElideRight, column.width() - 4));
     }
 }
 

@@ -87,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Placed {
@@ -96,8 +97,10 @@ private:
 
     int titleHeight() const;
     int headerHeight() const;
-    int rulerWidth() const;
-    int rowHeight() const;
+    int rulerWidth() const { return rulerWidth_; }
+    int rowHeight() const { return rowHeight_; }
+    void measure();
+    QRect iconRect(const PlannerItem& item, const QRect& itemRect) const;
     int top() const { return titleHeight() + headerHeight(); }
     double columnWidth() const;
     int dayOf(const PlannerItem& item) const;
@@ -113,6 +116,8 @@ private:
     void paintItem(QPainter& painter, const Placed& placed) const;
     void paintFrame(QPainter& painter) const;
 
+    int rulerWidth_ = 0;
+    int rowHeight_ = 0;
     QString title_;
     QDate first_;
     QStringList headers_;
