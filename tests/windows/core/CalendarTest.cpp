@@ -149,8 +149,8 @@ TEST_F(CalendarWindow, TheItemMenuAndTheIconChangeTheItemAtOnceAndAReopenedWindo
     CalendarEvent repair = add(QDateTime(today.addDays(1), QTime(10, 0)), "Oprava");
     repair.icon = 3;
     storeEvent(database, repair);
-    const CalendarEvent gone = add(QDateTime(today.addDays(2), QTime(10, 0)), "Pryč");
-    const CalendarEvent deleted = add(QDateTime(today.addDays(3), QTime(10, 0)), "Smazat");
+    add(QDateTime(today.addDays(2), QTime(10, 0)), "Pryč");
+    add(QDateTime(today.addDays(3), QTime(10, 0)), "Smazat");
     reopen();
 
     colours.answer = QColor(10, 20, 30);
@@ -181,8 +181,6 @@ TEST_F(CalendarWindow, TheItemMenuAndTheIconChangeTheItemAtOnceAndAReopenedWindo
     EXPECT_EQ(item("Oprava").icon, 1);
     EXPECT_FALSE(item("Oprava").timeOnly);
     EXPECT_EQ(Kalendar(database).count(), 2);
-    (void)gone;
-    (void)deleted;
 }
 
 TEST_F(CalendarWindow, AWeekForwardAndBackRewritesTheHeaders) {
