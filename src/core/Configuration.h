@@ -61,6 +61,12 @@ enum class InHouseUnits {
     Establishment, ///< the owner's establishment, with the units and the object, and the town and postcode
 };
 
+/// A stretch of the day in half hours counted from midnight, both ends included: 16 is 8:00 to 8:30.
+struct HalfHours {
+    int first;
+    int last;
+};
+
 /// What an installation variant changes. Code asks for these, never for the variant's number.
 struct VariantTraits {
     // Rules.
@@ -80,6 +86,9 @@ struct VariantTraits {
     InHouseUnits inHouseUnits = InHouseUnits::None;
     bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
     bool showsCardEan = false;      ///< and its EAN code
+
+    // Windows.
+    HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time
 };
 
 /// The traits of the installation variants 0 to 6; any other number has the traits of a default `VariantTraits`.

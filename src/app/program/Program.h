@@ -2,6 +2,7 @@
 
 #include "app/program/MainWindow.h"
 #include "core/DataModules.h"
+#include "platform/ui/ColourDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintServices.h"
 #include "platform/ui/ProgressWindows.h"
@@ -23,6 +24,7 @@ private:
     ui::ScreenMessenger messenger_;
     ui::ProgressWindows progressWindows_;
     ui::PrintServices printServices_;
+    ui::ScreenColourDialogs colourDialogs_;
     PrintDialogs printDialogs_;
 
     TData data_;

@@ -17,4 +17,5 @@ struct Kalendar : db::Table {
     db::Integer TPL_RAM{this, "TPL_RAM", "Rámeček"};
 
     db::Index KEY{this, "KEY", {TPL_KEY}, db::Unique};
+    db::Index STM{this, "STM", {TPL_STM}}; // the calendar reads one week at a time
 };

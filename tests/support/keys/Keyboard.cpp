@@ -142,17 +142,17 @@ void Keyboard::typeAhead(const std::vector<QKeyCombination>& keys, Where where) 
     });
 }
 
-void Keyboard::mouse(QWidget& widget, QPoint at, int clicks, Where where) {
+void Keyboard::mouse(QWidget& widget, QPoint at, int clicks, Where where, Qt::MouseButton button) {
     front(where);
     const QPointer<QWindow> handle = widget.window()->windowHandle();
     const QPoint point = widget.mapTo(widget.window(), at);
     // Qt tells a double click by the time between the presses.
     QTest::lastMouseTimestamp += 2 * QApplication::doubleClickInterval();
     for (int i = 0; i < 2 * clicks; ++i)
-        stage_.play([handle, point, isPress = i % 2 == 0] {
+        stage_.play([handle, point, button, isPress = i % 2 == 0] {
             if (!handle) return;
-            qt_handleMouseEvent(handle, point, handle->mapToGlobal(point), isPress ? Qt::LeftButton : Qt::NoButton,
-                                Qt::LeftButton, isPress ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
+            qt_handleMouseEvent(handle, point, handle->mapToGlobal(point), isPress ? button : Qt::NoButton, button,
+                                isPress ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
                                 ++QTest::lastMouseTimestamp);
         });
 }
@@ -168,6 +168,10 @@ void Keyboard::click(const QString& label, Where where) {
 
 void Keyboard::click(QWidget& widget, QPoint at, Where where) {
     mouse(widget, at, 1, where);
+}
+
+void Keyboard::rightClick(QWidget& widget, QPoint at, Where where) {
+    mouse(widget, at, 1, where, Qt::RightButton);
 }
 
 void Keyboard::doubleClick(QWidget& widget, QPoint at, Where where) {

@@ -48,6 +48,7 @@ public:
     /// A button, a check box, a field or the tab of a page.
     void click(const QString& label, Where where = Where::current());
     void click(QWidget& widget, QPoint at, Where where = Where::current());
+    void rightClick(QWidget& widget, QPoint at, Where where = Where::current());
     void doubleClick(QWidget& widget, QPoint at, Where where = Where::current());
     /// The lookup button of a field.
     void lookUp(const QString& label, Where where = Where::current());
@@ -84,7 +85,7 @@ public:
 
 private:
     void stroke(QKeyCombination key, const QString& text, Where where);
-    void mouse(QWidget& widget, QPoint at, int clicks, Where where);
+    void mouse(QWidget& widget, QPoint at, int clicks, Where where, Qt::MouseButton button = Qt::LeftButton);
     ui::MessageBox& messageBox(Where where);
 
     ui::ScreenMessenger messenger_;

@@ -1,6 +1,7 @@
 #include "app/program/menu/Menu.h"
 
 #include "app/program/menu/Opens.h"
+#include "windows/core/Calendar.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,7 +23,11 @@ void endProgram(QWidget* mainWindow, ui::Offset) {
 
 std::vector<MenuItem> mainMenu() {
     return {
-        overviewsMenu(),           documentsMenu(), informationMenu(), settingsMenu(), {"Kalendář", {0, 40}, nullptr},
+        overviewsMenu(),
+        documentsMenu(),
+        informationMenu(),
+        settingsMenu(),
+        {"Kalendář", {0, 40}, opens<TKalendar>},
         {"Konec", {}, endProgram},
     };
 }
