@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Offset.h"
 
 namespace ui {
 
@@ -19,15 +20,15 @@ Codes codesIn(QWidget* owner, Action taken = {}) {
         List::key(), [owner] { return List(owner).choose(); }, std::move(taken));
 }
 
-/// The same at another offset from the owner.
+/// The same at another offset than the list's own, for a window that shows it elsewhere.
 template <class List>
-Codes codesIn(const db::Field& code, QWidget* owner, QPoint offset, Action taken = {}) {
+Codes codesIn(QWidget* owner, Offset offset, Action taken = {}) {
     const auto pick = [owner, offset] {
         List list(owner);
-        list.placeAt(owner, offset.x(), offset.y());
+        list.placeAt(offset);
         return list.choose();
     };
-    return codesIn(code, pick, std::move(taken));
+    return codesIn(List::key(), pick, std::move(taken));
 }
 
 } // namespace ui

@@ -40,10 +40,6 @@ public:
     /// How Anchor::LastList finds the corner of the list that was active last. The program tells it once.
     static void measureLastListBy(std::function<QPoint()> corner);
 
-    /// At an offset from the top left corner of the anchor's window.
-    void placeAt(const QWidget* anchor, int right, int down);
-    void placeAt(QPoint corner) { corner_ = corner; }
-
     // ---- Contents
 
     /// The fields (include Form.h). It is added to the body at the first call.
@@ -100,6 +96,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    /// At an offset from the top left corner of the anchor's window.
+    void placeAt(const QWidget* anchor, int right, int down);
+    void placeAt(QPoint corner) { corner_ = corner; }
+
     friend class Desk;
 
     struct KeyCommand {

@@ -27,7 +27,7 @@ TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
     addTermFields(kind);
     if (!kind.hasTaxDates) putDiscountsLast();
     key(Qt::Key_F9, [this] { editDiscounts(); });
-    placeAt(owner, 35, 0);
+    placeAt(offset);
 }
 
 void TFakNajemForm::addCustomerFields() {
@@ -58,8 +58,8 @@ void TFakNajemForm::addTermFields(const RentInvoiceKind& kind) {
     }
     form()
         .edit("Forma úhrady faktury", invoice_.HLA_FUH)
-        .codes(ui::codesIn<TPrehledFormaUhrady>(Data->ffFormaUhrady.FUH_FUH, this, {100, 180}));
-    priceList_.codes = priceListCodes({this, {120, 130}, Anchor::LastList}, PriceListUse::Rent);
+        .codes(ui::codesIn<TPrehledFormaUhrady>(this, paymentFormsOffset));
+    priceList_.codes = priceListCodes({this, {120, 130, ui::Anchor::LastList}}, PriceListUse::Rent);
     priceList_.edit = &form().edit("Ceník", invoice_.HLA_CEN).codesAlways(priceList_.codes);
     form().edit("Sleva v %", invoice_.HLA_SLE);
     form().edit("Objednávka", invoice_.HLA_DO2);

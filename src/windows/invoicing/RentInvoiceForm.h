@@ -12,6 +12,10 @@ public:
     TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind);
 
 private:
+    static constexpr ui::Offset offset{35, 0};
+    /// The list of payment forms opens nearer to this dialog's fields than it does for the customers' editors.
+    static constexpr ui::Offset paymentFormsOffset{100, 180};
+
     /// A code that the invoice cannot do without.
     struct RequiredCode {
         ui::Edit* edit = nullptr;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr QPoint pickerOffset(0, 50);
-constexpr QPoint lookupOffset(0, 90);
+constexpr ui::Offset pickerOffset{0, 50, ui::Anchor::LastList};
+constexpr ui::Offset lookupOffset{0, 90, ui::Anchor::LastList};
 
 } // namespace
 
@@ -36,8 +36,8 @@ void CustomerFields::fix() {
     branch_.setEnabled(false);
 }
 
-ui::Codes CustomerFields::customers(QPoint offset) {
-    return customerCodes({.owner = customer_.window(), .offset = offset, .anchor = Anchor::LastList});
+ui::Codes CustomerFields::customers(ui::Offset offset) {
+    return customerCodes({.owner = customer_.window(), .offset = offset});
 }
 
 ui::Codes CustomerFields::branches() {
@@ -45,11 +45,8 @@ ui::Codes CustomerFields::branches() {
         address_.clear();
         branch_.set({});
     };
-    const Lookup lookup{.owner = branch_.window(),
-                        .offset = pickerOffset,
-                        .anchor = Anchor::LastList,
-                        .taken = [this] { takeBranch(); },
-                        .cancelled = forget};
+    const Lookup lookup{
+        .owner = branch_.window(), .offset = pickerOffset, .taken = [this] { takeBranch(); }, .cancelled = forget};
     return branchCodes(
         lookup, [this] { return header_.HLA_ODB.get(); }, [this] { return header_.HLA_NAC.get(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Edit.h"
+#include "platform/ui/Offset.h"
 #include "windows/documents/AddressLines.h"
 
 struct CustomerHeader;
@@ -28,7 +29,7 @@ public:
 private:
     bool OdberateleValid(QString& code);
     void OdberateleShow();
-    ui::Codes customers(QPoint pickerOffset);
+    ui::Codes customers(ui::Offset pickerOffset);
     ui::Codes branches();
     void takeCustomer();
     void takeTerms();

@@ -10,8 +10,8 @@ namespace {
 /// Unlike other code fields, its two are looked up only when they are left by a key, and never keep the focus.
 class TSesHisZapForm : public ParameterDialog {
 public:
-    static constexpr QPoint pickerOffset{90, 40};
-    static constexpr QPoint branchPickerOffset{90, 50};
+    static constexpr ui::Offset pickerOffset{90, 40};
+    static constexpr ui::Offset branchPickerOffset{90, 50};
 
     TSesHisZapForm(QWidget* owner, const QString& title)
         : ParameterDialog(owner, title, {}),

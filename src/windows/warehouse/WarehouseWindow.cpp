@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QPoint partnerPickerOffset(0, 90);
+constexpr ui::Offset partnerPickerOffset{0, 90, ui::Anchor::LastList};
 
 ui::Columns lineColumns(DocumentLines& line) {
     return {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_NC1, line.DOK_KUS, line.DOK_NCC,
@@ -45,11 +45,8 @@ ui::Codes WarehouseWindow::partnerCodes(QWidget* owner) {
     const auto cancelled = [this] {
         if (partnerField_.isChanged()) address_.clear();
     };
-    return kind_.partner.codes({.owner = owner,
-                                .offset = partnerPickerOffset,
-                                .anchor = Anchor::LastList,
-                                .taken = [this] { takePartner(); },
-                                .cancelled = cancelled});
+    return kind_.partner.codes(
+        {.owner = owner, .offset = partnerPickerOffset, .taken = [this] { takePartner(); }, .cancelled = cancelled});
 }
 
 void WarehouseWindow::takePartner() {

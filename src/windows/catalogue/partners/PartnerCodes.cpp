@@ -18,7 +18,7 @@ Choice nothingChosen(const Lookup& lookup) {
 }
 
 Choice chooseIn(ui::ListWindow&& list, const db::Field& code, const Lookup& lookup) {
-    list.placeAt({lookup.offset.x(), lookup.offset.y(), lookup.anchor});
+    list.placeAt(lookup.offset);
     return list.choose() ? code.asText() : nothingChosen(lookup);
 }
 

@@ -3,7 +3,7 @@
 // Ready code fields for documents and dialogs. Each leaves its cursor of Data on the accepted row:
 //
 //     form().edit("Číslo odběratele", header.HLA_ODB)
-//         .codes(customerCodes({.owner = this, .offset = {0, 50}, .anchor = Anchor::LastList,
+//         .codes(customerCodes({.owner = this, .offset = {0, 50, ui::Anchor::LastList},
 //                               .taken = [this] { showAddress(Data->ffOdberatele); }}));
 //
 // Outside a field, `codes.find(code)` and `codes.pick(code)` do the same without calling `taken`.
@@ -17,8 +17,8 @@ using ui::Anchor;
 /// windows, so the field, not the picker, gives the offset.
 struct Lookup {
     QWidget* owner;
-    QPoint offset;
-    Anchor anchor = Anchor::Owner;
+    ui::Offset offset; ///< of the picker, which serves fields in many windows
+
     ui::Action taken = {};
     ui::Action cancelled = {};
 };
