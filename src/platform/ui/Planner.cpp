@@ -54,9 +54,14 @@ std::pair<int, int> spanOf(const PlannerItem& item) {
     return {start, end};
 }
 
+/// How far the slanting and turned-down edges of a frame reach in.
+double cutOf(const QRectF& rect, double unit) {
+    return std::min({rect.height() / 2, rect.width() / 4, unit});
+}
+
 QPainterPath shapeOf(PlannerItem::Frame frame, const QRectF& rect, double unit) {
     QPainterPath path;
-    const double cut = std::min({rect.height() / 2, rect.width() / 4, unit});
+    const double cut = cutOf(rect, unit);
     const double left = rect.left(), right = rect.right(), top = rect.top(), bottom = rect.bottom();
     switch (frame) {
     case PlannerItem::Frame::Rectangle: path.addRect(rect); break;
@@ -336,11 +341,13 @@ void Planner::paintItem(QPainter& painter, const Placed& placed) const {
     iconRenderer(item.icon).render(&painter, icon);
 
     painter.setPen(textColourOn(item.colour));
-    const QRectF caption = bar.adjusted(icon.width() + 8, 0, -unit, 0);
+    const QRectF caption(QPointF(icon.left() + icon.width() + 6, bar.top()), QPointF(bar.right() - unit, bar.bottom()));
     const QString captionText = item.timeOnly ? timeText(item) : timeText(item) + " " + item.title;
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(captionText, Qt::ElideRight, int(caption.width())));
-    const QRectF text = body.adjusted(unit / 2, bar.height() + 1, -unit / 2, 0);
+    // Clear of the slanting edges of a hexagon.
+    const double indent = item.frame == PlannerItem::Frame::Hexagon ? cutOf(body, unit) : unit / 2;
+    const QRectF text = body.adjusted(indent, bar.height() + 1, -indent, 0);
     painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text);
     painter.restore();
 
@@ -348,7 +355,7 @@ void Planner::paintItem(QPainter& painter, const Placed& placed) const {
     painter.setPen(QPen(isChosen ? palette().highlight().color() : item.colour.darker(200), isChosen ? 2.5 : 1));
     painter.drawPath(path);
     if (item.frame == PlannerItem::Frame::Note) {
-        const double cut = std::min({body.height() / 2, body.width() / 4, unit});
+        const double cut = cutOf(body, unit);
         painter.drawLine(QPointF(body.right() - cut, body.top()), QPointF(body.right() - cut, body.top() + cut));
         painter.drawLine(QPointF(body.right() - cut, body.top() + cut), QPointF(body.right(), body.top() + cut));
     }

@@ -7,9 +7,11 @@
 #include "platform/ui/Memo.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -170,7 +172,8 @@ void TKalendar::switchCaption() {
 // ---- The item editor
 
 TSimplePlannerItemEditForm::TSimplePlannerItemEditForm(QWidget* owner, const CalendarEvent& event)
-    : Editor(owner, "Editace položky kalendáře"), event_(event), colour_(colourOf(event.colour)) {
+    : Editor(owner, "Editace položky kalendáře", {.confirm = "&Zapiš"}), event_(event),
+      colour_(colourOf(event.colour)) {
     ui::Form& fields = form();
     start_ = &fields.edit("&Od", ui::Kind::Time).set(text::time(event.start.time()));
     end_ = &fields.edit("&Do", ui::Kind::Time).set(text::time(event.end.time()));
@@ -195,6 +198,11 @@ TSimplePlannerItemEditForm::TSimplePlannerItemEditForm(QWidget* owner, const Cal
     warning.setStyleSheet("color: #b00000; font-weight: bold");
     warning.setVisible(day < now.date() || (day == now.date() && event.start.time() < now.time()));
     focus(*start_);
+
+    // Centred on the screen rather than over the board.
+    ensurePolished();
+    layout()->activate();
+    placeAt(screen()->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
 }
 
 CalendarEvent TSimplePlannerItemEditForm::event() const {

@@ -4,6 +4,7 @@
 #include "windows/core/Calendar.h"
 
 #include <QAction>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,8 @@ TEST_F(CalendarWindow, TheEditorWarnsOfThePastAndStoresWhatIsTypedOnTheChosenDay
         keys.doubleClick(*planner().viewport(), centreOf("Vůz"));
         keys.expectWindow("Editace položky kalendáře");
         EXPECT_EQ(keys.shows(pastWarning), each.isPast) << each.start.toString();
+        const QRect screen = keys.front().screen()->availableGeometry();
+        EXPECT_LE((keys.front().frameGeometry().center() - screen.center()).manhattanLength(), 20);
         keys.press(Qt::Key_Escape);
         deleteEvent(database, event.key);
     }
