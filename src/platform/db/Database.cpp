@@ -22,38 +22,9 @@ Database::Database(const Settings& settings) : Database() {
 
 Database::~Database() = default;
 
-namespace {
-
-quint32 bigEndian(const QByteArray& bytes, int at) {
-    quint32 number = 0;
-    for (int byte = at; byte < at + 4; ++byte)
-        number = number << 8 | quint8(bytes[byte]);
-    return number;
-}
-
-/// SQLite would make a new database of a missing or empty file, and the first statement could write to a file that
-/// is not one. So the header must be that of a whole database before SQLite sees the file.
-void checkFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) throw CannotOpen("Databáze " + path + " neexistuje");
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) throw Damaged(path);
-    constexpr int headerSize = 100, pageCountAt = 28, changesAt = 24, validForAt = 92;
-    const QByteArray header = file.read(headerSize);
-    if (header.size() < headerSize || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))) throw Damaged(path);
-    const qint64 pageSize = quint8(header[16]) << 8 | quint8(header[17]);
-    const qint64 size = pageSize == 1 ? 65536 : pageSize;
-    if (size < 512 || (size & (size - 1)) != 0 || info.size() % size != 0) throw Damaged(path);
-    // A pending write-ahead log may still grow the file to what its header says.
-    const bool isCounted = bigEndian(header, validForAt) == bigEndian(header, changesAt);
-    if (isCounted && bigEndian(header, pageCountAt) > info.size() / size && QFileInfo(path + "-wal").size() == 0)
-        throw Damaged(path);
-}
-
-} // namespace
+namespace {} // namespace
 
 void Database::open(const Settings& settings) {
-    if (settings.engine == Engine::SQLite) checkFile(settings.name);
     connect(settings, false);
 }
 

@@ -118,6 +118,12 @@ void Window::placeAt(Offset offset) {
     }
 }
 
+void Window::centreOnScreen() {
+    ensurePolished();
+    layout()->activate();
+    placeAt(screen()->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
+}
+
 void Window::placeAt(const QWidget* anchor, int right, int down) {
     if (anchor) placeAt(anchor->window()->pos() + QPoint(right, down));
 }

@@ -37,6 +37,8 @@ public:
 
     /// At the offset that the window's class declares; see Offset.h.
     void placeAt(Offset offset);
+    /// In the middle of the screen rather than over the window that it covers.
+    void centreOnScreen();
     /// How Anchor::LastList finds the corner of the list that was active last. The program tells it once.
     static void measureLastListBy(std::function<QPoint()> corner);
 

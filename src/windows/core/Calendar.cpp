@@ -199,10 +199,7 @@ TSimplePlannerItemEditForm::TSimplePlannerItemEditForm(QWidget* owner, const Cal
     warning.setVisible(day < now.date() || (day == now.date() && event.start.time() < now.time()));
     focus(*start_);
 
-    // Centred on the screen rather than over the board.
-    ensurePolished();
-    layout()->activate();
-    placeAt(screen()->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
+    centreOnScreen();
 }
 
 CalendarEvent TSimplePlannerItemEditForm::event() const {

@@ -203,6 +203,24 @@ TEST(SQLiteFile, PassesTheStockShellsIntegrityCheck) {
     EXPECT_EQ(QString(shell.readAll()), "ok\nChléb\n");
 }
 
+/// A second connection of the program, such as that of the daily sweep, must not drop the locks of the first: the shell
+/// would then take itself for the only user, check point the log and delete it while the program goes on writing to it.
+TEST(SQLiteFile, KeepsItsLocksWhenTheProgramOpensItAgain) {
+    Depot depot(db::Engine::SQLite);
+    Parcels(depot.database).add("A");
+    db::Database second;
+    second.open(depot.scratch.settings());
+
+    QProcess shell;
+    shell.start("sqlite3", {depot.scratch.settings().name, "SELECT COUNT(*) FROM par0001"});
+    ASSERT_TRUE(shell.waitForFinished());
+    Parcels(depot.database).add("B");
+
+    db::Database later;
+    later.open(depot.scratch.settings());
+    EXPECT_EQ(later.selectNumber(db::Sql("SELECT COUNT(*) FROM par0001")), 2);
+}
+
 TEST(PostgreSQLServer, IsToldFromItsDatabaseWhenItIsUnreachable) {
     EXPECT_THROW(db::Database({db::Engine::PostgreSQL, "any", "127.0.0.1", 1}), db::ServerUnreachable);
 }

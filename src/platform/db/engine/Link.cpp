@@ -1,5 +1,6 @@
 #include "platform/db/engine/Link.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -10,6 +11,8 @@
 
 #include <atomic>
 #include <libpq-fe.h>
+#include <map>
+#include <mutex>
 
 namespace db {
 namespace {
@@ -46,6 +49,45 @@ QString reasonOf(const QSqlError& error) {
     return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).section('\n', 0, 0);
 }
 
+/// The database files that links of this process hold open, by how many links. POSIX locks belong to the process, and
+/// closing any descriptor of a file drops all that it holds on the file; so a file that SQLite has open must never be
+/// opened and closed beside it, or another program could check it point and delete the write-ahead log under us.
+struct OpenFiles {
+    std::mutex mutex;
+    std::map<QString, int> links;
+};
+
+OpenFiles& openFiles() {
+    static OpenFiles files;
+    return files;
+}
+
+quint32 bigEndian(const QByteArray& bytes, int at) {
+    quint32 number = 0;
+    for (int byte = at; byte < at + 4; ++byte)
+        number = number << 8 | quint8(bytes[byte]);
+    return number;
+}
+
+/// SQLite would make a new database of a missing or empty file, and the first statement could write to a file that
+/// is not one. So the header must be that of a whole database before SQLite sees the file.
+void checkFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw CannotOpen("Databáze " + path + " neexistuje");
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) throw Damaged(path);
+    constexpr int headerSize = 100, pageCountAt = 28, changesAt = 24, validForAt = 92;
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))) throw Damaged(path);
+    const qint64 pageSize = quint8(header[16]) << 8 | quint8(header[17]);
+    const qint64 size = pageSize == 1 ? 65536 : pageSize;
+    if (size < 512 || (size & (size - 1)) != 0 || info.size() % size != 0) throw Damaged(path);
+    // A pending write-ahead log may still grow the file to what its header says.
+    const bool isCounted = bigEndian(header, validForAt) == bigEndian(header, changesAt);
+    if (isCounted && bigEndian(header, pageCountAt) > info.size() / size && QFileInfo(path + "-wal").size() == 0)
+        throw Damaged(path);
+}
+
 } // namespace
 
 Link::Link(const Settings& settings, bool isNew)
@@ -69,6 +111,13 @@ Link::~Link() {
 }
 
 void Link::openSQLite(const Settings& settings, bool isNew) {
+    OpenFiles& files = openFiles();
+    const std::lock_guard guard(files.mutex);
+    const QString path = QFileInfo(settings.name).absoluteFilePath();
+    if (!isNew && files.links[path] == 0) checkFile(settings.name);
+    openFile_ = path;
+    ++files.links[path];
+
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
     QString options = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs);
     if (isNew) {
@@ -105,6 +154,11 @@ void Link::openPostgreSQL(const Settings& settings) {
 void Link::close() {
     statements_.clear();
     QSqlDatabase::removeDatabase(name_);
+    if (openFile_.isEmpty()) return;
+    OpenFiles& files = openFiles();
+    const std::lock_guard guard(files.mutex);
+    if (--files.links[openFile_] == 0) files.links.erase(openFile_);
+    openFile_.clear();
 }
 
 QSqlQuery& Link::prepared(const QString& sql) {

@@ -40,6 +40,7 @@ private:
 
     Engine engine_;
     QString database_; ///< as the messages name it
+    QString openFile_; ///< of SQLite, counted among the files that this process holds open
     QString name_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
