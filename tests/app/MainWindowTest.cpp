@@ -88,14 +88,21 @@ struct WindowManagerStartingWithIt : testing::Test, Firm {};
 
 TEST_F(WindowManagerStartingWithIt, StillGetsTheMainWindowOnTheScreen) {
     if (QApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    // The window manager takes a while to start; the window comes at each moment of it.
-    for (int delayMs = 0; delayMs <= 200; delayMs += 20) {
+    // Fifty starts: the window manager comes a little before the window, at each moment of its own start, or after it.
+    for (int leadMs = -50; leadMs < 200; leadMs += 5) {
         QProcess manager;
-        manager.start("openbox", {"--sm-disable"});
-        QTest::qWait(delayMs);
         TZakladniForm mainWindow;
-        mainWindow.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 5'000)) << "shown " << delayMs << " ms after the start";
+        if (leadMs >= 0) {
+            manager.start("openbox", {"--sm-disable"});
+            QTest::qWait(leadMs);
+            mainWindow.show();
+        } else {
+            mainWindow.show();
+            QTest::qWait(-leadMs);
+            manager.start("openbox", {"--sm-disable"});
+            QTest::qWait(300);
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 5'000)) << "the manager " << leadMs << " ms ahead";
         manager.terminate();
         manager.waitForFinished();
     }

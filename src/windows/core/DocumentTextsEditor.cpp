@@ -32,7 +32,7 @@ TEditaceHlasekForm::TEditaceHlasekForm(QWidget* owner)
     fontSize_.setCompleter(nullptr);
     form().note("Při změně velikosti nebo obsahu hlášky ověřte  zda nedošlo k přetečení  řádky  na dokladu.");
     memo_.setAccessibleName("Text hlášky");
-    memo_.setLineWrapMode(ui::Memo::NoWrap);
+    memo_.limitLines(Data->ffHlasky.MSG_TXT.size()).setLineWrapMode(ui::Memo::NoWrap);
     body().addWidget(&memo_, 1);
     button("Uložit", [this] { save(); });
     load();

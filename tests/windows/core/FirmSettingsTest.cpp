@@ -4,6 +4,9 @@
 #include "support/firm/Makers.h"
 #include "windows/core/NotesEditor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -96,6 +99,21 @@ TEST_F(DocumentTextsWindow, NothingIsSavedWithABadSizeOrByChoosingAnotherText) {
     keys.press(Qt::Key_Down);
     keys.press(Qt::Key_Up);
     EXPECT_EQ(keys.field("Text hlášky"), "1\n2\n3");
+}
+
+TEST_F(DocumentTextsWindow, ALineStopsAtTheSizeOfItsRowWhenTypedAndWhenPasted) {
+    const QString full(160, 'x');
+    keys.fill("Text hlášky", full + "xyz\nab");
+    EXPECT_EQ(keys.field("Text hlášky"), full + "\nab");
+    QGuiApplication::clipboard()->setText(QString(170, 'y') + "\n" + QString(170, 'z'));
+    keys.press(Qt::Key_Left); // between "a" and "b"; then before the full line
+    keys.press(Qt::CTRL | Qt::Key_V);
+    keys.press(Qt::CTRL | Qt::Key_Home);
+    keys.press(Qt::CTRL | Qt::Key_V);
+    const QString pasted = QString(160, 'y') + '\n' + full + "\na" + QString(159, 'y') + "\n" + QString(159, 'z') + 'b';
+    EXPECT_EQ(keys.field("Text hlášky"), pasted);
+    keys.pressButton("Uložit");
+    EXPECT_EQ(documentText(database, TextNumber::Contract).lines.join('\n'), pasted);
 }
 
 struct NotesWindow : ClerkTest {
