@@ -38,3 +38,17 @@ std::optional<QString> bulkCardDayPrice(db::Database& database, const QString& n
         if (item.find(item.KAV, component.HKP_KAV)) price += item.SOR_PC3 * component.HKP_KUS;
     return QString(" Cena denního pronájmu dle ceníku \"%1\" je %2").arg(list.CEN_NAC.trimmed(), text::general(price));
 }
+
+void fillBulkCardStock(db::Database& database, const QString& number, MemHro& stock) {
+    HroKarPol components(database);
+    Sortiment item(database);
+    for (HroKarPol& component : db::each(components, components.HKA, number)) {
+        if (!item.find(item.KAV, component.HKP_KAV)) continue;
+        stock.append();
+        stock.Karta = component.HKP_KAV;
+        stock.Nazev = component.HKP_NAC;
+        stock.KartaKusy = component.HKP_KUS;
+        stock.ZasobaKusy = item.SOR_VOL;
+        stock.post();
+    }
+}

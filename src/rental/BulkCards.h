@@ -2,7 +2,7 @@
 
 // A bulk card is stored together with its first component, so that no card stands without one.
 
-#include <QString>
+#include "platform/db/Table.h"
 
 #include <optional>
 
@@ -21,3 +21,16 @@ void ZapisHroKarPol(HroKarPol& component, const QString& number, const QString& 
 /// What one set rents for a day by price list "C", as a sentence that names the price list; nothing when there is
 /// no price list "C". A component whose card is gone adds nothing.
 std::optional<QString> bulkCardDayPrice(db::Database& database, const QString& number);
+
+/// What each component needs for a set and how much of it is free.
+struct MemHro : db::Table {
+    MemHro() : Table(db::InMemory) {}
+
+    db::Text Karta{this, "Karta", 6, "Karta"};
+    db::Text Nazev{this, "Nazev", 30, "Název karty"};
+    db::Number KartaKusy{this, "KartaKusy", "Pož. na 1ks"};
+    db::Number ZasobaKusy{this, "ZasobaKusy", "Zásoba volné"};
+};
+
+/// Adds a row for each component of the bulk card whose item card exists.
+void fillBulkCardStock(db::Database& database, const QString& number, MemHro& stock);
