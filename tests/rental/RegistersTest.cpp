@@ -2,6 +2,7 @@
 #include "core/tables/Counters.h"
 #include "core/tables/Firm.h"
 #include "core/tables/Prices.h"
+#include "platform/db/Walk.h"
 #include "rental/BulkCards.h"
 #include "rental/RentalFirm.h"
 #include "rental/RepairShops.h"
@@ -14,8 +15,19 @@ namespace {
 
 struct Registers : RentalOnBothEngines {
     QStringList shops() { return rowsOf(Opravny(database), {"OPR_KOD", "OPR_TYP", "OPR_EXT", "OPR_EXP", "OPR_ORG"}); }
-    QStringList cards() { return rowsOf(HroKar(database), {"HKA_UID", "HKA_HKA", "HKA_NAC"}); }
-    QStringList components() { return rowsOf(HroKarPol(database), {"HKP_UID", "HKP_HKA", "HKP_KAV", "HKP_KUS"}); }
+    QStringList cards() { return rowsOf(HroKar(database), {"HKA_HKA", "HKA_NAC"}); }
+    /// Each with the row id of its card in place of the card's number.
+    QStringList components() {
+        QStringList rows;
+        HroKarPol component(database);
+        HroKar card(database);
+        for (HroKarPol& each : db::each(component)) {
+            EXPECT_TRUE(card.find(card.HKA, each.HKP_HKA.get()));
+            EXPECT_EQ(each.HKP_UID, card.HKA_UID);
+            rows << each.HKP_HKA.get() + "|" + each.HKP_KAV.get() + "|" + each.HKP_KUS.asText();
+        }
+        return rows;
+    }
 
     /// A new component of the bulk card, stored with it.
     bool addComponent(const QString& number, const QString& name, const QString& card, double count) {

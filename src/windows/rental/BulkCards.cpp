@@ -8,6 +8,7 @@
 #include "rental/Bookings.h"
 #include "windows/catalogue/items/ItemLookups.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -49,6 +50,8 @@ public:
     THromKartaEdit(QWidget* owner, bool isNew);
 
 private:
+    /// Delete removes a component only while the grid has the focus.
+    bool keyPressed(const QKeyEvent& key) override;
     bool isStored() const { return !number_.isEnabled() && isBulkCardTaken(Data->database, number()); }
     QString number() const { return number_.text().trimmed(); }
     QString name() const { return name_.text().trimmed(); }
@@ -82,7 +85,6 @@ THromKartaEdit::THromKartaEdit(QWidget* owner, bool isNew)
 
     grid_ =
         new ui::Grid({components_.HKP_KAV, ui::wide(components_.HKP_NAC), components_.HKP_KUS, components_.HKP_HKA});
-    grid_->allowDelete([this] { deleteComponent(); });
     form().addWide(grid_, 1);
     if (!isNew) focus(*grid_);
 
@@ -136,8 +138,14 @@ void THromKartaEdit::showDayPrice() {
     if (const std::optional<QString> price = bulkCardDayPrice(Data->database, number())) sys::showMessage(*price);
 }
 
+bool THromKartaEdit::keyPressed(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Delete || key.modifiers() != Qt::NoModifier || !grid_->hasFocus()) return false;
+    ui::guarded([this] { deleteComponent(); });
+    return true;
+}
+
 void THromKartaEdit::deleteComponent() {
-    if (components_.HKP_HKA != number()) return;
+    if (!components_.hasRow() || components_.HKP_HKA != number()) return;
     if (sys::ask("Skutečně vymazat položku z hromadné karty ?")) components_.remove();
 }
 

@@ -173,6 +173,9 @@ TEST_F(BulkCards, AnExistingCardIsRenamedOnLeavingTheNameAndItsComponentsCorrect
     EXPECT_EQ(keys.focused(), "Počet kusů skutečné karty");
     keys.enter("2");
     keys.enter();
+    addComponent("100002", "1");
+    keys.press(Qt::Key_Delete);
+    keys.answer("Skutečně vymazat položku z hromadné karty ?", "Ano");
     keys.press(Qt::Key_Escape);
     EXPECT_THAT(cards(), ElementsAre("H00002|Lávka dlouhá"));
     EXPECT_THAT(components(), ElementsAre("H00002|100001|Rám|2"));
