@@ -78,9 +78,9 @@ TEST_P(Registers, ABulkCardIsStoredOnlyWithItsFirstComponent) {
     expectAllOrNothing(database, [&] { return addComponent("H00001", "Věž", frame, 3); });
     addComponent("H00001", "Jiný název", plank, 0);
     addComponent("H00002", "Lávka", plank, 2);
-    EXPECT_THAT(cards(), ElementsAre("1|H00001|Věž", "2|H00002|Lávka"));
+    EXPECT_THAT(cards(), ElementsAre("H00001|Věž", "H00002|Lávka"));
     EXPECT_THAT(components(),
-                ElementsAre("1|H00001|" + frame + "|3", "1|H00001|" + plank + "|0", "2|H00002|" + plank + "|2"));
+                ElementsAre("H00001|" + frame + "|3", "H00001|" + plank + "|0", "H00002|" + plank + "|2"));
     EXPECT_TRUE(isBulkCardTaken(database, "H00002"));
     EXPECT_FALSE(isBulkCardTaken(database, "H00003"));
 }
