@@ -30,12 +30,14 @@ TEditaceOpravnaForm::TEditaceOpravnaForm(QWidget* owner)
     : Editor(owner, "Editace položky "), shop_(DataPujc->ffOpravny), name_(form().edit(shop_.OPR_NAC)),
       type_(form().options({"Externí opravna ( odběratel )", "Interní opravna ( vnitřní jednotka )"})),
       customer_(form().edit(shop_.OPR_EXT).codes(customerCodes({.owner = this, .offset = {0, 50}}))),
-      branch_(form()
-                  .edit(shop_.OPR_EXP)
-                  .codes(branchCodes(
-                      {.owner = this, .offset = {0, 50}}, [this] { return shop_.OPR_EXT.get(); },
-                      [this] { return shop_.OPR_EXT.trimmed(); }))),
+      branch_(form().edit(shop_.OPR_EXP)),
       unit_(form().edit(shop_.OPR_ORG).codes(ownUnitCodes({.owner = this, .offset = {0, 90}}))) {
+    const ui::Codes branches = branchCodes(
+        {.owner = this, .offset = {0, 50}}, [this] { return shop_.OPR_EXT.get(); },
+        [this] { return shop_.OPR_EXT.trimmed(); });
+    // Unlike the other two, a branch picker cancelled from its button leaves no code behind.
+    branch_.codes(branches).onLookup(
+        [this, branches] { branch_.set(branches.pick(branch_.text().trimmed()).value_or("")); });
     type_.choose(shop_.OPR_TYP == RepairShopType::internal ? 1 : 0);
     showType(false);
     type_.onChange([this] { showType(true); });

@@ -46,6 +46,11 @@ TEST_F(RepairShops, AShopIsNumberedWhenStoredAndKeepsOnlyTheFieldsOfItsType) {
     keys.press(Qt::Key_Escape);
     EXPECT_EQ(keys.focused(), "Odběr.");
     keys.enter("0000002");
+    keys.type("009");
+    keys.lookUp("Pob.");
+    keys.expectWindow("Přehled distr. míst 0000002");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.field("Pob."), "");
     keys.enter("002");
     keys.screenshot("repair-shop");
     keys.enter(); // "Zapiš"
