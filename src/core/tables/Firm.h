@@ -69,9 +69,9 @@ struct Opravny : db::Table {
     db::Text OPR_KOD{this, "OPR_KOD", 3, "Kod"};
     db::Text OPR_NAC{this, "OPR_NAC", 25, "Název opravny"};
     db::Text OPR_TYP{this, "OPR_TYP", 1, "Typ"}; // "1" a customer's branch (EXT, EXP), "2" an own unit (ORG)
-    db::Text OPR_EXT{this, "OPR_EXT", 7, "Kod Ext"};
-    db::Text OPR_EXP{this, "OPR_EXP", 3, "Exp"};
-    db::Text OPR_ORG{this, "OPR_ORG", 4, "Pob."};
+    db::Text OPR_EXT{this, "OPR_EXT", 7, "Odběr."};
+    db::Text OPR_EXP{this, "OPR_EXP", 3, "Pob."};
+    db::Text OPR_ORG{this, "OPR_ORG", 4, "Vnitř.jed."};
     db::Flag OPR_SEL{this, "OPR_SEL", "Výb."};
     db::SmallInteger OPR_POR{this, "OPR_POR", "Poř."};
 

@@ -9,6 +9,7 @@
 #include "windows/catalogue/partners/CustomerLists.h"
 #include "windows/catalogue/partners/SupplierLists.h"
 #include "windows/core/WarehousePicker.h"
+#include "windows/rental/BulkCards.h"
 #include "windows/rental/MovementViews.h"
 
 #include <QGuiApplication>
@@ -38,7 +39,7 @@ MenuItem overviewsMenu() {
         {"Přehled skladu", {0, 20}, opens<TPrehledSkladu>, Qt::SHIFT | Qt::Key_F1},
         {"Přehled odběratelů", {0, 40}, opens<TPrehledOdb>, Qt::SHIFT | Qt::Key_F2},
         {"Přehled dodavatelů", {0, 40}, opens<TPrehledDodav>, Qt::SHIFT | Qt::Key_F3},
-        {"Přehled hromadných karet", {30, 30}, nullptr, Qt::SHIFT | Qt::Key_F4},
+        {"Přehled hromadných karet", {30, 30}, browses<TPrehledHroKar>, Qt::SHIFT | Qt::Key_F4},
         separator,
         {"Skladové pohyby - změna majetku", {30, 40}, browses<TPrehledPohybu>},
         {"Skladové pohyby - zápůjčky", {30, 40}, browses<TPrehledPohZap>},

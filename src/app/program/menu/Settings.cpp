@@ -12,6 +12,7 @@
 #include "windows/core/Pickers.h"
 #include "windows/core/SystemSettings.h"
 #include "windows/core/users/UserLists.h"
+#include "windows/rental/RepairShops.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::vector<MenuItem> codeLists() {
         {"Typ odběratele pro slevy", {210, 60}, browses<TPrehledTypSlevOdb>},
         separator,
         {"Vnitřní jednotky vlastníka", {80, 50}, browses<TPrehledJednotek>},
-        {"Opravny", {220, 40}, nullptr},
+        {"Opravny", {220, 40}, browses<TPrehledOpravenPlny>},
     };
 }
 
