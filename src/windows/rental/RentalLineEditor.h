@@ -41,10 +41,11 @@ protected:
     virtual double available(const Sortiment& item) const = 0;
     /// When a card has been taken, and before a correction opens.
     virtual void showFigures(const Sortiment& item) = 0;
+    /// Copies the card on which `Data->ffSortiment` stands into the line.
+    void takeItem();
 
 private:
     bool confirm() override;
-    void takeItem();
     void takeFigures(const Sortiment& item);
     bool allowsCount(double count) const { return count <= previous_ || count - previous_ <= available_; }
 
