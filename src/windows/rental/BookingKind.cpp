@@ -50,7 +50,7 @@ BookingKind reservationKind() {
                      ui::SearchBy("Hledej dle čísla proformy")},
         .listColours = [&reservation] { return reservationColours(reservation); },
         .commands = {{"F10 Převod", Qt::Key_F10, transferReservation},
-                     {"F11 Storno", Qt::Key_F11, cancelReservation, true},
+                     {"F11 Storno", Qt::Key_F11, cancelReservation, true, "Storno rezervace"},
                      {{}, Qt::Key_F12, showReservationValue}},
         .title = "Doklad o rezervaci v Brelinda",
         .expiryLabel = "Expirace",

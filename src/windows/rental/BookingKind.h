@@ -21,6 +21,7 @@ struct BookingCommand {
     QKeyCombination key;
     std::function<void(QWidget* list)> run;
     bool needsRight = false; ///< the one that opening the document needs
+    QString menuLine = {};   ///< in the menu "Doklady", if it has one
 };
 
 struct BookingKind {

@@ -31,6 +31,7 @@ BookingList::BookingList(QWidget* owner, const BookingKind& kind)
         ui::Command& added =
             command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
         if (command.needsRight) added.onlyIf(mayEdit);
+        if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
     }
     rememberHeight(WindowSize::FakHeight);
 }
