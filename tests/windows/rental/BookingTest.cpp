@@ -1,6 +1,8 @@
 #include "RentalCounter.h"
 
 #include "core/tables/Bookings.h"
+#include "platform/system/Clock.h"
+#include "rental/Bookings.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -19,6 +21,25 @@ struct Booking : RentalCounter {
     void reserve(const QString& card, const QString& count) {
         keys.press(Qt::Key_F2);
         keys.type(card + '\n' + count + "\n\n");
+    }
+
+    /// Of the customer, on price list C.
+    template <class Header>
+    void addHeader(const QString& number) {
+        Header header(database);
+        if (!header.find(header.DO1, number)) {
+            header.append();
+            header.HLA_DO1 = number;
+            header.HLA_DAT = sys::today();
+            header.HLA_PRN = true;
+        } else {
+            header.edit();
+        }
+        header.HLA_ODB = customer;
+        header.HLA_ODP = "001";
+        header.HLA_CEN = "C";
+        header.HLA_NAC = "Stavby Novák";
+        header.post();
     }
 
     QStringList reserved() { return rowsOf(Sortiment(database), {"SOR_KAV", "SOR_PBL"}); }
@@ -81,6 +102,46 @@ TEST_F(Booking, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
     keys.screenshot("protocols");
     EXPECT_THAT(rowsOf(PujcVadyHlav(database), {"HLA_DO2", "HLA_STA"}), ElementsAre("0000000001| "));
     EXPECT_THAT(reserved(), ElementsAre("100001|2", "100002|"));
+}
+
+TEST_F(Booking, KeepsAReservationAndAProtocolOfOneNumberApart) {
+    const QString number = "0000000007";
+    addReservation(database, {.number = number, .lines = {{frame, 2}}});
+    addHeader<PujcBloHlav>(number);
+    addHeader<PujcVadyHlav>(number);
+    addBookingLine(database, number, {prop, 1}, BookingLineKind::damage);
+
+    openReservations();
+    keys.press(Qt::Key_F4);
+    EXPECT_THAT(grid.column("Karta"), ElementsAre(frame));
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F12);
+    keys.expectMessage("Celková cena blokovaného materiálu je      1200.00");
+    keys.press(Qt::Key_F11);
+    keys.answer("Skutečně stornovat rezervaci ?", "Ano");
+    EXPECT_THAT(lines(), ElementsAre(number + "|100001|0|0", number + "|100002|1|1"));
+    EXPECT_THAT(reserved(), ElementsAre("100001|0", "100002|1"));
+
+    keys.press(Qt::Key_F4);
+    EXPECT_FALSE(keys.isEnabled("F2 Nová") || keys.isEnabled("F4 Oprava") || keys.isEnabled("Expirace"));
+    EXPECT_TRUE(keys.isEnabled("Zablokoval"));
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+
+    openProtocols();
+    keys.press(Qt::Key_F4);
+    EXPECT_THAT(grid.column("Karta"), ElementsAre(prop));
+    EXPECT_TRUE(keys.isEnabled("F2 Nová"));
+}
+
+TEST_F(Booking, SearchesReservationsByNumberNameAndOrder) {
+    for (const QString number : {"0000000001", "0000000002"})
+        addReservation(database, {.number = number});
+    openReservations();
+    keys.press(Qt::Key_F5);
+    EXPECT_FALSE(keys.isEnabled("Hledej dle čísla proformy"));
+    keys.type("\n1\n");
+    EXPECT_EQ(grid.selected("Rezervace"), "0000000001");
 }
 
 } // namespace
