@@ -2,9 +2,9 @@
 
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
-#include "platform/ui/SearchDialog.h"
 #include "rental/BookingLines.h"
 #include "rental/Bookings.h"
+#include "windows/rental/BulkCards.h"
 
 #include <QPushButton>
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr QPoint dialogOffset(30, 30);
 constexpr QPoint pickerOffset(30, 40);
-constexpr QPoint infoOffset(-70, 50);
 constexpr int figureColumns = 12;
 
 } // namespace
@@ -28,23 +27,6 @@ TPrehledSortimentuHro::TPrehledSortimentuHro(QWidget* owner, HroKar& cards)
     });
     statusBar();
     setChoosing(true);
-}
-
-TInfoHroKar::TInfoHroKar(QWidget* owner, const QString& bulkCard) : ListWindow(owner, "Inforamce o stavu  zásoby ") {
-    HroKarPol components(Data->database);
-    Sortiment item(Data->database);
-    components.setRange(components.HKA, bulkCard);
-    for (bool more = components.first(); more; more = components.next()) {
-        if (!item.find(item.KAV, components.HKP_KAV.get())) continue;
-        rows_.append();
-        rows_.Karta = components.HKP_KAV;
-        rows_.Nazev = components.HKP_NAC;
-        rows_.KartaKusy = components.HKP_KUS;
-        rows_.ZasobaKusy = item.SOR_VOL;
-        rows_.post();
-    }
-    rows_.first();
-    columns({rows_.Karta, ui::wide(rows_.Nazev), rows_.KartaKusy, rows_.ZasobaKusy});
 }
 
 TBloHroKarEditForm::TBloHroKarEditForm(QWidget* owner, const BookingHeader& reservation)
@@ -108,9 +90,7 @@ void TBloHroKarEditForm::showCard() {
 }
 
 void TBloHroKarEditForm::showInfo() {
-    TInfoHroKar info(this, bulkCard());
-    info.placeAt(this, infoOffset.x(), infoOffset.y());
-    info.run();
+    TInfoHroKar(this, bulkCard()).run();
 }
 
 void enterBulkCard(QWidget* window, BookingHeader& reservation) {

@@ -14,24 +14,6 @@ public:
     TPrehledSortimentuHro(QWidget* owner, HroKar& cards);
 };
 
-/// "Inforamce o stavu  zásoby ": what one set needs of each item, beside what is free of it.
-class TInfoHroKar : public ui::ListWindow {
-public:
-    TInfoHroKar(QWidget* owner, const QString& bulkCard);
-
-private:
-    struct MemHro : db::Table {
-        MemHro() : Table(db::InMemory) {}
-
-        db::Text Karta{this, "Karta", 6, "Karta"};
-        db::Text Nazev{this, "Nazev", 30, "Název karty"};
-        db::Number KartaKusy{this, "KartaKusy", "Pož. na 1ks"};
-        db::Number ZasobaKusy{this, "ZasobaKusy", "Zásoba volné"};
-    };
-
-    MemHro rows_;
-};
-
 /// "Položka editace": a bulk card and a number of its sets.
 class TBloHroKarEditForm : public ui::Editor {
 public:

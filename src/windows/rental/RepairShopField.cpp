@@ -1,7 +1,7 @@
 #include "windows/rental/RepairShopField.h"
 
 #include "core/DataModules.h"
-#include "windows/core/CodeList.h"
+#include "windows/rental/RepairShops.h"
 
 #include <QScopeGuard>
 
@@ -16,7 +16,7 @@ std::optional<QString> pickRepairShop(QWidget* owner, QPoint offset) {
     const auto closeAgain = qScopeGuard([&shops] { shops.close(); });
     shops.use(shops.NAC);
     shops.first();
-    CodeList picker(owner, "Přehled opraven", {shops.OPR_KOD, ui::wide(shops.OPR_NAC)});
+    TPrehledOpraven picker(owner);
     picker.placeAt(owner, offset.x(), offset.y());
     if (!picker.choose()) return std::nullopt;
     return shops.OPR_KOD.get();
