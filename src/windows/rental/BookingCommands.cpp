@@ -37,8 +37,10 @@ private:
 /// "Převod na opravnu": the repair shop to which the damaged pieces go.
 class TPrevodOpravna : public ui::Editor {
 public:
-    explicit TPrevodOpravna(QWidget* list) : Editor(list, "Převod na opravnu", {.confirm = "Převod"}) {
-        form().note("Převést položky škodního protokolu na opravnu");
+    explicit TPrevodOpravna(QWidget* list)
+        : Editor(list, "Převod na opravnu", {.confirm = "Převod"}),
+          code_((form().note("Převést položky škodního protokolu na opravnu"),
+                 form().edit({}, ui::Kind::Text, DataPujc->ffOpravny.OPR_KOD.size()))) {
         repairShopField(code_, repairShopPickerOffset, AnyCode);
     }
 
@@ -48,7 +50,7 @@ public:
     }
 
 private:
-    ui::Edit& code_ = form().edit("Opravna", ui::Kind::Text, DataPujc->ffOpravny.OPR_KOD.size());
+    ui::Edit& code_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "RentalCounter.h"
 
 #include "core/tables/Bookings.h"
+#include "core/tables/BulkCards.h"
 #include "platform/system/Clock.h"
 #include "rental/Bookings.h"
 
@@ -42,6 +43,47 @@ struct Booking : RentalCounter {
         header.post();
     }
 
+    void addRepairShop() {
+        Opravny shops(database);
+        shops.append();
+        shops.OPR_KOD = "001";
+        shops.OPR_NAC = "Svařovna";
+        shops.OPR_TYP = "1";
+        shops.OPR_EXT = customer;
+        shops.OPR_EXP = "001";
+        shops.post();
+    }
+
+    /// Two frames and a prop in each set.
+    void addBulkCard() {
+        HroKar cards(database);
+        cards.append();
+        cards.HKA_HKA = "H00001";
+        cards.HKA_NAC = "Věž";
+        cards.post();
+        HroKarPol components(database);
+        for (const auto& [card, count] : {std::pair{frame, 2}, std::pair{prop, 1}}) {
+            components.append();
+            components.HKP_UID = cards.HKA_UID;
+            components.HKP_HKA = "H00001";
+            components.HKP_KAV = card;
+            components.HKP_KUS = count;
+            components.post();
+        }
+    }
+
+    /// Opens the contract that a transfer made, and prints it.
+    void printTheContract() {
+        keys.press(Qt::Key_Escape);
+        openContracts();
+        keys.press(Qt::Key_End);
+        keys.press(Qt::Key_F4);
+        keys.expectWindow(contractWindow);
+        printFromTheDialog();
+        keys.expectWindow(contractList);
+        keys.press(Qt::Key_Escape);
+    }
+
     QStringList reserved() { return rowsOf(Sortiment(database), {"SOR_KAV", "SOR_PBL"}); }
     QStringList lines() { return rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_TYP"}); }
 };
@@ -60,9 +102,11 @@ TEST_F(Booking, ReservationIsMadeCorrectedAndReopenedByKeys) {
     keys.press(Qt::Key_Home);
     keys.press(Qt::Key_F4);
     EXPECT_EQ(keys.field("Blokace") + '|' + keys.field("Volně na skladě"), "0|6");
+    keys.screenshot("reservation-line");
     keys.type("3\n\n");
-    keys.press(Qt::Key_Escape);
+    printFromTheDialog();
     keys.expectWindow(reservationList);
+    EXPECT_THAT(printouts.take().lineWith("Stojka").toStdString(), testing::HasSubstr("100002"));
     keys.screenshot("reservations");
     EXPECT_THAT(reserved(), ElementsAre("100001|3", "100002|2"));
     EXPECT_THAT(lines(), ElementsAre("0003000001|100001|3|0", "0003000001|100002|2|0"));
@@ -85,6 +129,7 @@ TEST_F(Booking, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
     keys.press(Qt::Key_F2);
     keys.type(frame + "\n4\n");
     keys.expectMessage("Počet kusů 4 karty 100001 je větší nez na vratce 0000000001 kde je 3");
+    keys.screenshot("damage-line");
     keys.type("2\n001\nohnutý\t\n");
     keys.expectWindow(protocolWindow);
     EXPECT_THAT(grid.column("Blok."), ElementsAre("2,00"));
@@ -142,6 +187,56 @@ TEST_F(Booking, SearchesReservationsByNumberNameAndOrder) {
     EXPECT_FALSE(keys.isEnabled("Hledej dle čísla proformy"));
     keys.type("\n1\n");
     EXPECT_EQ(grid.selected("Rezervace"), "0000000001");
+}
+
+TEST_F(Booking, ReservationOfBulkCardsIsTransferredIntoAContract) {
+    addBulkCard();
+    openReservations();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n");
+    keys.press(Qt::Key_F3);
+    keys.expectWindow(lineDialog);
+    keys.type("H00001\n");
+    EXPECT_EQ(keys.field("Volné na skladě"), "5");
+    keys.screenshot("bulk-card");
+    keys.type("2\n\n");
+    reserve(frame, "1");
+    EXPECT_THAT(grid.column("Kusy"), ElementsAre("4,00", "2,00", "1,00"));
+    keys.press(Qt::Key_Escape);
+
+    keys.press(Qt::Key_F10);
+    keys.expectWindow("Převod blokace na zápůjčku");
+    keys.screenshot("reservation-transfer");
+    keys.type("\nOBJ-1\n1AB 2345\nDvořák\n\n");
+    keys.expectMessage("Převod na zápůjčku 0001000001 dokončen !");
+    EXPECT_THAT(lines(), ElementsAre("0003000001|100001|0|0", "0003000001|100002|0|0", "0003000001|100001|0|0"));
+    EXPECT_THAT(movements(), ElementsAre("001|100001|4", "001|100002|2", "001|100001|1"));
+    printTheContract();
+    EXPECT_THAT(printouts.take().lineWith("Stojka").toStdString(), testing::HasSubstr("100002"));
+}
+
+TEST_F(Booking, ProtocolIsTransferredToItsRepairShop) {
+    addRentalDocument(station, {.lines = {{frame, 5}}});
+    addRentalDocument(station, {.kind = RentalDocument::Return, .lines = {{frame, 3}}});
+    addRepairShop();
+    openProtocols();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n0000000001\n");
+    keys.press(Qt::Key_F2);
+    keys.type(frame + "\n2\n001\n\t\n");
+    keys.press(Qt::Key_Escape);
+
+    keys.press(Qt::Key_F10);
+    keys.expectWindow("Převod na opravnu");
+    keys.screenshot("repair-transfer");
+    keys.type("001\n\n");
+    keys.expectMessage("Převod na zápůjčku 0001000001 dokončen, převedeno 1 položek !");
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS", "BLO_REK"}), ElementsAre("0|2"));
+    keys.press(Qt::Key_F10);
+    keys.press(Qt::Key_Escape);
+    keys.expectMessage("Není co převádět, nebo převod již proveden !");
+    printTheContract();
+    EXPECT_THAT(printouts.take().lineWith("Rám").toStdString(), testing::HasSubstr("100001"));
 }
 
 } // namespace
