@@ -2,6 +2,7 @@
 
 #include "core/tables/Bookings.h"
 #include "core/tables/BulkCards.h"
+#include "platform/db/EditLock.h"
 #include "platform/system/Clock.h"
 #include "rental/Bookings.h"
 
@@ -11,6 +12,8 @@ using testing::IsEmpty;
 namespace {
 
 struct Booking : RentalCounter {
+    using RentalCounter::RentalCounter;
+
     static inline const QString reservationList = "Přehled rezervací v Brelinda";
     static inline const QString reservationWindow = "Doklad o rezervaci v Brelinda";
     static inline const QString protocolList = "Přehled škodních protokolů";
@@ -88,7 +91,17 @@ struct Booking : RentalCounter {
     QStringList lines() { return rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_TYP"}); }
 };
 
-TEST_F(Booking, ReservationIsMadeCorrectedAndReopenedByKeys) {
+/// The whole of a document's life, on either engine.
+struct BookingStory : Booking, testing::WithParamInterface<db::Engine> {
+    BookingStory() : Booking(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BookingStory, testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                         [](const auto& engine) {
+                             return engine.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+                         });
+
+TEST_P(BookingStory, ReservationIsMadeCorrectedAndPrintedByKeys) {
     openReservations();
     keys.expectWindow(reservationList);
     keys.press(Qt::Key_F2);
@@ -112,7 +125,7 @@ TEST_F(Booking, ReservationIsMadeCorrectedAndReopenedByKeys) {
     EXPECT_THAT(lines(), ElementsAre("0003000001|100001|3|0", "0003000001|100002|2|0"));
 }
 
-TEST_F(Booking, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
+TEST_P(BookingStory, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
     addRentalDocument(station, {.lines = {{frame, 5}}});
     addRentalDocument(station, {.kind = RentalDocument::Return, .lines = {{frame, 3}}});
     Opravny shops(database);
@@ -149,7 +162,7 @@ TEST_F(Booking, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
     EXPECT_THAT(reserved(), ElementsAre("100001|2", "100002|"));
 }
 
-TEST_F(Booking, KeepsAReservationAndAProtocolOfOneNumberApart) {
+TEST_P(BookingStory, KeepsAReservationAndAProtocolOfOneNumberApart) {
     const QString number = "0000000007";
     addReservation(database, {.number = number, .lines = {{frame, 2}}});
     addHeader<PujcBloHlav>(number);
@@ -189,7 +202,7 @@ TEST_F(Booking, SearchesReservationsByNumberNameAndOrder) {
     EXPECT_EQ(grid.selected("Rezervace"), "0000000001");
 }
 
-TEST_F(Booking, ReservationOfBulkCardsIsTransferredIntoAContract) {
+TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     addBulkCard();
     openReservations();
     keys.press(Qt::Key_F2);
@@ -215,7 +228,7 @@ TEST_F(Booking, ReservationOfBulkCardsIsTransferredIntoAContract) {
     EXPECT_THAT(printouts.take().lineWith("Stojka").toStdString(), testing::HasSubstr("100002"));
 }
 
-TEST_F(Booking, ProtocolIsTransferredToItsRepairShop) {
+TEST_P(BookingStory, ProtocolIsTransferredToItsRepairShop) {
     addRentalDocument(station, {.lines = {{frame, 5}}});
     addRentalDocument(station, {.kind = RentalDocument::Return, .lines = {{frame, 3}}});
     addRepairShop();
@@ -237,6 +250,33 @@ TEST_F(Booking, ProtocolIsTransferredToItsRepairShop) {
     keys.expectMessage("Není co převádět, nebo převod již proveden !");
     printTheContract();
     EXPECT_THAT(printouts.take().lineWith("Rám").toStdString(), testing::HasSubstr("100001"));
+}
+
+struct BookingLocks : Booking {
+    BookingLocks() : Booking(db::Engine::PostgreSQL) {}
+};
+
+TEST_F(BookingLocks, AReservationOpenAtAnotherStationIsNeitherCancelledNorTransferred) {
+    const QString number = "0000000007";
+    addReservation(database, {.number = number, .lines = {{frame, 2}}});
+    addHeader<PujcBloHlav>(number);
+    const auto other = secondStation();
+    PujcBloHlav theirs(other->database);
+    ASSERT_TRUE(theirs.find(theirs.DO1, number));
+    {
+        const db::EditLock held(theirs);
+        openReservations();
+        keys.press(Qt::Key_F11);
+        keys.answer("Skutečně stornovat rezervaci ?", "Ano");
+        keys.expectMessage("Záznam je uzamčen jinou stanicí");
+        keys.press(Qt::Key_F10);
+        keys.type("\n\n\n\n\n");
+        keys.expectMessage("Záznam je uzamčen jinou stanicí");
+        EXPECT_THAT(lines(), ElementsAre(number + "|100001|2|0"));
+    }
+    keys.press(Qt::Key_F4);
+    EXPECT_THROW(db::EditLock{theirs}, db::RowLocked);
+    keys.press(Qt::Key_Escape);
 }
 
 } // namespace
