@@ -228,15 +228,25 @@ TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     EXPECT_THAT(printouts.take().lineWith("Stojka").toStdString(), testing::HasSubstr("100002"));
 }
 
-TEST_P(BookingStory, ProtocolIsTransferredToItsRepairShop) {
+TEST_P(BookingStory, ProtocolOnABlockedReturnIsTransferredToItsRepairShop) {
     addRentalDocument(station, {.lines = {{frame, 5}}});
-    addRentalDocument(station, {.kind = RentalDocument::Return, .lines = {{frame, 3}}});
+    openReturns();
+    startDocument();
+    takeBack(frame, "3", /*blocks=*/true);
+    keys.press(Qt::Key_Escape, 2);
+    ZapVratky returns(database);
+    returns.last();
+    const QString returned = returns.HLA_DO1;
     addRepairShop();
+
     openProtocols();
     keys.press(Qt::Key_F2);
-    keys.type(customer + "\n\n0000000001\n");
+    keys.type(customer + "\n\n" + returned + "\n");
     keys.press(Qt::Key_F2);
-    keys.type(frame + "\n2\n001\n\t\n");
+    keys.type(frame + "\n4\n");
+    keys.expectMessage("Počet kusů 4 karty 100001 je větší nez na vratce " + returned + " kde je 3");
+    keys.type("2\n001\n\t\n");
+    EXPECT_THAT(reserved(), ElementsAre("100001|5", "100002|"));
     keys.press(Qt::Key_Escape);
 
     keys.press(Qt::Key_F10);
@@ -244,7 +254,7 @@ TEST_P(BookingStory, ProtocolIsTransferredToItsRepairShop) {
     keys.screenshot("repair-transfer");
     keys.type("001\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000001 dokončen, převedeno 1 položek !");
-    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS", "BLO_REK"}), ElementsAre("0|2"));
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS", "BLO_REK", "BLO_TYP"}), ElementsAre("3||", "0|2|1"));
     keys.press(Qt::Key_F10);
     keys.press(Qt::Key_Escape);
     keys.expectMessage("Není co převádět, nebo převod již proveden !");
