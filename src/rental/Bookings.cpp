@@ -59,12 +59,17 @@ double wholeSets(double free, double perSet) {
 bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double count) {
     db::Transaction transaction(database);
     Sortiment item(database);
-    if (!item.findForUpdate(item.KAV, card)) return false;
+    if (!item.findForUpdate(item.KAV, card) || !ZapisPohybuBlokPujc(item, count)) return false;
+    transaction.commit();
+    return true;
+}
+
+bool ZapisPohybuBlokPujc(Sortiment& item, double count) {
     const bool isRelease = count < 0;
     if (!isRelease && item.SOR_VOL < count) return false;
+    item.edit();
     item.SOR_PBL += count;
     item.post();
-    transaction.commit();
     return true;
 }
 

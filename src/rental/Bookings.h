@@ -8,6 +8,7 @@ namespace db {
 class Database;
 }
 struct PujcBloHlav;
+struct Sortiment;
 
 /// `BLO_TYP`: whose line it is. A reservation and a damage protocol may carry the same number.
 struct BookingLineKind {
@@ -20,6 +21,8 @@ struct BookingLineKind {
 ///
 /// Write the line that holds the pieces in the same transaction, after this call: it locks the card.
 [[nodiscard]] bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double count);
+/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current.
+[[nodiscard]] bool ZapisPohybuBlokPujc(Sortiment& item, double count);
 
 /// Cancels the reservation that the cursor stands on, whole or not at all: releases its lines, sets them to 0 and
 /// closes it. The line of a deleted card stays as it is. Throws RowLocked while another station is editing it.

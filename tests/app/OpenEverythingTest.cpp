@@ -16,6 +16,7 @@ const QStringList expectedMessages{
     "Kartu 100001 nelze odstranit",
     "Nenalezeno číslo pobočky v org0000", // printing a slip that names no unit yet
     "Průměrná skladová cena",
+    "Celková cena blokovaného materiálu je",
 };
 
 std::vector<QKeyCombination> commandKeys() {

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ui {
 namespace {
@@ -27,6 +28,8 @@ QString completed(const QString& typed, const QString& current) {
 SearchDialog::SearchDialog(QWidget* owner, std::vector<SearchBy> ways, EnterInText enter)
     : Window(owner, "Hledej položku databáze"), ways_(std::move(ways)), options_(&form().options(captionsOf(ways_))),
       text_(&form().edit("Hledej tento text").columns(textColumns)) {
+    for (std::size_t way = 0; way < ways_.size(); ++way)
+        if (!ways_[way].index) options_->option(int(way)).setEnabled(false);
     const auto fitTextToKey = [this] { text_->setKind(kindOf(keyField())); };
     fitTextToKey();
     options_->onChange(fitTextToKey);

@@ -23,6 +23,8 @@ struct SearchBy {
 
     SearchBy(const QString& caption, const db::Index& index, Match match = Match::Nearest)
         : caption(caption), index(&index), match(match) {}
+    /// A way that is shown but cannot be chosen. Do not make it the first.
+    explicit SearchBy(const QString& caption) : caption(caption), index(nullptr), match(Match::Nearest) {}
 };
 
 /// What Enter does in the text.

@@ -41,12 +41,13 @@ protected:
     virtual double available(const Sortiment& item) const = 0;
     /// When a card has been taken, and before a correction opens.
     virtual void showFigures(const Sortiment& item) = 0;
+    /// Copies the card on which `Data->ffSortiment` stands into the line.
+    void takeItem();
 
 private:
     static constexpr ui::Offset newLineOffset{250, 35}, correctionOffset{50, 35};
 
     bool confirm() override;
-    void takeItem();
     void takeFigures(const Sortiment& item);
     bool allowsCount(double count) const { return count <= previous_ || count - previous_ <= available_; }
 

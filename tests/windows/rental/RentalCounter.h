@@ -16,7 +16,7 @@ struct RentalCounter : ClerkTest {
     static inline const QString returnList = "Přehled dokladů  o vrácení zápůjček";
     static inline const QString returnWindow = "Doklad o vrácení zápůjčky", lineDialog = "Položka editace";
 
-    RentalCounter() {
+    explicit RentalCounter(db::Engine engine = db::Engine::SQLite) : ClerkTest(engine) {
         addItem(database, {.card = frame, .owned = 10});
         addItem(database, {.card = prop, .name = "Stojka", .owned = 10, .rentPrice = 3.5});
         addCustomer(database);

@@ -1,6 +1,7 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
 #include "windows/invoicing/RentInvoiceLists.h"
+#include "windows/rental/BookingLists.h"
 #include "windows/rental/RentalLists.h"
 #include "windows/warehouse/WarehouseLists.h"
 
@@ -23,8 +24,8 @@ MenuItem documentsMenu() {
         {"Doklady o přecenění", offset, nullptr},
         {"Inventury skladu", offset, nullptr},
         separator,
-        {"Blokace Brelinda", offset, nullptr, Qt::SHIFT | Qt::Key_F8},
-        {"Protokoly o poškození", offset, nullptr, Qt::SHIFT | Qt::Key_F9},
+        {"Blokace Brelinda", offset, opens<TPujcBlokPrehled>, Qt::SHIFT | Qt::Key_F8},
+        {"Protokoly o poškození", offset, opens<TPujcVadyPrehled>, Qt::SHIFT | Qt::Key_F9},
     };
     return submenu("Doklady", commands);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+// The lines of reservations and of damage protocols. Each confirmed line holds its count reserved on the item card
+// (`SOR_PBL`), so that the sum of `BLO_KUS` over a card's lines stays its reserved quantity.
+
+#include <QString>
+
+struct BookingHeader;
+struct PujcBlokPol;
+struct Station;
+
+/// Books the lines of one reservation or damage protocol, whose header is numbered, open and in edit under the edit
+/// lock that its window holds.
+///
+/// Every line is posted by postLine(), in one transaction: the availability check KontrolaStavuKartaPujc with the
+/// arguments of the reservation's table (a new line: change n, own 0, blocked and own blocked `SOR_PBL`; a change by
+/// d from o: change d, own o, blocked `SOR_PBL` + d, own blocked `SOR_PBL`), the booking ZapisPohybuBlokPujc, the line
+/// and the header as typed so far. The count is first rounded to whole pieces, halves to even, and the line stores it
+/// so; a damage line also adds what it books to `BLO_REK`.
+///
+/// A refused check has shown its own message (none for a card without stock cards); a refused booking shows
+/// "Nepotvrzen zápis do karty", for a new line as for a changed one. After a refusal, and when an exception (a
+/// database failure) passes through, the pending line is cancelled and nothing has changed in the books; the header
+/// is as the user typed it.
+class BookingLines {
+public:
+    /// `kind` is a BookingLineKind: it goes into `BLO_TYP` of the lines that start().
+    BookingLines(Station& station, BookingHeader& header, int kind);
+
+    /// Appends a line of the document for its editor: `BLO_TYP`, `BLO_DOK` (the header's number) and `BLO_ODB` (the
+    /// header's name) are set; the editor fills the card, the name, the day price and the count (and, for damage, the
+    /// description and the repair shop).
+    void start(PujcBlokPol& line) const;
+
+    /// Books and stores the started line. A line of no pieces is cancelled without a word, and false.
+    [[nodiscard]] bool add(PujcBlokPol& line);
+
+    /// Books the difference of the line in edit, whose count was `previous` (whole pieces), and stores it. A line
+    /// changed to its own count books 0, which is refused only while the card's free quantity is below 0.
+    [[nodiscard]] bool correct(PujcBlokPol& line, double previous);
+
+    /// F3 of a reservation: `sets` complete sets of the bulk card, one line for each component in the order of the
+    /// components, each booked as add() books it, with the card's price of list C. Does nothing for `sets` of 0 or
+    /// less; shows "Nedostatečná zásoba na skladě" and adds nothing when GetMinHro gives fewer sets. A component of
+    /// count 0 becomes a line of 0; one whose item card is missing is skipped; a refused one is cancelled and the next
+    /// follows, so the earlier stay reserved. Answers how many lines were stored.
+    int addSets(PujcBlokPol& lines, const QString& bulkCard, int sets);
+
+private:
+    bool post(PujcBlokPol& line, double previous, bool keepsEmpty);
+
+    Station& station_;
+    BookingHeader& header_;
+    int kind_;
+};
