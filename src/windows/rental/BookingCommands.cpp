@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr QPoint repairShopPickerOffset(170, 50);
+constexpr ui::Offset repairShopPickerOffset{170, 50};
 
 /// "Převod blokace na zápůjčku": what the new contract takes besides the reservation's customer.
 class TPrevodBlokace : public ui::Editor {

@@ -77,7 +77,7 @@ BookingKind damageKind() {
             .expiryLabel = "Vyřídit do",
             .lineColumns = {line.BLO_OPR, line.BLO_KAV, ui::wide(line.BLO_NAC), ui::titled(line.BLO_KUS, "Blok."),
                             line.BLO_REK, line.BLO_PC1, line.BLO_DOK, line.BLO_ODB},
-            .cancelledPrintCloses = false,
+            .cancelledPrint = CancelledPrint::KeepsOpen,
             .hasReturn = true,
             .marksLines = true,
             .lineColours = [&line] { return damageLineColours(line); }};

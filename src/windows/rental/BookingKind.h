@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
+#include "windows/documents/DocumentWindow.h"
 
 #include <functional>
 
@@ -41,7 +42,7 @@ struct BookingKind {
     QString title;
     QString expiryLabel;
     ui::Columns lineColumns;
-    bool cancelledPrintCloses = true;
+    CancelledPrint cancelledPrint = CancelledPrint::Closes;
     /// "Vratka": the return on which the damage was found, whose lines limit those of the protocol.
     bool hasReturn = false;
     /// Space marks the current line.

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int repairShopDigits = 6;
-constexpr QPoint repairShopPickerOffset(70, 232);
+constexpr ui::Offset repairShopPickerOffset{70, 232};
 constexpr int descriptionColumns = 40;
 constexpr int descriptionRows = 4;
 

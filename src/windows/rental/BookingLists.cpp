@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr QPoint newDocumentOffset(35, 35);
-constexpr QPoint storedDocumentOffset(35, 0);
 constexpr int daysToExpiry = 7;
 
 } // namespace
@@ -46,18 +44,18 @@ void BookingList::newDocument() {
 }
 
 void BookingList::editDocument() {
-    if (takePriceMode(*Data, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
+    if (isPriceList(Data->database, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
 }
 
-void BookingList::runWindow(QPoint offset) {
+void BookingList::runWindow(ui::Offset offset) {
     const auto closeLines = qScopeGuard([] { DataPujc->ffPujcBlokPol.close(); });
     BookingWindow window(this, kind_);
-    window.placeAt(this, offset.x(), offset.y());
+    window.placeAt(offset);
     window.edit();
 }
 
 void BookingList::printDocument() {
     const auto destination = TVyberTiskuDokladu(this).choose();
-    if (!destination || !takePriceMode(*Data, kind_.header.HLA_CEN)) return;
+    if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
     TDataSestavy(*Data).run(kind_.printout(), *destination);
 }

@@ -12,7 +12,9 @@ private:
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;
-    void runWindow(QPoint offset);
+    static constexpr ui::Offset newDocumentOffset{35, 35}, storedDocumentOffset{35, 0};
+
+    void runWindow(ui::Offset offset);
 
     BookingKind kind_;
 };

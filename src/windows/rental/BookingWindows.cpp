@@ -7,7 +7,6 @@
 #include "rental/BookingLines.h"
 #include "rental/Bookings.h"
 #include "reports/DataSestavy.h"
-#include "windows/core/PrintDialog.h"
 #include "windows/documents/Failures.h"
 #include "windows/rental/BulkCardEntry.h"
 
@@ -15,8 +14,9 @@
 #include <QPushButton>
 
 BookingWindow::BookingWindow(QWidget* owner, const BookingKind& kind)
-    : DocumentWindow(owner, kind.title, kind.header, kind.series), kind_(kind), header_(kind.header),
-      line_(DataPujc->ffPujcBlokPol), partner_(partnerForm_, kind.header, BranchPriceList::Applies) {
+    : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
+      header_(kind.header), line_(DataPujc->ffPujcBlokPol),
+      partner_(partnerForm_, kind.header, BranchPriceList::Applies) {
     if (kind.hasReturn) {
         partnerForm_.edit("Vratka", header_.HLA_DO2).check([this](QString& number) { return takeReturn(number); });
         if (!isNew()) returned_.load(header_.HLA_DO2.get().trimmed());
@@ -71,7 +71,6 @@ bool BookingWindow::takeReturn(QString& number) {
 void BookingWindow::takeNumber() {
     header_.HLA_REF = Data->user.initials;
     DocumentWindow::takeNumber();
-    takePriceMode(*Data, header_.HLA_CEN);
     partner_.fix();
     showLines();
 }
@@ -118,17 +117,7 @@ bool BookingWindow::keyPressed(const QKeyEvent& key) {
     return false;
 }
 
-void BookingWindow::printDocument() {
-    printCancelled_ = false;
-    if (!partner_.isChosen()) return;
-    const auto destination = TVyberTiskuDokladu(this).choose();
-    if (destination)
-        TDataSestavy(*Data).run(kind_.printout(), *destination);
-    else
-        printCancelled_ = !kind_.cancelledPrintCloses;
-}
-
-void BookingWindow::escape() {
-    if (std::exchange(printCancelled_, false)) return;
-    DocumentWindow::escape();
+/// A document without its customer and branch is not printed, and its window closes all the same.
+bool BookingWindow::printDocument() {
+    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
 }

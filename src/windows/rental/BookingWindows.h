@@ -26,8 +26,7 @@ private:
     void takeNumber() override;
     void addLine() override;
     void correctLine() override;
-    void printDocument() override;
-    void escape() override;
+    bool printDocument() override;
     bool keyPressed(const QKeyEvent& key) override;
 
     const BookingKind kind_;
@@ -38,5 +37,4 @@ private:
     CustomerFields partner_;
     ReturnedPieces returned_;
     ui::Edit* expiry_ = nullptr;
-    bool printCancelled_ = false;
 };

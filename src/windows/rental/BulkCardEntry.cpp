@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr QPoint dialogOffset(30, 30);
-constexpr QPoint pickerOffset(30, 40);
+constexpr ui::Offset pickerOffset{30, 40};
 constexpr int figureColumns = 12;
 
 } // namespace
@@ -36,6 +35,7 @@ TBloHroKarEditForm::TBloHroKarEditForm(QWidget* owner, const BookingHeader& rese
       setPrice_(form().display("Cena denního pronájmu", figureColumns)),
       sets_(form().edit("Počet blokovaných kusů", ui::Kind::Integer)),
       info_(form().button("?", [this] { showInfo(); })) {
+    placeAt(offset);
     name_.plain().bold();
     freeSets_.alignRight();
     setPrice_.alignRight();
@@ -63,7 +63,7 @@ bool TBloHroKarEditForm::takeCard(QString& code, bool alwaysPicks) {
     if (alwaysPicks || !found) {
         if (!found) cards_.first();
         TPrehledSortimentuHro picker(this, cards_);
-        picker.placeAt(this, pickerOffset.x(), pickerOffset.y());
+        picker.placeAt(pickerOffset);
         if (!picker.choose()) {
             if (!alwaysPicks) info_.setEnabled(true);
             return false;
@@ -95,7 +95,6 @@ void TBloHroKarEditForm::showInfo() {
 
 void enterBulkCard(QWidget* window, BookingHeader& reservation) {
     TBloHroKarEditForm dialog(window, reservation);
-    dialog.placeAt(window, dialogOffset.x(), dialogOffset.y());
     if (!dialog.run()) return;
     (void)BookingLines(*Data, reservation, BookingLineKind::reservation)
         .addSets(DataPujc->ffPujcBlokPol, dialog.bulkCard(), dialog.sets());

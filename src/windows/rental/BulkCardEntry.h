@@ -17,6 +17,8 @@ public:
 /// "Položka editace": a bulk card and a number of its sets.
 class TBloHroKarEditForm : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{30, 30};
+
     TBloHroKarEditForm(QWidget* owner, const BookingHeader& reservation);
 
     QString bulkCard() const;

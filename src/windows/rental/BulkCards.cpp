@@ -16,6 +16,8 @@ namespace {
 /// One component of the card, in edit. "Zapiš" stores it by `store`.
 class THromKarSkutEdit : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{30, 30};
+
     THromKarSkutEdit(QWidget* owner, HroKarPol& component, ui::Action store);
 
 private:
@@ -40,12 +42,14 @@ THromKarSkutEdit::THromKarSkutEdit(QWidget* owner, HroKarPol& component, ui::Act
         card.setEnabled(false);
         focus(count);
     }
-    placeAt(owner, 30, 30);
+    placeAt(offset);
 }
 
 /// The number and name of a bulk card and its components. A new card is stored with its first component.
 class THromKartaEdit : public ui::Window {
 public:
+    static constexpr ui::Offset offset{30, 50};
+
     /// On the card that `Data->ffHroKar` stands on, or on a new one.
     THromKartaEdit(QWidget* owner, bool isNew);
 
@@ -92,7 +96,7 @@ THromKartaEdit::THromKartaEdit(QWidget* owner, bool isNew)
     command("F4 Oprava", Qt::Key_F4, [this] { correctComponent(); });
     command("F10 Info", Qt::Key_F10, [this] { showDayPrice(); });
     cancelButton("ESC Storno");
-    placeAt(owner, 30, 50);
+    placeAt(offset);
 }
 
 bool THromKartaEdit::checkNumber(const QString& typed) {
@@ -179,5 +183,5 @@ TInfoHroKar::TInfoHroKar(QWidget* owner, const QString& bulkCard) : ListWindow(o
     fillBulkCardStock(Data->database, bulkCard, stock_);
     columns({stock_.Karta, ui::wide(stock_.Nazev), stock_.KartaKusy, stock_.ZasobaKusy});
     stock_.first();
-    placeAt(owner, -70, 50);
+    placeAt(offset);
 }

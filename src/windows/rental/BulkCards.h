@@ -24,6 +24,8 @@ public:
 /// What the components of a bulk card need for one set, and how much of each is free.
 class TInfoHroKar : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{-70, 50};
+
     TInfoHroKar(QWidget* owner, const QString& bulkCard);
 
 private:

@@ -11,18 +11,18 @@ constexpr int wholeCode = 3;
 
 } // namespace
 
-std::optional<QString> pickRepairShop(QWidget* owner, QPoint offset) {
+std::optional<QString> pickRepairShop(QWidget* owner, ui::Offset offset) {
     Opravny& shops = DataPujc->ffOpravny;
     const auto closeAgain = qScopeGuard([&shops] { shops.close(); });
     shops.use(shops.NAC);
     shops.first();
     TPrehledOpraven picker(owner);
-    picker.placeAt(owner, offset.x(), offset.y());
+    picker.placeAt(offset);
     if (!picker.choose()) return std::nullopt;
     return shops.OPR_KOD.get();
 }
 
-ui::Edit& repairShopField(ui::Edit& field, QPoint pickerOffset, RepairShopCodes typed) {
+ui::Edit& repairShopField(ui::Edit& field, ui::Offset pickerOffset, RepairShopCodes typed) {
     const auto find = [typed](const QString& code) {
         Opravny shops(Data->database);
         return (typed == AnyCode || code.size() >= wholeCode) && shops.find(shops.KOD, code);

@@ -10,6 +10,8 @@ namespace {
 /// The shop that the cursor stands on, or its new row. Only the fields of the chosen type can be filled.
 class TEditaceOpravnaForm : public ui::Editor {
 public:
+    static constexpr ui::Offset offset{40, 40};
+
     explicit TEditaceOpravnaForm(QWidget* owner);
 
 private:
@@ -41,7 +43,7 @@ TEditaceOpravnaForm::TEditaceOpravnaForm(QWidget* owner)
     type_.choose(shop_.OPR_TYP == RepairShopType::internal ? 1 : 0);
     showType(false);
     type_.onChange([this] { showType(true); });
-    placeAt(owner, 40, 40);
+    placeAt(offset);
 }
 
 void TEditaceOpravnaForm::showType(bool emptyOthers) {
