@@ -34,13 +34,13 @@ DocumentList::DocumentList(QWidget* owner, const QString& title, DocumentHeader&
 }
 
 void DocumentList::addCommands(DocumentRights rights) {
-    const bool PravoDnes = HasRight(*Data, rights.today);
-    const bool PravoStarsi = HasRight(*Data, rights.older);
-    const auto mayEdit = [=, this] { return header_.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi; };
+    PravoDnes = HasRight(*Data, rights.today);
+    PravoStarsi = HasRight(*Data, rights.older);
+    const auto mayEdit = [this] { return mayEditCurrent(); };
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
 
     newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
-    newCommand_->onlyIf([=] { return PravoDnes; });
+    newCommand_->onlyIf([this] { return PravoDnes; });
     ui::Command& edit = rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
     ui::Command& search = command("F5 Hledej", Qt::Key_F5, runSearch);
     alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
@@ -49,6 +49,10 @@ void DocumentList::addCommands(DocumentRights rights) {
     menu("Hledej", search);
     menu(reportsMenu, std::vector<ui::MenuLine>());
     closingMenu();
+}
+
+bool DocumentList::mayEditCurrent() const {
+    return header_.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi;
 }
 
 void DocumentList::appendHeader() {

@@ -31,6 +31,8 @@ protected:
     void report(const QString& caption, ui::Action run);
     /// For a further condition on "F2 Nový".
     ui::Command& newCommand() { return *newCommand_; }
+    /// Whether the user may change the current document: one of today by the first right, an older one by the second.
+    bool mayEditCurrent() const;
 
 private:
     void addCommands(DocumentRights rights);
@@ -42,4 +44,6 @@ private:
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;
+    bool PravoDnes = false;
+    bool PravoStarsi = false;
 };

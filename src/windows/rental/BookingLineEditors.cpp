@@ -18,17 +18,13 @@ constexpr int descriptionRows = 4;
 } // namespace
 
 TBloPolEdit::TBloPolEdit(QWidget* owner, const BookingHeader& reservation)
-    : RentalLineEditor(owner,
+    : FreePiecesEditor(owner,
                        {.card = DataPujc->ffPujcBlokPol.BLO_KAV,
                         .name = DataPujc->ffPujcBlokPol.BLO_NAC,
                         .dayRent = DataPujc->ffPujcBlokPol.BLO_PC1,
                         .count = DataPujc->ffPujcBlokPol.BLO_KUS},
                        reservation.HLA_CEN) {
     countField("Počet blokovaných kusů");
-}
-
-double TBloPolEdit::available(const Sortiment& item) const {
-    return item.SOR_VOL;
 }
 
 /// A corrected line is shown as if its pieces were not reserved yet.

@@ -2,7 +2,7 @@
 
 // The line dialogs of reservations and damage protocols, on the row of `DataPujc->ffPujcBlokPol` that is in edit.
 
-#include "windows/rental/RentalLineEditor.h"
+#include "windows/rental/LineEditors.h"
 
 struct BookingHeader;
 struct PujcVadyHlav;
@@ -11,18 +11,12 @@ namespace ui {
 class Memo;
 }
 
-class TBloPolEdit : public RentalLineEditor {
+class TBloPolEdit : public FreePiecesEditor {
 public:
     TBloPolEdit(QWidget* owner, const BookingHeader& reservation);
 
 private:
-    double available(const Sortiment& item) const override;
     void showFigures(const Sortiment& item) override;
-
-    ui::Display& owned_ = figure("Účetně na skladě");
-    ui::Display& lent_ = figure("Půjčeno");
-    ui::Display& reserved_ = figure("Blokace");
-    ui::Display& free_ = figure("Volně na skladě");
 };
 
 /// The lines of the return on which the damage was found: what came back of each card.

@@ -20,10 +20,7 @@ BookingList::BookingList(QWidget* owner, const BookingKind& kind)
     columns(kind.columns);
     searchBy(kind.searches, kind.enterInSearch);
     grid().colourRows(kind.listColours);
-    const bool PravoDnes = HasRight(*Data, kind.rights.today);
-    const bool PravoStarsi = HasRight(*Data, kind.rights.older);
-    BookingHeader& header = kind.header;
-    const auto mayEdit = [=, &header] { return header.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi; };
+    const auto mayEdit = [this] { return mayEditCurrent(); };
     for (const BookingCommand& command : kind.commands) {
         const auto run = [this, command] { command.run(this); };
         ui::Command& added =

@@ -4,12 +4,12 @@
 #include "platform/text/Numbers.h"
 #include "rental/RentalLines.h"
 
-TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract) : RentalLineEditor(owner, contract.HLA_CEN) {
-    countField("Počet vydaných kusů");
+double FreePiecesEditor::available(const Sortiment& item) const {
+    return item.SOR_VOL;
 }
 
-double TPujPolEdit::available(const Sortiment& item) const {
-    return item.SOR_VOL;
+TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract) : FreePiecesEditor(owner, contract.HLA_CEN) {
+    countField("Počet vydaných kusů");
 }
 
 /// A corrected line is shown as if its pieces had not gone out yet.

@@ -6,18 +6,25 @@
 
 struct RentalHeader;
 
-class TPujPolEdit : public RentalLineEditor {
-public:
-    TPujPolEdit(QWidget* owner, const RentalHeader& contract);
+/// A line that takes pieces that are free, and shows what the card owns, has lent, has reserved and has free.
+class FreePiecesEditor : public RentalLineEditor {
+protected:
+    using RentalLineEditor::RentalLineEditor;
 
-private:
     double available(const Sortiment& item) const override;
-    void showFigures(const Sortiment& item) override;
 
     ui::Display& owned_ = figure("Účetně na skladě");
     ui::Display& lent_ = figure("Půjčeno");
     ui::Display& reserved_ = figure("Blokace");
     ui::Display& free_ = figure("Volně na skladě");
+};
+
+class TPujPolEdit : public FreePiecesEditor {
+public:
+    TPujPolEdit(QWidget* owner, const RentalHeader& contract);
+
+private:
+    void showFigures(const Sortiment& item) override;
 };
 
 class TZapVraPolEdit : public RentalLineEditor {
