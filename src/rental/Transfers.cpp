@@ -64,7 +64,9 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
 
     Lending lending;
     Pujcky contract(database);
+    bool isMade = false;
     const auto makeContract = [&] {
+        isMade = true;
         contract.append();
         contract.HLA_DVS = terms.issued;
         contract.HLA_MAN = true;
@@ -83,7 +85,7 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
         for (PujcBlokPol& line : db::each(lines)) {
             const double count = piecesOf(line);
             if (count <= 0) continue;
-            if (!contract.isEditing()) makeContract();
+            if (!isMade) makeContract();
 
             const QString card = line.BLO_KAV;
             Sortiment* item = locked.find(card);
@@ -111,9 +113,8 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
         return LineWritten::Yes;
     });
     document.cancel();
-    if (contract.isEditing()) contract.cancel();
     if (!isDone) return {};
-    lending.done.contract = contract.HLA_DO1;
+    if (isMade) lending.done.contract = contract.HLA_DO1;
     return lending;
 }
 
