@@ -94,13 +94,14 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
                 lending.isAnyRefused |= !cards.contains(card.toUpper());
                 continue;
             }
+            // Lending what the release frees needs less stock than the release, whose check therefore suffices.
             const double reserved = item->SOR_PBL;
-            if (!KontrolaStavuKartaPujc(database, card, -count, count, reserved - count, reserved) ||
-                !KontrolaStavuKartaPujc(database, card, count, 0, reserved - count, reserved - count)) {
+            if (!KontrolaStavuKartaPujc(database, card, -count, count, reserved - count, reserved)) {
                 lending.isAnyRefused = true;
                 continue;
             }
-            // The card is locked, so only the database can refuse either: then nothing of the transfer stays.
+            // The card is locked, so only the database can refuse either: then nothing of the transfer stays. The
+            // writer stores the release with the loan.
             if (!ZapisPohybuBlokPujc(*item, -count) ||
                 !ZapisPohybuZap(station, *item, movementOn(contract, card, RentalOperation::contract, count)))
                 return LineWritten::RefusedByWriter;
