@@ -85,6 +85,7 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
             if (!KontrolaStavuKartaPujc(database, card, change, previous, isNew ? blocked : blocked + change, blocked))
                 return LineWritten::Refused;
             if (!ZapisPohybuBlokPujc(*item, change)) return LineWritten::RefusedByWriter;
+            item->post();
             line.post();
             return LineWritten::Yes;
         });

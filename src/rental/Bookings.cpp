@@ -60,6 +60,7 @@ bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double cou
     db::Transaction transaction(database);
     Sortiment item(database);
     if (!item.findForUpdate(item.KAV, card) || !ZapisPohybuBlokPujc(item, count)) return false;
+    item.post();
     transaction.commit();
     return true;
 }
@@ -69,7 +70,6 @@ bool ZapisPohybuBlokPujc(Sortiment& item, double count) {
     if (!isRelease && item.SOR_VOL < count) return false;
     item.edit();
     item.SOR_PBL += count;
-    item.post();
     return true;
 }
 

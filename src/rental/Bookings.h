@@ -21,7 +21,8 @@ struct BookingLineKind {
 ///
 /// Write the line that holds the pieces in the same transaction, after this call: it locks the card.
 [[nodiscard]] bool ZapisPohybuBlokPujc(db::Database& database, const QString& card, double count);
-/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current.
+/// The same on the card's row, which the caller's transaction has locked (LockedCards): the change stays in the row's
+/// edit, to be stored by the caller's post() or by the next writer that moves the card, such as ZapisPohybuZap.
 [[nodiscard]] bool ZapisPohybuBlokPujc(Sortiment& item, double count);
 
 /// Cancels the reservation that the cursor stands on, whole or not at all: releases its lines, sets them to 0 and

@@ -64,7 +64,9 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
 
     Lending lending;
     Pujcky contract(database);
+    bool isMade = false;
     const auto makeContract = [&] {
+        isMade = true;
         contract.append();
         contract.HLA_DVS = terms.issued;
         contract.HLA_MAN = true;
@@ -83,7 +85,7 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
         for (PujcBlokPol& line : db::each(lines)) {
             const double count = piecesOf(line);
             if (count <= 0) continue;
-            if (!contract.isEditing()) makeContract();
+            if (!isMade) makeContract();
 
             const QString card = line.BLO_KAV;
             Sortiment* item = locked.find(card);
@@ -92,13 +94,14 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
                 lending.isAnyRefused |= !cards.contains(card.toUpper());
                 continue;
             }
+            // Lending what the release frees needs less stock than the release, whose check therefore suffices.
             const double reserved = item->SOR_PBL;
-            if (!KontrolaStavuKartaPujc(database, card, -count, count, reserved - count, reserved) ||
-                !KontrolaStavuKartaPujc(database, card, count, 0, reserved - count, reserved - count)) {
+            if (!KontrolaStavuKartaPujc(database, card, -count, count, reserved - count, reserved)) {
                 lending.isAnyRefused = true;
                 continue;
             }
-            // The card is locked, so only the database can refuse either: then nothing of the transfer stays.
+            // The card is locked, so only the database can refuse either: then nothing of the transfer stays. The
+            // writer stores the release with the loan.
             if (!ZapisPohybuBlokPujc(*item, -count) ||
                 !ZapisPohybuZap(station, *item, movementOn(contract, card, RentalOperation::contract, count)))
                 return LineWritten::RefusedByWriter;
@@ -111,9 +114,8 @@ Lending lendOnContract(Station& station, BookingHeader& document, const Contract
         return LineWritten::Yes;
     });
     document.cancel();
-    if (contract.isEditing()) contract.cancel();
     if (!isDone) return {};
-    lending.done.contract = contract.HLA_DO1;
+    if (isMade) lending.done.contract = contract.HLA_DO1;
     return lending;
 }
 

@@ -1,0 +1,172 @@
+#include "LargeFirm.h"
+#include "catalogue/Operations.h"
+#include "catalogue/Postings.h"
+#include "core/NumberSeries.h"
+#include "core/Station.h"
+#include "core/tables/Bookings.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Walk.h"
+#include "rental/Bookings.h"
+#include "rental/Transfers.h"
+
+namespace bench {
+namespace {
+
+constexpr int linesReserved = 200;
+constexpr int rounds = 7;
+
+// A branch that no other benchmark reads.
+const QString customer = "0000005", branch = "001";
+
+QString cardOfLine(int line) {
+    return largeFirm::card(line * (largeFirm::cards / linesReserved));
+}
+
+/// A new reservation of one piece of each card; the cursor stands on it.
+void reserve(Station& station, PujcBloHlav& reservation) {
+    db::Transaction transaction(station.database);
+    reservation.append();
+    reservation.HLA_ODB = customer;
+    reservation.HLA_ODP = branch;
+    reservation.HLA_CEN = "C";
+    reservation.HLA_PRN = true;
+    numberDocument(reservation, &Ciselnik::CIS_PBL);
+    reservation.post();
+    PujcBlokPol line(station.database);
+    for (int index = 0; index < linesReserved; ++index) {
+        if (!ZapisPohybuBlokPujc(station.database, cardOfLine(index), 1)) throw Error("No free piece to reserve");
+        line.append();
+        line.BLO_DOK = reservation.HLA_DO1;
+        line.BLO_KAV = cardOfLine(index);
+        line.BLO_KUS = 1;
+        line.post();
+    }
+    transaction.commit();
+}
+
+/// What a run that failed has left reserved.
+void cancelLeftovers(db::Database& database) {
+    PujcBloHlav reservations(database);
+    for (PujcBloHlav& reservation : db::each(reservations))
+        if (reservation.HLA_PRN && reservation.HLA_ODB == customer) DoStornoBlokace(reservation);
+}
+
+/// The pieces come back, so that the kept firm holds the same stock after every run.
+void giveBack(Station& station, const QString& contract) {
+    db::Transaction transaction(station.database);
+    for (int index = 0; index < linesReserved; ++index)
+        if (!ZapisPohybuZap(station, {customer, branch, "", cardOfLine(index), contract, RentalOperation::returned, -1,
+                                      QDate::currentDate()}))
+            throw Error(postingRefused);
+    transaction.commit();
+}
+
+/// The reads and writes of a transfer as prepared statements, in one transaction.
+class PlainTransfer {
+public:
+    explicit PlainTransfer(const db::Settings& settings)
+        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+
+    /// Answers the contract's number.
+    QString transfer(qint64 reservationId, const QString& number) {
+        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        PlainSql::run(readHeader_, {reservationId});
+        QStringList cards;
+        QList<qint64> lines;
+        readLines_.bindValue(0, number);
+        if (!readLines_.exec()) throw Error("The lines cannot be read");
+        while (readLines_.next()) {
+            lines << readLines_.value(0).toLongLong();
+            cards << readLines_.value(1).toString();
+        }
+        readLines_.finish();
+        std::map<QString, QVariantList> items;
+        for (const QString& card : cards)
+            items[card] = PlainSql::run(readItem_, {card});
+
+        const QVariantList counter = PlainSql::run(readCounter_);
+        const QString contract = QString::number(counter[1].toLongLong() + 1).rightJustified(10, '0');
+        PlainSql::run(writeCounter_, {contract, counter[0]});
+        PlainSql::run(addContract_, {contract, contract, today_, today_, customer, customer, branch, branch});
+
+        for (int index = 0; index < lines.size(); ++index) {
+            const QString& card = cards[index];
+            QVariantList& item = items[card];
+            PlainSql::run(readStock_, {card});
+            const double reserved = item[1].toDouble() - 1, lent = item[2].toDouble() + 1;
+            PlainSql::run(writeItem_, {reserved, lent, item[0]});
+            item[1] = reserved;
+            item[2] = lent;
+            const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
+            const double onRent = state[1].toDouble() + 1;
+            PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, contract,
+                                         contract, customer, customer, branch, branch, card, card, 1, onRent});
+            PlainSql::run(writeState_, {onRent, state[0]});
+            PlainSql::run(releaseLine_, {lines[index]});
+        }
+        PlainSql::run(closeHeader_, {false, reservationId});
+        sql_.execute("COMMIT");
+        return contract;
+    }
+
+private:
+    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
+
+    const bool isServer_;
+    const PlainSql sql_;
+    const QDate today_ = QDate::currentDate();
+
+    QSqlQuery readHeader_ = locking("SELECT id, hla_do1, hla_prn FROM pbl0001 WHERE id = ?");
+    QSqlQuery closeHeader_ = sql_.prepare("UPDATE pbl0001 SET hla_prn = ? WHERE id = ?");
+    QSqlQuery readLines_ = sql_.prepare("SELECT blo_rad, blo_kav, blo_kus, blo_typ FROM pbp0001 WHERE blo_dok_key = ? "
+                                        "ORDER BY blo_dok_key, blo_rad");
+    QSqlQuery releaseLine_ = sql_.prepare("UPDATE pbp0001 SET blo_kus = 0 WHERE blo_rad = ?");
+    QSqlQuery readItem_ = locking("SELECT id, sor_pbl, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pbl = ?, sor_puj = ? WHERE id = ?");
+    QSqlQuery readStock_ = sql_.prepare("SELECT skl_stp FROM skl0001 WHERE skl_kav_key = ?");
+    QSqlQuery readCounter_ = locking("SELECT id, cis_puj FROM cis0001");
+    QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_puj = ? WHERE id = ?");
+    QSqlQuery addContract_ = sql_.prepare(
+        "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_odb, hla_odb_key, hla_odp, hla_odp_key, "
+        "hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '')");
+    QSqlQuery readState_ =
+        locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
+    QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
+    QSqlQuery addMovement_ = sql_.prepare(
+        "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
+        "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
+};
+
+/// The transfer of a reservation of 200 lines into a new contract. Floor: the same reads and writes, prepared, in one
+/// durable transaction.
+const Benchmark reservationTransfer("reservation-transfer", [](const Site& site) {
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    PlainTransfer plain(settings);
+    PujcBloHlav reservation(station.database);
+    cancelLeftovers(station.database);
+
+    Figures best{1e9, 1e9};
+    for (int round = 0; round < rounds; ++round) {
+        reserve(station, reservation);
+        Transferred done;
+        best.ours = std::min(best.ours, milliseconds([&] {
+                                 done = transferReservation(station, reservation, {.issued = QDate::currentDate()});
+                             }));
+        if (done.lines != linesReserved) throw Error("Not every line was lent");
+        giveBack(station, done.contract);
+
+        reserve(station, reservation);
+        QString contract;
+        const qint64 id = reservation.bookmark();
+        const QString number = reservation.HLA_DO1;
+        best.floor = std::min(best.floor, milliseconds([&] { contract = plain.transfer(id, number); }));
+        giveBack(station, contract);
+    }
+    return best;
+});
+
+} // namespace
+} // namespace bench
