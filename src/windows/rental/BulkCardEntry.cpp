@@ -19,11 +19,7 @@ TPrehledSortimentuHro::TPrehledSortimentuHro(QWidget* owner, HroKar& cards)
     : ListWindow(owner, "Přehled sortimentu -hromadné karty") {
     columns({cards.HKA_HKA, ui::wide(cards.HKA_NAC), cards.HKA_UID});
     navigator();
-    command("F5 Hledej", Qt::Key_F5, [this, &cards] {
-        ui::SearchDialog(
-            this, {{"Hledej název položky sortimentu", cards.NAC}, {"Hledej dle čísla karty sortimentu", cards.HKA}})
-            .run();
-    });
+    command("F5 Hledej", Qt::Key_F5, [this, &cards] { THroSorHle(this, cards).run(); });
     statusBar();
     setChoosing(true);
 }
