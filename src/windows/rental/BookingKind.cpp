@@ -20,11 +20,12 @@ ui::RowColours reservationColours(const BookingHeader& header) {
     return {.text = header.HLA_EXP.get() <= sys::today() ? QColor(Qt::red) : QColor(Qt::blue)};
 }
 
-/// A marked protocol is yellow; an open one is red from the day by which it was to be settled.
+/// A marked protocol is yellow; an open one is red from the day by which it was to be settled, marked or not.
 ui::RowColours protocolColours(const PujcVadyHlav& protocol) {
-    if (protocol.HLA_STA.get() == "A") return {.text = Qt::black, .background = Qt::yellow};
-    if (protocol.HLA_PRN && protocol.HLA_EXP.get() <= sys::today()) return {.text = Qt::red};
-    return {};
+    ui::RowColours colours;
+    if (protocol.HLA_STA.get() == "A") colours = {.text = Qt::black, .background = Qt::yellow};
+    if (protocol.HLA_PRN && protocol.HLA_EXP.get() <= sys::today()) colours.text = Qt::red;
+    return colours;
 }
 
 /// Marked lines are yellow, and lines that still hold pieces red.

@@ -128,6 +128,7 @@ void THromKartaEdit::addComponent() {
 
 void THromKartaEdit::correctComponent() {
     if (!isStored() || !components_.hasRow()) return;
+    name_.setEnabled(false);
     runComponentEditor();
     focus(*grid_);
 }

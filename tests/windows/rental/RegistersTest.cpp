@@ -129,7 +129,7 @@ TEST_F(BulkCards, ANewCardIsStoredWithItsFirstComponentOnly) {
     keys.enter("Věž");
     addComponent("100001", "3");
     addComponent("100002", "0");
-    keys.screenshot("bulk-card");
+    keys.screenshot("bulk-card-editor");
     EXPECT_THAT(cards(), ElementsAre("H00001|Věž"));
     EXPECT_THAT(components(), ElementsAre("H00001|100001|Rám|3", "H00001|100002|Podlážka|0"));
     keys.press(Qt::Key_F10);
@@ -184,6 +184,12 @@ TEST_F(BulkCards, AnExistingCardIsRenamedOnLeavingTheNameAndItsComponentsCorrect
     keys.press(Qt::Key_Escape);
     EXPECT_THAT(cards(), ElementsAre("H00002|Lávka dlouhá"));
     EXPECT_THAT(components(), ElementsAre("H00002|100001|Rám|2"));
+    keys.press(Qt::Key_F4);
+    keys.press(Qt::Key_F4); // a component corrected first: the name stays as it is from then on too
+    keys.expectWindow("Hromadná karta - Skutečná karta");
+    keys.press(Qt::Key_Escape);
+    EXPECT_FALSE(keys.isEnabled("Název položky"));
+    keys.press(Qt::Key_Escape);
 
     card.append();
     card.HKA_HKA = "H00001";
