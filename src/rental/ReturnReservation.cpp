@@ -1,5 +1,6 @@
 #include "rental/ReturnReservation.h"
 
+#include "catalogue/Terms.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
@@ -30,12 +31,11 @@ void openReturnReservation(Station& station, ZapVratky& rentalReturn) {
     reservation.HLA_REF = station.user.initials;
     reservation.HLA_KDO = "Blokace vratkou " + rentalReturn.HLA_DO1.get();
     reservation.HLA_ODB = station.configuration.repairCustomer;
-    reservation.HLA_ODP = station.configuration.repairBranch;
     if (Odberatele repairShop(station.database); repairShop.find(repairShop.KOD, reservation.HLA_ODB)) {
         reservation.HLA_NAC = repairShop.EXT_NAC;
-        reservation.HLA_CEN = repairShop.EXT_CEP;
-        reservation.HLA_SLE = repairShop.EXT_SLE;
+        takeCustomerTerms(reservation, repairShop);
     }
+    reservation.HLA_ODP = station.configuration.repairBranch;
     numberDocument(reservation, &Ciselnik::CIS_PBL);
     rentalReturn.HLA_DO3 = reservation.HLA_DO1;
 }
