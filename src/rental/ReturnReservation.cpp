@@ -7,6 +7,7 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
+#include "core/tables/Stock.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
 #include "rental/Bookings.h"
@@ -40,11 +41,12 @@ void openReturnReservation(Station& station, ZapVratky& rentalReturn) {
     rentalReturn.HLA_DO3 = reservation.HLA_DO1;
 }
 
-void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& line) {
+void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, Sortiment& item) {
     db::Database& database = rentalReturn.database();
     PujcBloHlav reservation(database);
     if (!lockOpenReservation(reservation, rentalReturn)) return;
-    if (!ZapisPohybuBlokPujc(database, line.DOK_KAV, line.DOK_KUS)) return;
+    if (!ZapisPohybuBlokPujc(item, line.DOK_KUS)) return;
+    item.post();
 
     PujcBlokPol blocked(database);
     blocked.append();
@@ -57,7 +59,7 @@ void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& lin
     blocked.post();
 }
 
-void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, double previous) {
+void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, double previous, Sortiment& item) {
     db::Database& database = rentalReturn.database();
     PujcBloHlav reservation(database);
     if (!lockOpenReservation(reservation, rentalReturn)) return;
@@ -67,7 +69,8 @@ void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& li
         const bool isThatLine = blocked.BLO_TYP != BookingLineKind::damage && blocked.BLO_KAV == line.DOK_KAV &&
                                 blocked.BLO_KUS == previous;
         if (!isThatLine) continue;
-        if (!ZapisPohybuBlokPujc(database, line.DOK_KAV, line.DOK_KUS - previous)) return;
+        if (!ZapisPohybuBlokPujc(item, line.DOK_KUS - previous)) return;
+        item.post();
         blocked.edit();
         blocked.BLO_KUS = line.DOK_KUS;
         blocked.post();
