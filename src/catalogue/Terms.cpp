@@ -44,3 +44,7 @@ void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules r
     invoice.HLA_FDO = branch.POS_FDO;
     invoice.HLA_DO2 = branch.POS_SML;
 }
+
+QString salePriceList(const OdbPob& branch, const Odberatele& customer) {
+    return branch.POS_CEN.isBlank() ? customer.EXT_CEN.get() : branch.POS_CEN.get();
+}

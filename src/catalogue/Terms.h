@@ -28,3 +28,7 @@ void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules ru
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer);
 /// And from the branch the same, with its contract as the order; they replace the customer's even where empty.
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);
+
+/// The branch's sale price list or, where it has none, its customer's: a contract made for a repair shop takes it. A
+/// first branch has no list of its own, and the contract list opens no contract without one.
+QString salePriceList(const OdbPob& branch, const Odberatele& customer);

@@ -31,7 +31,7 @@ bool cancelUnlessExtended(PujcBloHlav& reservation) {
 
     const QStringList cards = cardsOf(lines);
     bool isExtended = false;
-    postLine({database, reservation, nullptr, cards}, [&](LockedCards&) {
+    postLine({database, reservation, nullptr, cards}, [&](LockedCards& locked) {
         reservation.HLA_PRN = false;
         reservation.post();
         reservation.edit();
@@ -39,7 +39,10 @@ bool cancelUnlessExtended(PujcBloHlav& reservation) {
         if (isExtended) return LineWritten::Refused;
         for (PujcBlokPol& line : db::each(lines)) {
             line.edit();
-            if (ZapisPohybuBlokPujc(database, line.BLO_KAV, -line.BLO_KUS)) line.BLO_KUS = 0;
+            if (Sortiment* item = locked.find(line.BLO_KAV); item && ZapisPohybuBlokPujc(*item, -line.BLO_KUS)) {
+                item->post();
+                line.BLO_KUS = 0;
+            }
             line.post();
         }
         return LineWritten::Yes;

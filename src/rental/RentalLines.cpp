@@ -80,11 +80,13 @@ LineWritten ReturnLines::write(LockedCards& cards, const Entry& entry) {
 
     isOpeningReservation_ = line.DOK_BLO && mayOpenReservation_;
     if (isOpeningReservation_) openReturnReservation(station_, return_);
-    if (!line.DOK_BLO) return LineWritten::Yes;
+    // The return's movement above found the card, under its lock.
+    Sortiment* item = cards.find(line.DOK_KAV);
+    if (!line.DOK_BLO || !item) return LineWritten::Yes;
     if (entry.isNew)
-        blockReturnedPieces(return_, line);
+        blockReturnedPieces(return_, line, *item);
     else
-        correctBlockedPieces(return_, line, entry.previous);
+        correctBlockedPieces(return_, line, entry.previous, *item);
     return LineWritten::Yes;
 }
 

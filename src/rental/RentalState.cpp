@@ -3,6 +3,7 @@
 #include "catalogue/Availability.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
+#include "catalogue/Terms.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Partners.h"
@@ -54,8 +55,7 @@ void storeHeader(ZapVratky& header, const Station& station, const QString& custo
 
     header.append();
     header.HLA_ODB = customer.EXT_KOD;
-    header.HLA_CEN = customer.EXT_CEP;
-    header.HLA_SLE = customer.EXT_SLE;
+    takeCustomerTerms(header, customer);
     header.HLA_ODP = branch.POS_KOD;
     header.HLA_NAC = branch.POS_FIR;
     header.HLA_DVS = arrival.date.isValid() ? arrival.date : sys::today();

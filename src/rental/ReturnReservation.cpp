@@ -1,11 +1,13 @@
 #include "rental/ReturnReservation.h"
 
+#include "catalogue/Terms.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
+#include "core/tables/Stock.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
 #include "rental/Bookings.h"
@@ -30,21 +32,21 @@ void openReturnReservation(Station& station, ZapVratky& rentalReturn) {
     reservation.HLA_REF = station.user.initials;
     reservation.HLA_KDO = "Blokace vratkou " + rentalReturn.HLA_DO1.get();
     reservation.HLA_ODB = station.configuration.repairCustomer;
-    reservation.HLA_ODP = station.configuration.repairBranch;
     if (Odberatele repairShop(station.database); repairShop.find(repairShop.KOD, reservation.HLA_ODB)) {
         reservation.HLA_NAC = repairShop.EXT_NAC;
-        reservation.HLA_CEN = repairShop.EXT_CEP;
-        reservation.HLA_SLE = repairShop.EXT_SLE;
+        takeCustomerTerms(reservation, repairShop);
     }
+    reservation.HLA_ODP = station.configuration.repairBranch;
     numberDocument(reservation, &Ciselnik::CIS_PBL);
     rentalReturn.HLA_DO3 = reservation.HLA_DO1;
 }
 
-void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& line) {
+void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, Sortiment& item) {
     db::Database& database = rentalReturn.database();
     PujcBloHlav reservation(database);
     if (!lockOpenReservation(reservation, rentalReturn)) return;
-    if (!ZapisPohybuBlokPujc(database, line.DOK_KAV, line.DOK_KUS)) return;
+    if (!ZapisPohybuBlokPujc(item, line.DOK_KUS)) return;
+    item.post();
 
     PujcBlokPol blocked(database);
     blocked.append();
@@ -57,7 +59,7 @@ void blockReturnedPieces(const ZapVratky& rentalReturn, const DocumentLines& lin
     blocked.post();
 }
 
-void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, double previous) {
+void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& line, double previous, Sortiment& item) {
     db::Database& database = rentalReturn.database();
     PujcBloHlav reservation(database);
     if (!lockOpenReservation(reservation, rentalReturn)) return;
@@ -67,7 +69,8 @@ void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& li
         const bool isThatLine = blocked.BLO_TYP != BookingLineKind::damage && blocked.BLO_KAV == line.DOK_KAV &&
                                 blocked.BLO_KUS == previous;
         if (!isThatLine) continue;
-        if (!ZapisPohybuBlokPujc(database, line.DOK_KAV, line.DOK_KUS - previous)) return;
+        if (!ZapisPohybuBlokPujc(item, line.DOK_KUS - previous)) return;
+        item.post();
         blocked.edit();
         blocked.BLO_KUS = line.DOK_KUS;
         blocked.post();

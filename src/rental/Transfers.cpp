@@ -4,6 +4,7 @@
 #include "catalogue/LinePosting.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
+#include "catalogue/Terms.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
@@ -162,8 +163,7 @@ bool findRepairShop(db::Database& database, const QString& code, ContractTerms& 
     terms.customer = customer;
     terms.branch = branch;
     terms.name = branches.POS_FIR;
-    // A first branch has no price list of its own, and the contract list opens no contract without one.
-    terms.priceList = branches.POS_CEN.isBlank() ? customers.EXT_CEN.get() : branches.POS_CEN.get();
+    terms.priceList = salePriceList(branches, customers);
     return true;
 }
 

@@ -77,4 +77,15 @@ TEST_F(Terms, AnInvoiceTakesTheTermsOfPaymentOfTheCustomerAndThenAllOfTheBranchs
     EXPECT_EQ(invoice.HLA_DO2.get(), "");
 }
 
+TEST_F(Terms, ABranchGivesItsSalePriceListOrElseItsCustomers) {
+    OdbPob first(database);
+    ASSERT_TRUE(first.find(first.KOD, "0000002", "001"));
+    EXPECT_EQ(salePriceList(first, customer), "A");
+
+    first.edit();
+    first.POS_CEN = "E";
+    first.post();
+    EXPECT_EQ(salePriceList(first, customer), "E");
+}
+
 } // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The branch's terms replace the customer's even where they are empty.
+constexpr TermsRules branchTerms{.branchListApplies = true, .branchTermsReplace = true};
+
 /// Puts the code into the field and takes what belongs to it; no code empties the field.
 void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& code) {
     if (code) codes.taken();
@@ -83,12 +86,11 @@ void TFakNajemForm::takeCustomer() {
     if (NovaFaktura) takeInvoiceTerms(invoice_, customer);
 }
 
-/// The branch's terms replace the customer's even where they are empty.
 void TFakNajemForm::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     invoice_.HLA_NAC = branch.POS_FIR;
     name_->setText(branch.POS_FIR);
-    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, {.branchListApplies = true, .branchTermsReplace = true});
+    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, branchTerms);
 }
 
 /// What is changed here belongs to the branch, and stays even if the invoice is cancelled.
@@ -96,9 +98,7 @@ void TFakNajemForm::editDiscounts() {
     OdbPob branch(Data->database);
     if (!branch.find(branch.KOD, invoice_.HLA_ODB, invoice_.HLA_ODP)) return;
     TPrehledSlev(this, branch).runOn(branch);
-    if (!NovaFaktura) return;
-    invoice_.HLA_CEN = branch.POS_CEP;
-    invoice_.HLA_SLE = branch.POS_SLE;
+    if (NovaFaktura) takeBranchTerms(invoice_, branch, branchTerms, invoice_.HLA_CEN);
 }
 
 /// The customer and the branch of a stored invoice may have been renamed, or be gone.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr ui::Offset repairShopPickerOffset{170, 50};
-
 /// "Převod blokace na zápůjčku": what the new contract takes besides the reservation's customer.
 class TPrevodBlokace : public ui::Editor {
 public:
@@ -37,6 +35,8 @@ private:
 /// "Převod na opravnu": the repair shop to which the damaged pieces go.
 class TPrevodOpravna : public ui::Editor {
 public:
+    static constexpr ui::Offset repairShopPickerOffset{170, 50};
+
     explicit TPrevodOpravna(QWidget* list)
         : Editor(list, "Převod na opravnu", {.confirm = "Převod"}),
           code_((form().note("Převést položky škodního protokolu na opravnu"),

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int repairShopDigits = 6;
-constexpr ui::Offset repairShopPickerOffset{70, 232};
 constexpr int descriptionColumns = 40;
 constexpr int descriptionRows = 4;
 

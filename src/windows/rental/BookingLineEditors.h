@@ -38,6 +38,8 @@ private:
 
 class TVadyPolEdit : public RentalLineEditor {
 public:
+    static constexpr ui::Offset repairShopPickerOffset{70, 232};
+
     TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const ReturnedPieces& returned);
 
 private:

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr ui::Offset pickerOffset{30, 40};
 constexpr int figureColumns = 12;
 
 } // namespace
 
 TPrehledSortimentuHro::TPrehledSortimentuHro(QWidget* owner, HroKar& cards)
     : ListWindow(owner, "Přehled sortimentu -hromadné karty") {
+    placeAt(offset);
     columns({cards.HKA_HKA, ui::wide(cards.HKA_NAC), cards.HKA_UID});
     navigator();
     command("F5 Hledej", Qt::Key_F5, [this, &cards] { THroSorHle(this, cards).run(); });
@@ -58,9 +58,7 @@ bool TBloHroKarEditForm::takeCard(QString& code, bool alwaysPicks) {
     const bool found = !code.isEmpty() && cards_.find(cards_.HKA, code);
     if (alwaysPicks || !found) {
         if (!found) cards_.first();
-        TPrehledSortimentuHro picker(this, cards_);
-        picker.placeAt(pickerOffset);
-        if (!picker.choose()) {
+        if (!TPrehledSortimentuHro(this, cards_).choose()) {
             if (!alwaysPicks) info_.setEnabled(true);
             return false;
         }

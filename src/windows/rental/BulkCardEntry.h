@@ -11,6 +11,8 @@ struct BookingHeader;
 /// "Přehled sortimentu -hromadné karty": picks a bulk card on the cursor that it is given.
 class TPrehledSortimentuHro : public ui::ListWindow {
 public:
+    static constexpr ui::Offset offset{30, 40};
+
     TPrehledSortimentuHro(QWidget* owner, HroKar& cards);
 };
 

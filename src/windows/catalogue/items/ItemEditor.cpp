@@ -77,7 +77,7 @@ void TSorEdit::addPrices(ui::Form& page) {
         stockPrice_ = &page.edit("Skladová cena", ui::Kind::Number).setNumber(0);
         continues(*note_, *stockPrice_);
     } else {
-        page.windowButton("Varianty NC ", [this] { showVariants(this, item_.SOR_KAV.trimmed(), {20, 80}); });
+        page.windowButton("Varianty NC ", [this] { showVariants(this, item_.SOR_KAV.trimmed(), variantsOffset); });
     }
 
     const auto captions = priceCaptions();

@@ -8,7 +8,7 @@ struct Sortiment;
 /// correction the number, the VAT rate and the prices are only shown: they have procedures of their own.
 class TSorEdit : public ui::Editor {
 public:
-    static constexpr ui::Offset offset{90, 30};
+    static constexpr ui::Offset offset{90, 30}, variantsOffset{20, 80};
 
     TSorEdit(QWidget* owner, Sortiment& item);
 

@@ -22,7 +22,7 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
     rememberHeight(WindowSize::SklHeight);
 
     ui::Command& search = command("F5 Hledej", Qt::Key_F5, [this] { TSorHle(this, item_).run(); });
-    rowCommand("F11 Varianty", Qt::Key_F11, [this] { showVariants(this, item_.SOR_KAV.trimmed(), {110, 90}); });
+    rowCommand("F11 Varianty", Qt::Key_F11, [this] { showVariants(this, item_.SOR_KAV.trimmed(), variantsOffset); });
     rowCommand("F12 Rozpis", Qt::Key_F12, [this] { showHolders(this, item_.SOR_KAV); });
     rowCommand("F9 Blokace", Qt::Key_F9, [this] {
         recountReserved(Data->database, item_.SOR_KAV);

@@ -7,6 +7,8 @@ struct Sortiment;
 /// All item cards with what is owned, lent, reserved and free. It opens on the remembered item, in its order.
 class TPrehledSkladu : public Overview {
 public:
+    static constexpr ui::Offset variantsOffset{110, 90};
+
     explicit TPrehledSkladu(QWidget* owner);
 
     void done(int result) override;
