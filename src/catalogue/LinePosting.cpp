@@ -27,8 +27,10 @@ public:
 
 bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write) {
 
+    const bool isRowInDatabase = line.row && !line.row->isInMemory();
     db::Transaction transaction(line.database);
     transaction.protect(line.header);
+    if (isRowInDatabase) transaction.protect(*line.row);
     LockedCards cards;
     LinePosting::lock(line.database, cards, line.cards);
     line.header.edit();
@@ -40,7 +42,8 @@ bool postLine(const LineOfDocument& line, const std::function<LineWritten(Locked
     }
     line.header.post();
     line.header.edit();
+    if (isRowInDatabase) line.row->post();
     transaction.commit();
-    if (line.row) line.row->post();
+    if (line.row && !isRowInDatabase) line.row->post();
     return true;
 }

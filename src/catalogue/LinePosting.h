@@ -35,7 +35,9 @@ private:
 struct LineOfDocument {
     db::Database& database;
     db::Table& header;        ///< stored, and left in edit: a document's window keeps it so for as long as it is open
-    db::Table* row = nullptr; ///< stored after the commit; after a refusal or an error still pending, for its window
+    /// The line's own row: stored with the line, or, in a table in memory, after the commit. After a refusal or an error
+    /// it is still pending, for its window to cancel.
+    db::Table* row = nullptr;
     QStringList cards;        ///< all that the line touches
 };
 

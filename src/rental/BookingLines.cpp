@@ -6,7 +6,6 @@
 #include "core/tables/Bookings.h"
 #include "core/tables/BulkCards.h"
 #include "core/tables/Stock.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
@@ -74,11 +73,7 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
     const QString card = line.BLO_KAV;
     const bool isNew = line.state() == db::State::Inserting;
     try {
-        db::Transaction transaction(database);
-        // The posting nests in this transaction, so a failure at its commit must also give back the typed header.
-        transaction.protect(header_);
-        transaction.protect(line); // pending again, to be cancelled below
-        const bool posted = postLine({database, header_, nullptr, {card}}, [&](LockedCards& cards) {
+        const bool posted = postLine({database, header_, &line, {card}}, [&](LockedCards& cards) {
             Sortiment* item = cards.find(card);
             if (!item) return LineWritten::RefusedByWriter;
             const double blocked = item->SOR_PBL;
@@ -86,13 +81,9 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
                 return LineWritten::Refused;
             if (!ZapisPohybuBlokPujc(*item, change)) return LineWritten::RefusedByWriter;
             item->post();
-            line.post();
             return LineWritten::Yes;
         });
-        if (posted) {
-            transaction.commit();
-            return true;
-        }
+        if (posted) return true;
     } catch (const std::exception&) {
         // Left pending, a later move of the grid would store it unbooked.
         line.cancel();

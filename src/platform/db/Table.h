@@ -110,6 +110,8 @@ public:
     bool hasRow() const;
     /// How many rows pass the range and the filter.
     qint64 count();
+    /// Its rows are the program's, and no transaction rolls them back.
+    bool isInMemory() const { return !name_; }
     /// Reads the row again. If it is gone, or outside the range or filter, the cursor goes to its neighbour.
     void refresh();
 
