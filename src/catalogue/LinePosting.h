@@ -34,11 +34,11 @@ private:
 /// A line on its way: the document's header and, if the grid shows it, the pending row of its lines.
 struct LineOfDocument {
     db::Database& database;
-    db::Table& header;        ///< stored, and left in edit: a document's window keeps it so for as long as it is open
-    /// The line's own row: stored with the line, or, in a table in memory, after the commit. After a refusal or an error
-    /// it is still pending, for its window to cancel.
+    db::Table& header; ///< stored, and left in edit: a document's window keeps it so for as long as it is open
+    /// The line's own row: stored with the line, or, in a table in memory, after the commit. After a refusal or an
+    /// error it is still pending, for its window to cancel.
     db::Table* row = nullptr;
-    QStringList cards;        ///< all that the line touches
+    QStringList cards; ///< all that the line touches
 };
 
 /// In one transaction: locks the cards in the order of their numbers, which every station keeps, so that none waits
