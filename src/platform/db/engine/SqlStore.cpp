@@ -157,7 +157,7 @@ Values SqlStore::withKeys(Values values) const {
 qint64 SqlStore::insert(const Values& values) {
     const Result result = connection_.run(insertOne_, withKeys(values), Effect::Writes);
     if (result.rows.isEmpty()) throw DuplicateKey();
-    changed();
+    added();
     return result.rows[0][0].toLongLong();
 }
 
@@ -167,7 +167,7 @@ void SqlStore::insertAll(const QList<Values>& rows) {
     for (const Values& values : rows)
         all += withKeys(values);
     connection_.run(insertStatement(rows.size()), all, Effect::Writes);
-    changed();
+    added();
 }
 
 bool SqlStore::touchesUniqueKey(const std::vector<int>& columns) const {
@@ -202,7 +202,7 @@ void SqlStore::update(const Row& row, const std::vector<int>& columns) {
         if (needsSavepoint) connection_.rollback();
         throw;
     }
-    changed();
+    changed(row.id);
 }
 
 void SqlStore::remove(const Slice& slice) {
