@@ -183,7 +183,7 @@ bool ZapisPohybuZap(Station& station, const RentalMovement& movement) {
 }
 
 bool ZapisPohybuZap(Station& station, Sortiment& item, const RentalMovement& movement) {
-    return attempt(station.database, [&] {
+    return attemptWithin(station.database, [&] {
         item.edit();
         SkladPujc state(station.database);
         if (!state.findForUpdate(state.KAV, movement.customer, movement.branch, movement.card)) {

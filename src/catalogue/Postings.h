@@ -62,5 +62,6 @@ struct RentalMovement {
 
 /// Into the rental movements; moves the branch's rental state and `SOR_PUJ`.
 [[nodiscard]] bool ZapisPohybuZap(Station& station, const RentalMovement& movement);
-/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current.
+/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current. On a
+/// no the caller rolls that transaction back, for part of the movement may be written.
 [[nodiscard]] bool ZapisPohybuZap(Station& station, Sortiment& item, const RentalMovement& movement);

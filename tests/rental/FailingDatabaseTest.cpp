@@ -60,6 +60,10 @@ struct DamageMet : testing::Test, Contract {
     DamageMet() : Contract(db::Engine::SQLite) {}
 };
 
+struct FailureMet : testing::Test, Contract {
+    FailureMet() : Contract(db::Engine::SQLite) {}
+};
+
 /// A contract line is posted while the server cuts the station off at one statement after another.
 struct LostCommit : testing::Test, Contract {
     LostCommit() : Contract(db::Engine::PostgreSQL) { messages.answer = true; }
@@ -107,6 +111,20 @@ struct LostCommit : testing::Test, Contract {
 };
 
 } // namespace
+
+TEST_F(FailureMet, InAPostingRefusesTheLineAndKeepsNoPartOfIt) {
+    ASSERT_TRUE(add());
+    // The branch's state is written by then, the card not yet.
+    database.setStatementHook([](const QString& sql) {
+        if (sql.startsWith(R"(INSERT INTO "zap)")) throw db::Failure("disk I/O error");
+    });
+    EXPECT_FALSE(add());
+    database.setStatementHook({});
+    EXPECT_THAT(messages.take(), ElementsAre(postingRefused));
+    EXPECT_THAT(movements(), ElementsAre("100001|1"));
+    EXPECT_THAT(audit(database), IsEmpty());
+    EXPECT_TRUE(add());
+}
 
 TEST_F(DamageMet, InAPostingStopsEveryWriteWithItsMessage) {
     ASSERT_TRUE(add());

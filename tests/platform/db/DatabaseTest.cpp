@@ -35,6 +35,25 @@ TEST_P(DatabaseTest, ACursorSeesWritesOfItsConnectionAtOnceAndOfOthersAtASearch)
     EXPECT_TRUE(parcels.find(parcels.KOD, "D"));
 }
 
+TEST_P(DatabaseTest, AWriteIsReadAgainOnlyByTheCursorsOnItsRow) {
+    parcels.add("A");
+    parcels.add("B");
+    Parcels onA(database), onB(database), alsoOnB(database);
+    ASSERT_TRUE(onA.find(onA.KOD, "A") && onB.find(onB.KOD, "B") && alsoOnB.find(alsoOnB.KOD, "B"));
+    onA.edit();
+    onB.edit();
+    onB.pieces = 3;
+    onB.post();
+
+    int statements = 0;
+    database.setStatementHook([&](const QString&) { ++statements; });
+    EXPECT_EQ(onA.code.get(), "A");
+    EXPECT_EQ(statements, 0) << "a cursor on another row, even one in edit, need not read";
+    EXPECT_EQ(alsoOnB.pieces.get(), 3);
+    EXPECT_EQ(statements, 1);
+    database.setStatementHook({});
+}
+
 TEST_P(DatabaseTest, ALongEditDoesNotUndoWhatWasPostedBesideIt) {
     parcels.add("A");
     parcels.edit();

@@ -29,10 +29,15 @@ const Row& Cursor::row() {
 }
 
 void Cursor::catchUp() {
-    if (isPlaced_ && row_.id != 0 && generation_ == store_.generation())
-        reread(Locking::None);
-    else
+    if (!isPlaced_ || row_.id == 0 || generation_ != store_.generation()) {
         start(Direction::Forward);
+    } else if (version_ && !store_.mayHaveChanged(row_.id, *version_)) {
+        // Only other rows were written: this one stands, but those read ahead may not.
+        ahead_ = {};
+        version_ = store_.version();
+    } else {
+        reread(Locking::None);
+    }
 }
 
 void Cursor::standOn(const Row& row) {

@@ -186,6 +186,7 @@ Result Link::run(const QString& sql, const Values& values) {
         }
     } else {
         result.rowsAffected = query.numRowsAffected();
+        if (engine_ == Engine::SQLite && result.rowsAffected > 0) result.insertedId = query.lastInsertId().toLongLong();
     }
     const QSqlError error = query.lastError();
     query.finish();

@@ -12,6 +12,7 @@ namespace db {
 struct Result {
     QList<Values> rows;
     qint64 rowsAffected = 0;
+    qint64 insertedId = 0; ///< of the last row that an INSERT wrote, on SQLite
 };
 
 /// An open line to an engine, with its prepared statements. It is all that knows QtSql.

@@ -62,7 +62,7 @@ qint64 MemoryStore::insert(const Values& values) {
     const Row row{++lastId_, values};
     refuseDuplicate(row);
     link(row);
-    changed();
+    added();
     return row.id;
 }
 
@@ -80,7 +80,7 @@ void MemoryStore::update(const Row& row, const std::vector<int>& columns) {
     refuseDuplicate(updated);
     unlink(found.first());
     link(updated);
-    changed();
+    changed(row.id);
 }
 
 void MemoryStore::remove(const Slice& slice) {

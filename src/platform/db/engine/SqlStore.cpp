@@ -24,8 +24,10 @@ SqlStore::SqlStore(const Table& table, Connection& connection)
         columns_ += quoted(column.name);
     for (const Key& key : schema.keys)
         keys_ += quoted(schema.nameOf(key));
-    // A duplicate then returns no row, where an error would spoil the running transaction.
-    insertOne_ = insertStatement(1) + " ON CONFLICT DO NOTHING RETURNING " + id_;
+    // A duplicate then writes no row, where an error would spoil the running transaction. SQLite tells the new id
+    // without RETURNING, which would make it keep a journal for every insert.
+    insertOne_ = insertStatement(1) + " ON CONFLICT DO NOTHING";
+    insertReturning_ = insertOne_ + " RETURNING " + id_;
 }
 
 bool SqlStore::isSQLite() const {
@@ -155,10 +157,11 @@ Values SqlStore::withKeys(Values values) const {
 }
 
 qint64 SqlStore::insert(const Values& values) {
-    const Result result = connection_.run(insertOne_, withKeys(values), Effect::Writes);
-    if (result.rows.isEmpty()) throw DuplicateKey();
-    changed();
-    return result.rows[0][0].toLongLong();
+    const bool returnsId = !isSQLite();
+    const Result result = connection_.run(returnsId ? insertReturning_ : insertOne_, withKeys(values), Effect::Writes);
+    if (returnsId ? result.rows.isEmpty() : result.rowsAffected == 0) throw DuplicateKey();
+    added();
+    return returnsId ? result.rows[0][0].toLongLong() : result.insertedId;
 }
 
 void SqlStore::insertAll(const QList<Values>& rows) {
@@ -167,7 +170,7 @@ void SqlStore::insertAll(const QList<Values>& rows) {
     for (const Values& values : rows)
         all += withKeys(values);
     connection_.run(insertStatement(rows.size()), all, Effect::Writes);
-    changed();
+    added();
 }
 
 bool SqlStore::touchesUniqueKey(const std::vector<int>& columns) const {
@@ -202,7 +205,7 @@ void SqlStore::update(const Row& row, const std::vector<int>& columns) {
         if (needsSavepoint) connection_.rollback();
         throw;
     }
-    changed();
+    changed(row.id);
 }
 
 void SqlStore::remove(const Slice& slice) {

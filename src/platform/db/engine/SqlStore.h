@@ -45,6 +45,7 @@ private:
     QStringList columns_;
     QStringList keys_;
     QString insertOne_;
+    QString insertReturning_;
     std::map<std::array<int, 7>, QString> selects_; ///< by the shape of the slice
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace db {
 
@@ -44,14 +45,23 @@ public:
     quint64 version() const { return version_; }
     /// Grows when the connection goes to another database.
     quint64 generation() const { return generation_; }
+    /// Whether a change after `version` may have written the row with this id.
+    bool mayHaveChanged(qint64 id, quint64 version) const;
 
+    /// Any row may have changed.
     void changed();
+    /// Only this row changed, where it was.
+    void changed(qint64 id);
+    /// Rows were added; those that were there are as they were.
+    void added();
     void replaced();
     [[nodiscard]] std::shared_ptr<void> watch(std::function<void()> watcher);
 
 private:
     quint64 version_ = 0;
     quint64 generation_ = 0;
+    quint64 everyRowSince_ = 0;                       ///< the version of the last change that may have touched any row
+    std::unordered_map<qint64, quint64> rowVersions_; ///< the rows written one by one since then
     std::vector<std::weak_ptr<std::function<void()>>> watchers_;
 };
 
