@@ -36,12 +36,19 @@ Grid::Grid(const Columns& columns, QWidget* parent) : Grid(parent) {
     setColumns(columns);
 }
 
+void Grid::hideTitles() {
+    showsTitles_ = false;
+    header_->hide();
+    setViewportMargins(0, 0, 0, 0);
+    updateGeometry();
+}
+
 void Grid::setColumns(const Columns& columns) {
     columns_ = columns;
     rows_ = {};
     lines_.clear();
     header_->setColumns(columns);
-    setViewportMargins(0, lineHeight(), 0, 0);
+    setViewportMargins(0, showsTitles_ ? lineHeight() : 0, 0, 0);
     watch_ = table().watch([this](db::Change) { markStale(); });
     markStale();
     updateGeometry();
@@ -65,7 +72,7 @@ QSize Grid::sizeHint() const {
     const int needed = header_->neededWidth();
     const int width = std::min(needed, mostPreferredCharacters * fontMetrics().horizontalAdvance('0'));
     const int bar = verticalScrollBar()->sizeHint().width();
-    const int height = (1 + preferredLines_) * lineHeight() + (width < needed ? bar : 0);
+    const int height = (int(showsTitles_) + preferredLines_) * lineHeight() + (width < needed ? bar : 0);
     return QSize(width + bar, height) + 2 * QSize(frameWidth(), frameWidth());
 }
 

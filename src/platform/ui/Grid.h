@@ -39,6 +39,8 @@ public:
     void colourRows(std::function<RowColours()> colours);
     /// How many rows the grid asks its layout for.
     void setPreferredLines(int lines);
+    /// Without the row of column titles.
+    void hideTitles();
 
     void onDoubleClick(Action action) { onDoubleClick_ = std::move(action); }
     /// Called whenever the grid has followed its cursor to another row or other values.
@@ -96,6 +98,7 @@ private:
     RowWindow rows_;
     std::vector<Line> lines_;
     int preferredLines_ = 12;
+    bool showsTitles_ = true;
     int wheelTurn_ = 0;
     bool isStale_ = false;
     bool isReading_ = false;

@@ -81,4 +81,6 @@ void TPrehledOpravenPlny::editShop() {
 }
 
 TPrehledOpraven::TPrehledOpraven(QWidget* owner)
-    : CodeList(owner, "Přehled opraven", {DataPujc->ffOpravny.OPR_KOD, ui::wide(DataPujc->ffOpravny.OPR_NAC)}) {}
+    : CodeList(owner, "Přehled opraven", {DataPujc->ffOpravny.OPR_KOD, ui::wide(DataPujc->ffOpravny.OPR_NAC)}) {
+    grid().hideTitles();
+}

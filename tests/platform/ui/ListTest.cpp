@@ -6,6 +6,7 @@
 #include "support/ScratchDatabase.h"
 #include "support/keys/GridReader.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 #include <gmock/gmock.h>
@@ -107,6 +108,18 @@ TEST_F(List, KeysMouseAndScrollBarMoveTheCursor) {
     EXPECT_EQ(order.number, "10006");
     keys.start([&] { bar.triggerAction(QScrollBar::SliderToMaximum); });
     EXPECT_EQ(order.number, "10300");
+}
+
+TEST_F(List, AGridWithoutTitlesStartsItsRowsAtTheTop) {
+    addOrders(3);
+    order.first();
+    list->grid().hideTitles();
+    open();
+    const ui::Grid& shown = grid.grid();
+    EXPECT_EQ(shown.viewport()->geometry().top(), shown.frameWidth());
+    EXPECT_FALSE(shown.findChild<QHeaderView*>()->isVisible());
+    grid.click("10002");
+    EXPECT_EQ(order.number, "10002");
 }
 
 TEST_F(List, FollowsItsCursorAndTheWritesOfOthers) {
