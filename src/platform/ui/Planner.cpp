@@ -392,11 +392,15 @@ void Planner::paintFrame(QPainter& painter) const {
 // ---- Input
 
 void Planner::moveCursor(int day, int slot, bool widen) {
-    const int previousDay = cursorDay_;
+    const int previousDay = cursorDay_, previousSlot = cursorSlot_;
     const bool hadCells = std::exchange(hasCells_, true);
     cursorDay_ = std::clamp(day, 0, days - 1);
     cursorSlot_ = std::clamp(slot, 0, halfHours - 1);
-    if (!widen || !hadCells || cursorDay_ != previousDay) anchorSlot_ = cursorSlot_;
+    // The first widening starts from the cell where the cursor stood, though it was not chosen yet.
+    if (!widen || cursorDay_ != previousDay)
+        anchorSlot_ = cursorSlot_;
+    else if (!hadCells)
+        anchorSlot_ = previousSlot;
     chooseUnderCursor();
     showCursor();
 }

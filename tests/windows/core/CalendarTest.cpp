@@ -99,6 +99,12 @@ TEST_F(CalendarWindow, MakesYellowItemsByInsertAndByARightClickOnTheChosenCells)
     EXPECT_EQ(planner().chosenItem()->start, QDateTime(today.addDays(4), QTime(10, 0)));
 }
 
+TEST_F(CalendarWindow, TheFirstWideningStartsFromTheCellOfTheCursor) {
+    keys.press(Qt::SHIFT | Qt::Key_Down, 2);
+    keys.press(Qt::Key_Insert);
+    EXPECT_THAT(rows(), ElementsAre("15.03. 08:00-09:30 65535"));
+}
+
 TEST_F(CalendarWindow, TheEditorWarnsOfThePastAndStoresWhatIsTypedOnTheChosenDay) {
     const struct {
         QDateTime start;
