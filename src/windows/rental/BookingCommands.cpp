@@ -4,6 +4,7 @@
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Editor.h"
 #include "rental/Bookings.h"
 #include "rental/Transfers.h"
@@ -72,7 +73,7 @@ void showReservationValue(QWidget*) {
     for (bool more = lines.first(); more; more = lines.next())
         if (lines.BLO_TYP.get() != BookingLineKind::damage)
             sum += lines.BLO_KUS * GetAvgSklCenu(Data->database, lines.BLO_KAV, Ledger::RentalStore);
-    sys::showMessage("Celková cena blokovaného materiálu je " + QString::asprintf("%12.2f", sum));
+    sys::showMessage("Celková cena blokovaného materiálu je " + text::fixed(sum, 2, 12));
 }
 
 void markProtocol(QWidget*) {

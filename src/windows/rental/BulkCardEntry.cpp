@@ -2,6 +2,7 @@
 
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
+#include "platform/text/Numbers.h"
 #include "rental/BookingLines.h"
 #include "rental/Bookings.h"
 #include "windows/rental/BulkCards.h"
@@ -80,7 +81,7 @@ void TBloHroKarEditForm::showCard() {
     for (bool more = components.first(); more; more = components.next())
         if (item.find(item.KAV, components.HKP_KAV.get()) && priceListIndex(reservation_.HLA_CEN))
             price += components.HKP_KUS * priceOf(item, reservation_.HLA_CEN);
-    setPrice_.setText(QString::asprintf("%12.2f", price));
+    setPrice_.setText(text::fixed(price, 2, 12));
 }
 
 void TBloHroKarEditForm::showInfo() {

@@ -174,7 +174,7 @@ TEST_P(BookingStory, KeepsAReservationAndAProtocolOfOneNumberApart) {
     EXPECT_THAT(grid.column("Karta"), ElementsAre(frame));
     keys.press(Qt::Key_Escape);
     keys.press(Qt::Key_F12);
-    keys.expectMessage("Celková cena blokovaného materiálu je      1200.00");
+    keys.expectMessage("Celková cena blokovaného materiálu je      1200,00");
     keys.press(Qt::Key_F11);
     keys.answer("Skutečně stornovat rezervaci ?", "Ano");
     EXPECT_THAT(lines(), ElementsAre(number + "|100001|0|0", number + "|100002|1|1"));
@@ -211,6 +211,7 @@ TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     keys.expectWindow(lineDialog);
     keys.type("H00001\n");
     EXPECT_EQ(keys.field("Volné na skladě"), "5");
+    EXPECT_EQ(keys.field("Cena denního pronájmu").trimmed(), "7,50");
     keys.screenshot("bulk-card");
     keys.type("2\n\n");
     reserve(frame, "1");
