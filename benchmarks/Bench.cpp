@@ -27,8 +27,10 @@ void measure(const QString& name, const QString& folder) {
     if (benchmark == benchmarks().end()) throw Error("There is no benchmark named " + name);
     for (const auto& [engine, engineName] :
          {std::pair{db::Engine::SQLite, "sqlite"}, std::pair{db::Engine::PostgreSQL, "postgresql"}}) {
-        const auto [ours, floor] = benchmark->second({engine, folder});
-        std::printf("%s %s ours=%.3f floor=%.3f ratio=%.2f\n", qPrintable(name), engineName, ours, floor, ours / floor);
+        const Figures figures = benchmark->second({engine, folder});
+        std::printf("%s %s ours=%.3f floor=%.3f ratio=%.2f lowest=%.2f highest=%.2f rounds=%d\n", qPrintable(name),
+                    engineName, figures.ours, figures.floor, figures.ratio, figures.lowest, figures.highest,
+                    figures.rounds);
         std::fflush(stdout);
     }
 }
@@ -61,11 +63,39 @@ double milliseconds(const std::function<void()>& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+Figures Figures::withFloorTimes(double factor) const {
+    return {ours, floor * factor, ratio / factor, lowest / factor, highest / factor, rounds};
+}
+
+void Rounds::add(double ours, double floor) {
+    ours_.push_back(ours);
+    floors_.push_back(floor);
+    ratios_.push_back(ours / floor);
+}
+
+Figures Rounds::figures() const {
+    if (ratios_.empty()) throw Error("No round was measured");
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    const auto [lowest, highest] = std::ranges::minmax(ratios_);
+    return {median(ours_), median(floors_), median(ratios_), lowest, highest, int(ratios_.size())};
+}
+
 Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds) {
-    Figures best{milliseconds(ours), milliseconds(floor)};
-    while (--rounds > 0)
-        best = {std::min(best.ours, milliseconds(ours)), std::min(best.floor, milliseconds(floor))};
-    return best;
+    Rounds measured;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            const double oursTook = milliseconds(ours);
+            measured.add(oursTook, milliseconds(floor));
+        } else {
+            const double floorTook = milliseconds(floor);
+            measured.add(milliseconds(ours), floorTook);
+        }
+    }
+    return measured.figures();
 }
 
 PlainSql::PlainSql(const db::Settings& settings) : name_("plain " + settings.name), engine_(settings.engine) {

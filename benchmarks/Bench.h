@@ -8,10 +8,28 @@
 
 namespace bench {
 
-/// Milliseconds, unless the benchmark says otherwise.
+/// Milliseconds, unless the benchmark says otherwise. Over several rounds each figure is a median, and the ratio is
+/// the median of the rounds' ratios, not the ratio of the medians.
 struct Figures {
     double ours;
     double floor;
+    double ratio = ours / floor;
+    double lowest = ratio; ///< of the rounds' ratios
+    double highest = ratio;
+    int rounds = 1;
+
+    /// The same as if the floor had taken `factor` times as long.
+    Figures withFloorTimes(double factor) const;
+};
+
+/// The rounds in which ours and the floor took turns.
+class Rounds {
+public:
+    void add(double ours, double floor);
+    Figures figures() const;
+
+private:
+    std::vector<double> ours_, floors_, ratios_;
 };
 
 /// Where a benchmark runs.
@@ -32,8 +50,12 @@ struct Benchmark {
 
 double milliseconds(const std::function<void()>& work);
 
-/// The best time of each in several rounds. They take turns, so that a busy machine slows both alike.
-Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds = 7);
+/// The rounds that a benchmark takes unless it says otherwise: enough that a busy machine moves the median little.
+constexpr int usualRounds = 15;
+
+/// Ours and the floor take turns, round by round, so that a busy machine slows both alike; which of them goes first
+/// alternates.
+Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds = usualRounds);
 
 /// A connection for floors: plain QtSql, as durable as ours.
 class PlainSql {

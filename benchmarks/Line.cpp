@@ -16,7 +16,7 @@ namespace bench {
 namespace {
 
 constexpr int linesEntered = 20;
-constexpr int rounds = 7;
+constexpr int rounds = usualRounds;
 constexpr int patienceMs = 10'000;
 
 // A branch that no other benchmark reads.
@@ -111,10 +111,17 @@ double timeOneContract(const db::Settings& settings) {
 const Benchmark line("line", [](const Site& site) {
     ui::setUpApplication();
     const db::Settings large = largeFirm::database(site), small = newFirm(site);
-    Figures best{timeOneContract(large), timeOneContract(small)};
-    for (int round = 1; round < rounds; ++round)
-        best = {std::min(best.ours, timeOneContract(large)), std::min(best.floor, timeOneContract(small))};
-    return best;
+    Rounds measured;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            const double inLarge = timeOneContract(large);
+            measured.add(inLarge, timeOneContract(small));
+        } else {
+            const double inSmall = timeOneContract(small);
+            measured.add(timeOneContract(large), inSmall);
+        }
+    }
+    return measured.figures();
 });
 
 } // namespace

@@ -61,9 +61,8 @@ const Benchmark report("report", [](const Site& site) {
     const ui::ProgressWindows progressWindows;
     const Previews previews([](const print::Document& document) { ui::PreviewWindow(nullptr, document, {}).grab(); });
     StationWithCards large(site, manyCards), small(site, fewCards);
-    Figures figures = race([&] { SesCenik(large, "A", false); }, [&] { SesCenik(small, "A", false); });
-    figures.floor *= manyCards / fewCards;
-    return figures;
+    return race([&] { SesCenik(large, "A", false); }, [&] { SesCenik(small, "A", false); })
+        .withFloorTimes(manyCards / fewCards);
 });
 
 /// Saving that price list as PDF. Floor: the same strings drawn straight on a QPdfWriter.

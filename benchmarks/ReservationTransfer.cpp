@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 constexpr int linesReserved = 200;
-constexpr int rounds = 7;
+constexpr int rounds = usualRounds;
 
 // A branch that no other benchmark reads.
 const QString customer = "0000005", branch = "001";
@@ -148,13 +148,12 @@ const Benchmark reservationTransfer("reservation-transfer", [](const Site& site)
     PujcBloHlav reservation(station.database);
     cancelLeftovers(station.database);
 
-    Figures best{1e9, 1e9};
+    Rounds measured;
     for (int round = 0; round < rounds; ++round) {
         reserve(station, reservation);
         Transferred done;
-        best.ours = std::min(best.ours, milliseconds([&] {
-                                 done = transferReservation(station, reservation, {.issued = QDate::currentDate()});
-                             }));
+        const double ours =
+            milliseconds([&] { done = transferReservation(station, reservation, {.issued = QDate::currentDate()}); });
         if (done.lines != linesReserved) throw Error("Not every line was lent");
         giveBack(station, done.contract);
 
@@ -162,10 +161,10 @@ const Benchmark reservationTransfer("reservation-transfer", [](const Site& site)
         QString contract;
         const qint64 id = reservation.bookmark();
         const QString number = reservation.HLA_DO1;
-        best.floor = std::min(best.floor, milliseconds([&] { contract = plain.transfer(id, number); }));
+        measured.add(ours, milliseconds([&] { contract = plain.transfer(id, number); }));
         giveBack(station, contract);
     }
-    return best;
+    return measured.figures();
 });
 
 } // namespace
