@@ -1,11 +1,13 @@
 #include "rental/History.h"
 
+#include "catalogue/Operations.h"
 #include "core/ReportTextFile.h"
 #include "core/tables/CodeLists.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/RentalHistory.h"
 #include "core/tables/Stock.h"
+#include "platform/db/BulkInsert.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Machine.h"
 #include "rental/RentalDocuments.h"
@@ -29,38 +31,69 @@ struct Source {
 /// The condition that picks the movements of a history.
 using Choice = std::function<db::Sql(const CustomerHeader& header, const ZapujDen& moves)>;
 
-/// One row for each movement.
-void addMovements(History& history, const Source& source, const Choice& choice) {
-    const CustomerHeader& header = source.header;
-    db::Database& database = header.database();
-    const ZapujDen moves(database);
-    const Sortiment item(database);
-    const SortiSkup group(database);
+enum Column { Card, Date, Operation, Document, Count, Customer, Branch, PriceList, Handling, Group, Weight };
 
-    enum Column { Card, Date, Document, Count, Customer, Branch, PriceList, Handling, Group, Weight, HandlingPrice };
+/// The movements of one kind of document, with what the history needs of their headers and cards.
+db::Sql movementsOf(const Source& source, const Choice& choice) {
+    const CustomerHeader& header = source.header;
+    const ZapujDen moves(header.database());
+    const Sortiment item(header.database());
     db::Sql query("SELECT");
-    query << db::list(moves.ZAP_KAV, source.date, header.HLA_DO1, moves.ZAP_KUS, header.HLA_ODB, header.HLA_ODP,
-                      header.HLA_CEN, source.chargesHandling, item.SOR_SKU, item.SOR_HMO, group.SSK_CMN);
+    query << db::list(moves.ZAP_KAV, source.date, moves.ZAP_OPE, header.HLA_DO1, moves.ZAP_KUS, header.HLA_ODB,
+                      header.HLA_ODP, header.HLA_CEN, source.chargesHandling, item.SOR_SKU, item.SOR_HMO);
     query << "FROM" << header << "JOIN" << moves << "ON" << moves.ZAP_DOK.joins(header.HLA_DO1);
     query << "LEFT JOIN" << item << "ON" << item.SOR_KAV.joins(moves.ZAP_KAV);
-    query << "LEFT JOIN" << group << "ON" << group.SSK_SKU.joins(item.SOR_SKU);
-    query << "WHERE" << choice(header, moves) << "AND" << isMovementOf(source.kind, moves);
+    return query << "WHERE" << choice(header, moves) << "AND" << isMovementOf(source.kind, moves);
+}
 
-    const QString operation = operationOf(source.kind);
-    for (const db::Record& record : database.select(query))
-        history.push_back({.card = record.text(Card),
-                           .date = record.date(Date),
-                           .operation = operation,
-                           .document = record.text(Document),
-                           .count = record.number(Count),
-                           .customer = record.text(Customer),
-                           .branch = record.text(Branch),
-                           .priceList = record.text(PriceList),
-                           .chargesHandling = record.flag(Handling),
-                           .hasCard = !record.isNull(Group),
-                           .group = record.text(Group),
-                           .weight = record.number(Weight),
-                           .handlingPrice = record.number(HandlingPrice)});
+/// The handling price of each item group. The groups are few, and a join on a column without an index would cost
+/// more than the movements.
+std::map<QString, double> handlingPrices(db::Database& database) {
+    const SortiSkup group(database);
+    std::map<QString, double> prices;
+    for (const db::Record& record :
+         database.select(db::Sql("SELECT") << db::list(group.SSK_SKU, group.SSK_CMN) << "FROM" << group))
+        prices.emplace(record.text(0), record.number(1));
+    return prices;
+}
+
+/// One row for each movement, in no order.
+History readMovements(db::Database& database, const Choice& choice) {
+    const Pujcky contracts(database);
+    const ZapVratky returns(database);
+    const FakOdpro sales(database);
+    const db::Sql query =
+        movementsOf({RentalDocument::Contract, contracts, contracts.HLA_DVS, db::list(contracts.HLA_MAN)}, choice)
+        << "UNION ALL"
+        << movementsOf({RentalDocument::Return, returns, returns.HLA_DVS, db::list(returns.HLA_MAN)}, choice)
+        << "UNION ALL" << movementsOf({RentalDocument::Sale, sales, sales.HLA_DZP, db::Sql("FALSE")}, choice);
+    const std::map<QString, double> prices = handlingPrices(database);
+
+    History movements;
+    const std::vector<db::Record> records = database.select(query);
+    movements.reserve(records.size());
+    for (const db::Record& record : records) {
+        const QString operation = record.text(Operation);
+        const bool hasCard = !record.isNull(Group);
+        const QString group = record.text(Group);
+        const auto price = hasCard ? prices.find(group) : prices.end();
+        movements.push_back({.card = record.text(Card),
+                             .date = record.date(Date),
+                             .operation = operation == RentalOperation::returnCorrection
+                                              ? QString(RentalOperation::returned)
+                                              : operation,
+                             .document = record.text(Document),
+                             .count = record.number(Count),
+                             .customer = record.text(Customer),
+                             .branch = record.text(Branch),
+                             .priceList = record.text(PriceList),
+                             .chargesHandling = record.flag(Handling),
+                             .hasCard = hasCard,
+                             .group = group,
+                             .weight = record.number(Weight),
+                             .handlingPrice = price == prices.end() ? 0 : price->second});
+    }
+    return movements;
 }
 
 /// Puts the movements in order, and adds up those of one card in one document.
@@ -79,15 +112,7 @@ History merged(History movements) {
 }
 
 History readHistory(db::Database& database, const Choice& choice) {
-    const Pujcky contracts(database);
-    const ZapVratky returns(database);
-    const FakOdpro sales(database);
-    History movements;
-    addMovements(movements, {RentalDocument::Contract, contracts, contracts.HLA_DVS, db::list(contracts.HLA_MAN)},
-                 choice);
-    addMovements(movements, {RentalDocument::Return, returns, returns.HLA_DVS, db::list(returns.HLA_MAN)}, choice);
-    addMovements(movements, {RentalDocument::Sale, sales, sales.HLA_DZP, db::Sql("FALSE")}, choice);
-    return merged(std::move(movements));
+    return merged(readMovements(database, choice));
 }
 
 /// Whose history it is. A branch's table shows the handling flag, and a card's the price list.
@@ -95,6 +120,7 @@ enum class Subject { Branch, Card };
 
 void fill(RentalHistory& table, const History& history, Subject subject) {
     table.close();
+    db::BulkInsert rows(table);
     for (const HistoryRow& row : history) {
         table.append();
         table.HIS_DAT = row.date;
@@ -113,8 +139,9 @@ void fill(RentalHistory& table, const History& history, Subject subject) {
             table.HIS_MAN = row.chargesHandling;
         else
             table.HIS_CEN = row.priceList;
-        table.post();
+        rows.add();
     }
+    rows.finish();
     table.use(table.DOK);
     table.first();
 }

@@ -36,7 +36,7 @@ struct HistoryRow {
 /// By card, date, operation and document: the order in which rent is counted.
 using History = std::vector<HistoryRow>;
 
-// Each takes three statements, however long the history is. Movements without a header are left out.
+// Each takes two statements, however long the history is. Movements without a header are left out.
 History branchHistory(db::Database& database, const QString& customer, const QString& branch);
 History cardHistory(db::Database& database, const QString& card);
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/Errors.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -20,37 +22,83 @@ MemoryStore::MemoryStore(const Table& table) : Store(table) {
 }
 
 void MemoryStore::clear() {
+    rows_.clear();
     sorted_.clear();
-    for (size_t order = 0; order < schema.orders.size(); ++order)
-        if (order == byInsertion || schema.orders[order].isUnique)
-            sorted_.emplace(order, Before{&schema.orders[order]});
+    for (size_t order = 1; order < schema.orders.size(); ++order)
+        if (schema.orders[order].isUnique) sorted_[order];
 }
 
-const MemoryStore::Sorted& MemoryStore::sortedBy(size_t order) {
-    const auto [entry, isNew] = sorted_.try_emplace(order, Before{&schema.orders[order]});
-    Sorted& sorted = entry->second;
-    if (isNew)
-        for (const auto& [id, row] : sorted_.at(byInsertion))
-            sorted.emplace_hint(sorted.end(), schema.keyOf(schema.orders[order], row), row);
-    return sorted;
+MemoryStore::Sorted& MemoryStore::sortedBy(size_t order) {
+    const auto [place, isNew] = sorted_.try_emplace(order);
+    Sorted& entries = place->second;
+    if (isNew) {
+        const Order& sortOrder = schema.orders[order];
+        entries.reserve(rows_.size());
+        for (const Row& row : rows_)
+            entries.push_back({schema.keyOf(sortOrder, row), row});
+        std::ranges::sort(entries, [&](const Entry& a, const Entry& b) { return sortOrder.compare(a.key, b.key) < 0; });
+    }
+    return entries;
+}
+
+int MemoryStore::compareAt(size_t order, size_t place, const Values& key) const {
+    if (order == byInsertion) {
+        if (key.isEmpty()) return 0;
+        const qint64 id = rows_[place].id, other = key.first().toLongLong();
+        return (id > other) - (id < other);
+    }
+    return schema.orders[order].compare(sorted_.at(order)[place].key, key);
+}
+
+const Row& MemoryStore::rowAt(size_t order, size_t place) const {
+    return order == byInsertion ? rows_[place] : sorted_.at(order)[place].row;
+}
+
+size_t MemoryStore::sizeOf(size_t order) const {
+    return order == byInsertion ? rows_.size() : sorted_.at(order).size();
+}
+
+size_t MemoryStore::placeOf(size_t order, const Values& key, bool past) {
+    size_t low = 0, high = sizeOf(order);
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        const int place = compareAt(order, middle, key);
+        if (place < 0 || (past && place == 0))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+size_t MemoryStore::placeOfEntry(size_t order, const Values& key, qint64 id) {
+    const Sorted& entries = sorted_.at(order);
+    for (size_t place = placeOf(order, key, false); place < entries.size(); ++place)
+        if (entries[place].row.id == id) return place;
+    throw std::logic_error("a row in memory is missing from one of its orders");
+}
+
+size_t MemoryStore::placeOfId(qint64 id) const {
+    const auto place = std::ranges::lower_bound(rows_, id, {}, &Row::id);
+    return place != rows_.end() && place->id == id ? size_t(place - rows_.begin()) : rows_.size();
 }
 
 Rows MemoryStore::read(const Slice& slice, int limit, Locking) {
-    const Sorted& sorted = sortedBy(slice.order);
-    const Order& order = schema.orders[slice.order];
+    const auto order = size_t(slice.order);
+    if (order != byInsertion) sortedBy(order);
     const Values from = extended(slice.fixed, slice.from), to = extended(slice.fixed, slice.to);
     const bool includesFrom = !slice.from || slice.includesFrom;
 
     Rows rows;
-    const auto collect = [&](auto at, auto end, int sign) {
-        for (; at != end && rows.size() < limit && sign * order.compare(at->first, to) <= 0; ++at)
-            rows += at->second;
-    };
-    if (slice.direction == Direction::Forward)
-        collect(includesFrom ? sorted.lower_bound(from) : sorted.upper_bound(from), sorted.end(), 1);
-    else
-        collect(std::reverse_iterator(includesFrom ? sorted.upper_bound(from) : sorted.lower_bound(from)),
-                sorted.rend(), -1);
+    if (slice.direction == Direction::Forward) {
+        for (size_t place = placeOf(order, from, !includesFrom);
+             place < sizeOf(order) && rows.size() < limit && compareAt(order, place, to) <= 0; ++place)
+            rows += rowAt(order, place);
+    } else {
+        for (size_t place = placeOf(order, from, includesFrom);
+             place > 0 && rows.size() < limit && compareAt(order, place - 1, to) >= 0; --place)
+            rows += rowAt(order, place - 1);
+    }
     return rows;
 }
 
@@ -67,47 +115,72 @@ qint64 MemoryStore::insert(const Values& values) {
 }
 
 void MemoryStore::insertAll(const QList<Values>& rows) {
-    for (const Values& values : rows)
-        insert(values);
+    // Sorting once after many rows costs less than keeping the orders in step row by row.
+    std::erase_if(sorted_, [this](const auto& sorted) { return !schema.orders[sorted.first].isUnique; });
+    for (const Values& values : rows) {
+        const Row row{++lastId_, values};
+        refuseDuplicate(row);
+        link(row);
+    }
+    added();
 }
 
 void MemoryStore::update(const Row& row, const std::vector<int>& columns) {
-    const Rows found = read(rowWithId(row.id), 1, Locking::None);
-    if (found.isEmpty()) throw RowMissing();
-    Row updated = found.first();
+    const size_t place = placeOfId(row.id);
+    if (place == rows_.size()) throw RowMissing();
+    const Row& stored = rows_[place];
+    Row updated = stored;
     for (const int column : columns)
         updated.values[column] = row.values[column];
     refuseDuplicate(updated);
-    unlink(found.first());
-    link(updated);
+    for (auto& [order, entries] : sorted_) {
+        const Order& sortOrder = schema.orders[order];
+        const Values before = schema.keyOf(sortOrder, stored), after = schema.keyOf(sortOrder, updated);
+        const size_t at = placeOfEntry(order, before, row.id);
+        if (before.size() == after.size() && sortOrder.compare(before, after) == 0) {
+            entries[at].row = updated;
+        } else {
+            entries.erase(entries.begin() + qsizetype(at));
+            entries.insert(entries.begin() + qsizetype(placeOf(order, after, true)), {after, updated});
+        }
+    }
+    rows_[place] = std::move(updated);
     changed(row.id);
 }
 
 void MemoryStore::remove(const Slice& slice) {
-    if (slice.fixed.isEmpty() && !slice.from && !slice.to)
+    if (slice.fixed.isEmpty() && !slice.from && !slice.to) {
         clear();
-    else
+    } else {
+        std::vector<qint64> gone;
         for (const Row& row : read(slice, everything, Locking::None))
-            unlink(row);
+            gone.push_back(row.id);
+        std::ranges::sort(gone);
+        const auto isGone = [&](qint64 id) { return std::ranges::binary_search(gone, id); };
+        std::erase_if(rows_, [&](const Row& row) { return isGone(row.id); });
+        for (auto& [order, entries] : sorted_)
+            std::erase_if(entries, [&](const Entry& entry) { return isGone(entry.row.id); });
+    }
     changed();
 }
 
-void MemoryStore::refuseDuplicate(const Row& row) const {
-    for (const auto& [order, sorted] : sorted_) {
+void MemoryStore::refuseDuplicate(const Row& row) {
+    for (const auto& [order, entries] : sorted_) {
         if (!schema.orders[order].isUnique) continue;
-        const auto holder = sorted.find(schema.keyOf(schema.orders[order], row));
-        if (holder != sorted.end() && holder->second.id != row.id) throw DuplicateKey();
+        const Values key = schema.keyOf(schema.orders[order], row);
+        const size_t place = placeOf(order, key, false);
+        if (place < entries.size() && compareAt(order, place, key) == 0 && entries[place].row.id != row.id)
+            throw DuplicateKey();
     }
 }
 
 void MemoryStore::link(const Row& row) {
-    for (auto& [order, sorted] : sorted_)
-        sorted.emplace_hint(sorted.end(), schema.keyOf(schema.orders[order], row), row);
-}
-
-void MemoryStore::unlink(const Row& row) {
-    for (auto& [order, sorted] : sorted_)
-        sorted.erase(schema.keyOf(schema.orders[order], row));
+    rows_.push_back(row);
+    for (auto& [order, entries] : sorted_) {
+        Values key = schema.keyOf(schema.orders[order], row);
+        const size_t place = placeOf(order, key, true);
+        entries.insert(entries.begin() + qsizetype(place), {std::move(key), row});
+    }
 }
 
 } // namespace db

@@ -6,6 +6,9 @@
 
 namespace db {
 
+/// The rows of a table in memory. A work table is mostly filled, then read in one or two orders, and then thrown
+/// away, so a row is only appended when it is posted; an order is sorted when it is first read, and from then on kept
+/// in step. An order that guards uniqueness is kept from the start, so that a duplicate is refused when it is posted.
 class MemoryStore : public Store {
 public:
     explicit MemoryStore(const Table& table);
@@ -19,21 +22,26 @@ public:
     void remove(const Slice& slice) override;
 
 private:
-    struct Before {
-        const Order* order;
-        bool operator()(const Values& a, const Values& b) const { return order->compare(a, b) < 0; }
+    struct Entry {
+        Values key;
+        Row row;
     };
-
-    using Sorted = std::map<Values, Row, Before>;
+    using Sorted = std::vector<Entry>;
 
     void clear();
-    const Sorted& sortedBy(size_t order);
-    void refuseDuplicate(const Row& row) const;
+    Sorted& sortedBy(size_t order);
+    /// The place of the first row whose key is not before `key`, or, if `past`, of the first that is after it.
+    size_t placeOf(size_t order, const Values& key, bool past);
+    int compareAt(size_t order, size_t place, const Values& key) const;
+    const Row& rowAt(size_t order, size_t place) const;
+    size_t sizeOf(size_t order) const;
+    /// The place in the sorted order of the row that has this key and id.
+    size_t placeOfEntry(size_t order, const Values& key, qint64 id);
+    size_t placeOfId(qint64 id) const;
+    void refuseDuplicate(const Row& row);
     void link(const Row& row);
-    void unlink(const Row& row);
 
-    /// The rows once for each order; the copies share their values. An order that has no uniqueness to guard is kept
-    /// only from its first reading on.
+    std::vector<Row> rows_; ///< in the order of insertion, so by id
     std::map<size_t, Sorted> sorted_;
     qint64 lastId_ = 0;
 };

@@ -18,10 +18,21 @@ int sign(T a, T b) {
     return (a > b) - (a < b);
 }
 
+/// Keys of one part have one type, so most comparisons read the values in place rather than convert copies.
 int compareKeys(const Value& a, const Value& b) {
-    switch (a.typeId()) {
-    case QMetaType::QString: return a.toString().compare(b.toString());
-    case QMetaType::Double: return sign(a.toDouble(), b.toDouble());
+    const int type = a.typeId();
+    if (type != b.typeId()) {
+        if (type == QMetaType::QString) return a.toString().compare(b.toString());
+        return type == QMetaType::Double ? sign(a.toDouble(), b.toDouble()) : sign(a.toLongLong(), b.toLongLong());
+    }
+    switch (type) {
+    case QMetaType::QString:
+        return QtPrivate::compareStrings(*static_cast<const QString*>(a.constData()),
+                                         *static_cast<const QString*>(b.constData()), Qt::CaseSensitive);
+    case QMetaType::Double:
+        return sign(*static_cast<const double*>(a.constData()), *static_cast<const double*>(b.constData()));
+    case QMetaType::LongLong:
+        return sign(*static_cast<const qint64*>(a.constData()), *static_cast<const qint64*>(b.constData()));
     default: return sign(a.toLongLong(), b.toLongLong());
     }
 }
