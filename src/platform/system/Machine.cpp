@@ -1,18 +1,32 @@
 #include "platform/system/Machine.h"
 
 #include <QDir>
-#include <QNetworkInterface>
 #include <QStandardPaths>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace sys {
 
 QString GetLocalIP() {
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) return address.toString();
-    return "127.0.0.1";
+    QString found = "127.0.0.1";
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return found;
+    for (const ifaddrs* at = interfaces; at; at = at->ifa_next) {
+        if (!at->ifa_addr || at->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr address = reinterpret_cast<const sockaddr_in*>(at->ifa_addr)->sin_addr;
+        if ((ntohl(address.s_addr) >> 24) == IN_LOOPBACKNET) continue;
+        char text[INET_ADDRSTRLEN];
+        if (inet_ntop(AF_INET, &address, text, sizeof text)) {
+            found = QString::fromLatin1(text);
+            break;
+        }
+    }
+    freeifaddrs(interfaces);
+    return found;
 }
 
 QString GetWinUserName() {

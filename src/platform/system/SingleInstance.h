@@ -4,8 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace sys {
 
@@ -23,7 +24,15 @@ public:
     bool isAnotherRunning() const { return isAnotherRunning_; }
 
 private:
-    std::unique_ptr<QLocalServer> server_;
+    struct Caller;
+
+    void accept();
+    void hear(Caller& caller);
+
+    int socket_ = -1;
+    std::unique_ptr<QSocketNotifier> calls_;
+    std::vector<std::unique_ptr<Caller>> callers_;
+    Listener onSecondStart_;
     bool isAnotherRunning_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <map>
 #include <mutex>
@@ -38,11 +39,24 @@ Value bindable(const Value& value) {
     }
 }
 
+/// A function of PostgreSQL's client library. The library comes with Qt's driver for PostgreSQL, so that a program
+/// that works on SQLite does not load it, nor the libraries that it needs, when it starts.
+template <class Function>
+Function* clientFunction(const char* name) {
+    static void* const library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    void* const function = library ? dlsym(library, name) : nullptr;
+    if (!function) {
+        const char* reason = dlerror();
+        throw Failure(QString("Chybí knihovna PostgreSQL: ") + (reason ? reason : name));
+    }
+    return reinterpret_cast<Function*>(function);
+}
+
 bool serverAnswers(const Settings& settings) {
     const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port);
     const char* const keywords[] = {"host", "port", "connect_timeout", nullptr};
     const char* const values[] = {host.constData(), port.constData(), connectTimeoutSeconds, nullptr};
-    return PQpingParams(keywords, values, 0) == PQPING_OK;
+    return clientFunction<decltype(PQpingParams)>("PQpingParams")(keywords, values, 0) == PQPING_OK;
 }
 
 QString reasonOf(const QSqlError& error) {
@@ -202,7 +216,8 @@ void Link::runPlain(const QString& sql) {
 bool Link::isBroken() const {
     if (engine_ == Engine::SQLite) return false;
     const QVariant handle = QSqlDatabase::database(name_, false).driver()->handle();
-    return PQstatus(*static_cast<PGconn* const*>(handle.constData())) != CONNECTION_OK;
+    static const auto status = clientFunction<decltype(PQstatus)>("PQstatus");
+    return status(*static_cast<PGconn* const*>(handle.constData())) != CONNECTION_OK;
 }
 
 void Link::tidy() {
