@@ -23,4 +23,19 @@ const bench::Benchmark history("history", [](const bench::Site& site) {
         [&] { movements.read(); });
 });
 
+/// A small branch's history in the large firm, against the same history where the branch is alone.
+const bench::Benchmark historyScale("history-scale", [](const bench::Site& site) {
+    const QString customer = largeFirm::smallBranch.customer, branch = largeFirm::smallBranch.code;
+    db::Database large(largeFirm::database(site)), alone(largeFirm::smallBranchAlone(site));
+    RentalHistory inLarge, inSmall;
+    const auto build = [&](db::Database& database, RentalHistory& table) {
+        const std::optional<History> rows = GetHist(database, table, customer, branch);
+        if (!rows || rows->empty()) throw Error("The history is empty");
+        return rows->size();
+    };
+    if (build(large, inLarge) != build(alone, inSmall)) throw Error("The two histories differ");
+    constexpr int rounds = 30;
+    return bench::race([&] { build(large, inLarge); }, [&] { build(alone, inSmall); }, rounds);
+});
+
 } // namespace

@@ -1,13 +1,11 @@
 #include "BranchMovements.h"
 #include "LargeFirm.h"
 #include "core/Station.h"
-#include "core/setup/NewDatabase.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
 #include "invoicing/RentInvoice.h"
-#include "platform/db/Walk.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Machine.h"
@@ -104,44 +102,10 @@ const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
                        });
 });
 
-/// Copies the rows whose key begins with the values, and calls `then` on each.
-template <class Table, class... Key>
-void copyRows(db::Database& from, db::Database& to, const std::function<void(const Table&)>& then, const char* index,
-              const Key&... key) {
-    constexpr auto rowIdEnding = "_RAD";
-    Table source(from), copy(to);
-    for (const Table& row : db::each(source, *source.index(index), key...)) {
-        copy.append();
-        for (const db::Field* field : row.fields())
-            if (field->isStored() && !field->name().endsWith(rowIdEnding))
-                copy.field(field->name())->setValue(field->value());
-        copy.post();
-        if (then) then(row);
-    }
-}
-
-/// A firm that has nothing but this branch of the large one.
-void fillWithBranch(db::Database& alone, db::Database& large, const largeFirm::Branch& branch) {
-    const auto copyItem = [&](const SkladPujc& state) { copyRows<Sortiment>(large, alone, {}, "KAV", state.SKL_KAV); };
-    const auto copyLines = [&](const CustomerHeader& header) {
-        copyRows<ZapujDen>(large, alone, {}, "DOK", header.HLA_DO1);
-    };
-    fillNewDatabase(alone, {.alias = alone.settings().shop, .firm = "Malé bednění s.r.o.", .administrator = "SPRAVCE"});
-    copyRows<Odberatele>(large, alone, {}, "KOD", branch.customer);
-    copyRows<OdbPob>(large, alone, {}, "KOD", branch.customer, branch.code);
-    copyRows<SkladPujc>(large, alone, copyItem, "KAV", branch.customer, branch.code);
-    copyRows<Pujcky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
-    copyRows<ZapVratky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
-    copyRows<FakOdpro>(large, alone, copyLines, "ODB", branch.customer, branch.code);
-}
-
 /// A small branch's invoice in the large firm, against the same invoice where the branch is alone.
 const bench::Benchmark invoiceScale("invoice-scale", [](const bench::Site& site) {
     const db::Settings large = largeFirm::database(site);
-    const db::Settings alone = site.keptDatabase("branch", [&](db::Database& made) {
-        db::Database source(large);
-        fillWithBranch(made, source, largeFirm::smallBranch);
-    });
+    const db::Settings alone = largeFirm::smallBranchAlone(site);
     Invoicing inLarge(large, largeFirm::smallBranch), inSmall(alone, largeFirm::smallBranch);
     if (inLarge.invoice().HLA_PCA != inSmall.invoice().HLA_PCA) throw Error("The two invoices differ");
     constexpr int rounds = 30;

@@ -12,6 +12,7 @@
 #include "core/tables/WarehouseHeaders.h"
 #include "core/users/Login.h"
 #include "platform/db/BulkInsert.h"
+#include "platform/db/Walk.h"
 #include "platform/system/Machine.h"
 #include "platform/text/Strings.h"
 #include "rental/RentalDocuments.h"
@@ -325,6 +326,37 @@ private:
     int journalRows_ = 0;
 };
 
+/// Copies the rows whose key begins with the values, and calls `then` on each.
+template <class Table, class... Key>
+void copyRows(db::Database& from, db::Database& to, const std::function<void(const Table&)>& then, const char* index,
+              const Key&... key) {
+    constexpr auto rowIdEnding = "_RAD";
+    Table source(from), copy(to);
+    for (const Table& row : db::each(source, *source.index(index), key...)) {
+        copy.append();
+        for (const db::Field* field : row.fields())
+            if (field->isStored() && !field->name().endsWith(rowIdEnding))
+                copy.field(field->name())->setValue(field->value());
+        copy.post();
+        if (then) then(row);
+    }
+}
+
+/// A firm that has nothing but this branch of the large one.
+void fillWithBranch(db::Database& alone, db::Database& large, const Branch& branch) {
+    const auto copyItem = [&](const SkladPujc& state) { copyRows<Sortiment>(large, alone, {}, "KAV", state.SKL_KAV); };
+    const auto copyLines = [&](const CustomerHeader& header) {
+        copyRows<ZapujDen>(large, alone, {}, "DOK", header.HLA_DO1);
+    };
+    fillNewDatabase(alone, {.alias = alone.settings().shop, .firm = "Malé bednění s.r.o.", .administrator = "SPRAVCE"});
+    copyRows<Odberatele>(large, alone, {}, "KOD", branch.customer);
+    copyRows<OdbPob>(large, alone, {}, "KOD", branch.customer, branch.code);
+    copyRows<SkladPujc>(large, alone, copyItem, "KAV", branch.customer, branch.code);
+    copyRows<Pujcky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+    copyRows<ZapVratky>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+    copyRows<FakOdpro>(large, alone, copyLines, "ODB", branch.customer, branch.code);
+}
+
 } // namespace
 
 QString card(int index) {
@@ -338,6 +370,13 @@ db::Settings database(const bench::Site& site) {
                                .administrator = loginNameOf(sys::GetWinUserName())});
         Filler(made).run();
         if (const QStringList findings = audit(made); !findings.isEmpty()) throw Error(findings.first());
+    });
+}
+
+db::Settings smallBranchAlone(const bench::Site& site) {
+    return site.keptDatabase("branch", [&](db::Database& made) {
+        db::Database large(database(site));
+        fillWithBranch(made, large, smallBranch);
     });
 }
 

@@ -35,5 +35,7 @@ inline constexpr auto alias = "firm";
 
 /// Made and audited at the first call, and kept from then on, with whatever benchmarks have posted to it.
 db::Settings database(const bench::Site& site);
+/// A firm that has nothing but the small branch of the large one, made from it at the first call.
+db::Settings smallBranchAlone(const bench::Site& site);
 
 } // namespace largeFirm
