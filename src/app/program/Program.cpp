@@ -12,9 +12,10 @@
 #include <thread>
 
 bool Program::start(const QString& programFolder) {
-    ui::setUpApplication();
-    // Finding the system's fonts takes about as long as reaching the server, so the two go side by side.
+    // Finding the system's fonts takes about as long as reaching the server, so the two go side by side, and the
+    // search starts first.
     const std::jthread fontSearch([] { QFontDatabase::families(); });
+    ui::setUpApplication();
     QApplication::setWindowIcon(programIcon("program"));
     ui::guarded([&] {
         if (startUp(data_, programFolder) && logIn(data_, askForCredentials)) mainWindow_.emplace().show();
