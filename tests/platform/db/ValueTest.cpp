@@ -1,0 +1,28 @@
+#include "platform/db/Value.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Value, DatesAsTheEnginesGiveThemBecomeDatesAndNothingElseDoes) {
+    const struct {
+        db::Value given;
+        QDate expected;
+    } cases[] = {
+        {QString("2024-12-31"), QDate(2024, 12, 31)},
+        {QString("0001-01-01"), QDate(1, 1, 1)},
+        {QString("2024-02-30"), QDate()},
+        {QString("2024-1x-01"), QDate()},
+        {QString("2024-12-31T10:00:00"), QDate(2024, 12, 31)},
+        {QString(""), QDate()},
+        {QDate(2020, 2, 29), QDate(2020, 2, 29)},
+        {db::Value(), QDate()},
+    };
+    for (const auto& [given, expected] : cases) {
+        const db::Value date = db::normalized(db::Type::Date, given);
+        EXPECT_EQ(date.toDate(), expected) << given.toString().toStdString();
+        EXPECT_EQ(date.isNull(), !expected.isValid()) << given.toString().toStdString();
+    }
+}
+
+} // namespace
