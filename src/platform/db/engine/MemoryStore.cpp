@@ -36,7 +36,9 @@ MemoryStore::Sorted& MemoryStore::sortedBy(size_t order) {
         entries.reserve(rows_.size());
         for (const Row& row : rows_)
             entries.push_back({schema.keyOf(sortOrder, row), row});
-        std::ranges::sort(entries, [&](const Entry& a, const Entry& b) { return sortOrder.compare(a.key, b.key) < 0; });
+        // A table is often filled in the order in which it is read: then one look at each row is enough.
+        const auto before = [&](const Entry& a, const Entry& b) { return sortOrder.compare(a.key, b.key) < 0; };
+        if (!std::ranges::is_sorted(entries, before)) std::ranges::sort(entries, before);
     }
     return entries;
 }
