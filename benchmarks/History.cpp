@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int rounds = 25; // its file waits for the disk, which other work on the machine shares
+
 /// The history of the big branch, with its file, against one joined query for those rows.
 const bench::Benchmark history("history", [](const bench::Site& site) {
     const db::Settings settings = largeFirm::database(site);
@@ -20,7 +22,7 @@ const bench::Benchmark history("history", [](const bench::Site& site) {
             const std::optional<History> rows = GetHist(database, table, customer, branch);
             if (!rows || std::ssize(*rows) != largeFirm::bigBranch.movements) throw Error("The history is not whole");
         },
-        [&] { movements.read(); });
+        [&] { movements.read(); }, rounds);
 });
 
 /// A small branch's history in the large firm, against the same history where the branch is alone.
@@ -34,8 +36,7 @@ const bench::Benchmark historyScale("history-scale", [](const bench::Site& site)
         return rows->size();
     };
     if (build(large, inLarge) != build(alone, inSmall)) throw Error("The two histories differ");
-    constexpr int rounds = 30;
-    return bench::race([&] { build(large, inLarge); }, [&] { build(alone, inSmall); }, rounds);
+    return bench::race([&] { build(large, inLarge); }, [&] { build(alone, inSmall); }, 2 * rounds);
 });
 
 } // namespace

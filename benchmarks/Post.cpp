@@ -100,7 +100,8 @@ const Benchmark post("post", [](const Site& site) {
         plain.lend(card, -1);
         plain.deliver(card, -1);
     };
-    return race([&] { forEachCard(ours); }, [&] { forEachCard(floor); });
+    constexpr int rounds = 25; // every posting waits for the disk, which other work on the machine shares
+    return race([&] { forEachCard(ours); }, [&] { forEachCard(floor); }, rounds);
 });
 
 } // namespace
