@@ -84,18 +84,22 @@ Figures Rounds::figures() const {
     return {median(ours_), median(floors_), median(ratios_), lowest, highest, int(ratios_.size())};
 }
 
-Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds) {
+Figures takeTurns(const std::function<double()>& ours, const std::function<double()>& floor, int rounds) {
     Rounds measured;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0) {
-            const double oursTook = milliseconds(ours);
-            measured.add(oursTook, milliseconds(floor));
+            const double oursTook = ours();
+            measured.add(oursTook, floor());
         } else {
-            const double floorTook = milliseconds(floor);
-            measured.add(milliseconds(ours), floorTook);
+            const double floorTook = floor();
+            measured.add(ours(), floorTook);
         }
     }
     return measured.figures();
+}
+
+Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds) {
+    return takeTurns([&] { return milliseconds(ours); }, [&] { return milliseconds(floor); }, rounds);
 }
 
 PlainSql::PlainSql(const db::Settings& settings) : name_("plain " + settings.name), engine_(settings.engine) {

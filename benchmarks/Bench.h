@@ -56,6 +56,8 @@ constexpr int usualRounds = 15;
 /// Ours and the floor take turns, round by round, so that a busy machine slows both alike; which of them goes first
 /// alternates.
 Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds = usualRounds);
+/// The same for work that times itself: each function gives its milliseconds.
+Figures takeTurns(const std::function<double()>& ours, const std::function<double()>& floor, int rounds);
 
 /// A connection for floors: plain QtSql, as durable as ours.
 class PlainSql {

@@ -111,17 +111,7 @@ double timeOneContract(const db::Settings& settings) {
 const Benchmark line("line", [](const Site& site) {
     ui::setUpApplication();
     const db::Settings large = largeFirm::database(site), small = newFirm(site);
-    Rounds measured;
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 0) {
-            const double inLarge = timeOneContract(large);
-            measured.add(inLarge, timeOneContract(small));
-        } else {
-            const double inSmall = timeOneContract(small);
-            measured.add(timeOneContract(large), inSmall);
-        }
-    }
-    return measured.figures();
+    return takeTurns([&] { return timeOneContract(large); }, [&] { return timeOneContract(small); }, rounds);
 });
 
 } // namespace
