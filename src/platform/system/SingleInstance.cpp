@@ -93,8 +93,10 @@ SingleInstance::SingleInstance(const QString& programFile, const QStringList& pa
 }
 
 SingleInstance::~SingleInstance() {
-    for (const auto& caller : callers_)
+    for (const auto& caller : callers_) {
+        caller->notifier.reset();
         ::close(caller->socket);
+    }
     calls_.reset();
     if (socket_ >= 0) ::close(socket_);
 }
