@@ -13,6 +13,7 @@
 #include "rental/RentalDocuments.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <algorithm>
 
@@ -57,6 +58,16 @@ std::map<QString, double> handlingPrices(db::Database& database) {
     return prices;
 }
 
+/// The texts of a history repeat from row to row: a branch, a price list, the codes of a few hundred cards. Kept once
+/// for all the rows that share it, a text is one allocation, and freeing the history is quick.
+class SharedTexts {
+public:
+    QString operator()(const QString& text) { return *texts_.insert(text); }
+
+private:
+    QSet<QString> texts_;
+};
+
 /// One row for each movement, in no order.
 History readMovements(db::Database& database, const Choice& choice) {
     const Pujcky contracts(database);
@@ -70,28 +81,29 @@ History readMovements(db::Database& database, const Choice& choice) {
     const std::map<QString, double> prices = handlingPrices(database);
 
     History movements;
+    SharedTexts shared;
     const std::vector<db::Record> records = database.select(query);
     movements.reserve(records.size());
     for (const db::Record& record : records) {
         const QString operation = record.text(Operation);
         const bool hasCard = !record.isNull(Group);
-        const QString group = record.text(Group);
+        const QString group = shared(record.text(Group));
         const auto price = hasCard ? prices.find(group) : prices.end();
-        movements.push_back({.card = record.text(Card),
-                             .date = record.date(Date),
-                             .operation = operation == RentalOperation::returnCorrection
-                                              ? QString(RentalOperation::returned)
-                                              : operation,
-                             .document = record.text(Document),
-                             .count = record.number(Count),
-                             .customer = record.text(Customer),
-                             .branch = record.text(Branch),
-                             .priceList = record.text(PriceList),
-                             .chargesHandling = record.flag(Handling),
-                             .hasCard = hasCard,
-                             .group = group,
-                             .weight = record.number(Weight),
-                             .handlingPrice = price == prices.end() ? 0 : price->second});
+        movements.push_back(
+            {.card = shared(record.text(Card)),
+             .date = record.date(Date),
+             .operation = shared(operation == RentalOperation::returnCorrection ? QString(RentalOperation::returned)
+                                                                                : operation),
+             .document = shared(record.text(Document)),
+             .count = record.number(Count),
+             .customer = shared(record.text(Customer)),
+             .branch = shared(record.text(Branch)),
+             .priceList = shared(record.text(PriceList)),
+             .chargesHandling = record.flag(Handling),
+             .hasCard = hasCard,
+             .group = group,
+             .weight = record.number(Weight),
+             .handlingPrice = price == prices.end() ? 0 : price->second});
     }
     return movements;
 }
