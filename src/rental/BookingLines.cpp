@@ -67,7 +67,7 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
     }
     line.BLO_KUS = count;
     const double change = count - previous;
-    if (kind_ == BookingLineKind::damage) line.BLO_REK += change;
+    if (line.isDamage()) line.BLO_REK += change;
 
     db::Database& database = station_.database;
     const QString card = line.BLO_KAV;
