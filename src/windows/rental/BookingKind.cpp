@@ -46,11 +46,11 @@ DocumentLinesOfKind bookingLines(BookingHeader& header, int kind, ui::Columns co
             .columns = std::move(columns),
             .colours = std::move(colours),
             .show =
-                [&header, &line, isDamage = kind == BookingLineKind::damage] {
+                [&header, &line, kind] {
                     line.close();
                     line.use(line.DO1);
                     line.setRange(line.DO1, header.HLA_DO1.get());
-                    line.setFilter([&line, isDamage] { return line.isDamage() == isDamage; });
+                    line.setFilter([&line, kind] { return line.BLO_TYP.get() == kind; });
                 },
             .routine = [&header, &line,
                         kind](bool) { return linesOn(std::make_unique<BookingLines>(*Data, header, kind), line); },
