@@ -44,6 +44,8 @@ const std::vector<Dialog> dialogs{
     {"Editace číselných řad", "Zapiš", fromMenu({"Číselné řady dokladů"})},
     {"Odstranění skladové karty", "Start", fromMenu({"Vymazání karty sortimentu"}), "100001"},
     {"Ceník sortimentu", "Start", fromMenu({"Sestava ceníku"})},
+    {"Aktuální sestava skladu", "Start", fromMenu({"Sestava aktuální zásoby na skladě"})},
+    {"Aktuální sestava skladu", "Start", fromMenu({"Přepočet zásoby skladu na plochu"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených příjemek"})},
     {"Sestava přehledu dokladů", "Start",

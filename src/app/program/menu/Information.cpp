@@ -2,10 +2,12 @@
 
 #include "core/DataModules.h"
 #include "reports/rental/StateListings.h"
+#include "reports/stock/CurrentStock.h"
 #include "windows/documents/Failures.h"
 #include "windows/reports/BranchReports.h"
 #include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
+#include "windows/reports/StockDialogs.h"
 #include "windows/reports/WarehouseOverviews.h"
 
 namespace {
@@ -22,7 +24,7 @@ void overviewOf(QWidget* owner, ui::Offset offset) {
 
 std::vector<MenuItem> stockReports() {
     return {
-        {"Sestava aktuální zásoby na skladě", {140, 50}, nullptr},
+        {"Sestava aktuální zásoby na skladě", {140, 50}, reportCurrentStock},
         {"Sestava zásoby na skladě k datu", {140, 50}, nullptr},
         {"Sestava skladové karty - změny majetku", {130, 30}, nullptr},
         {"Sestava skladové karty - zápůjčky", {130, 30}, nullptr},
@@ -31,8 +33,8 @@ std::vector<MenuItem> stockReports() {
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
         {"Sestava ceníku", {140, 50}, reportPriceList},
         {"Sestava rentability skladu", {130, 70}, nullptr},
-        {"Sestava podlimitních zásob", {}, nullptr},
-        {"Přepočet zásoby skladu na plochu", {140, 50}, nullptr},
+        {"Sestava podlimitních zásob", {}, [](QWidget*, ui::Offset) { PodlimitZas(*Data); }},
+        {"Přepočet zásoby skladu na plochu", {140, 50}, reportStockAsArea},
     };
 }
 
