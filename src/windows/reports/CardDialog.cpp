@@ -1,6 +1,7 @@
 #include "windows/reports/CardDialog.h"
 
 #include "core/DataModules.h"
+#include "reports/stock/StockCards.h"
 #include "windows/catalogue/items/ItemLookups.h"
 #include "windows/core/Overview.h"
 
@@ -15,4 +16,24 @@ TSesKartaForm::TSesKartaForm(QWidget* owner, const QString& title, const QString
 
 void TSesKartaForm::activated() {
     recordAsLastList(pos() + listCorner);
+}
+
+namespace {
+
+void askAndReport(QWidget* owner, ui::Offset offset, const QString& card,
+                  void (*report)(Station&, const QString&, Period)) {
+    TSesKartaForm dialog(owner);
+    dialog.placeAt(offset);
+    if (!card.isEmpty()) dialog.presetCard(card);
+    if (dialog.run()) report(*Data, dialog.card(), dialog.period());
+}
+
+} // namespace
+
+void reportStockCard(QWidget* owner, ui::Offset offset, const QString& card) {
+    askAndReport(owner, offset, card, SestavaK);
+}
+
+void reportRentalCard(QWidget* owner, ui::Offset offset) {
+    askAndReport(owner, offset, {}, SestavaK2);
 }

@@ -32,3 +32,10 @@ class TSesRentPolForm : public TSesKartaForm {
 public:
     explicit TSesRentPolForm(QWidget* owner) : TSesKartaForm(owner, "Rentabilita položky skladu", "Za období") {}
 };
+
+class QWidget;
+
+/// "Sestava skladové karty - změny majetku": asks for the card and the period; `card` presets the field.
+void reportStockCard(QWidget* owner, ui::Offset offset, const QString& card = {});
+/// "Sestava skladové karty - zápůjčky".
+void reportRentalCard(QWidget* owner, ui::Offset offset);

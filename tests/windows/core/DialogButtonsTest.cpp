@@ -46,6 +46,8 @@ const std::vector<Dialog> dialogs{
     {"Ceník sortimentu", "Start", fromMenu({"Sestava ceníku"})},
     {"Aktuální sestava skladu", "Start", fromMenu({"Sestava aktuální zásoby na skladě"})},
     {"Aktuální sestava skladu", "Start", fromMenu({"Přepočet zásoby skladu na plochu"})},
+    {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - změny majetku"})},
+    {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - zápůjčky"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených příjemek"})},
     {"Sestava přehledu dokladů", "Start",

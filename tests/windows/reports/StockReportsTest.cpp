@@ -1,6 +1,9 @@
+#include "catalogue/Operations.h"
+#include "catalogue/Postings.h"
 #include "core/tables/CodeLists.h"
 #include "core/tables/Stock.h"
 #include "support/clerk/Clerk.h"
+#include "support/firm/Rentals.h"
 #include "support/keys/GridReader.h"
 
 namespace {
@@ -96,5 +99,79 @@ TEST_P(StockReportCommands, TheStockBelowMinimumNeedsNoDialog) {
 }
 
 ON_BOTH_ENGINES(StockReportCommands);
+
+} // namespace
+
+namespace {
+
+struct StockCardCommands : testing::TestWithParam<db::Engine>, Clerk {
+    StockCardCommands() : Clerk(GetParam()) {
+        addItem(database);
+        addCustomer(database);
+        clock.time.setDate({2024, 3, 4});
+        EXPECT_TRUE(
+            ZapisPohybuVarPuj(station, {"100001", "01", "0000000001", JournalOperation::delivery, 1000, 21, 10}));
+        addRentalDocument(station, {.date = clock.time.date(), .lines = {{"100001", 4}}});
+        clock.time.setDate({2024, 3, 15});
+    }
+
+    void periodOfMarch() {
+        EXPECT_EQ(keys.field("od data"), "14.02.2024");
+        keys.fill("od data", "01.03.2024");
+        keys.fill("do data ", "31.03.2024");
+    }
+
+    Printed printed() {
+        keys.expectWindow("Nastavení tisku dokladu");
+        keys.press(Qt::Key_F8);
+        return printouts.take();
+    }
+
+    Printouts printouts;
+};
+
+TEST_P(StockCardCommands, FromTheMenuTheCardIsTypedOrPicked) {
+    keys.menu({"Sestava skladové karty - změny majetku"});
+    keys.expectWindow("Sestava skladové karty");
+    keys.enter("9");
+    keys.expectWindow("Přehled položek sortimentu");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Číslo karty sortimentu");
+    keys.lookUp("Číslo karty sortimentu");
+    keys.expectWindow("Přehled položek sortimentu");
+    keys.enter();
+    EXPECT_EQ(keys.field("Číslo karty sortimentu"), "100001");
+    EXPECT_TRUE(keys.shows("Rám lešení"));
+    periodOfMarch();
+    keys.screenshot("stock-card-dialog");
+    keys.pressButton("Start");
+    EXPECT_THAT(printed().lines().mid(3),
+                ElementsAre("Zásoba na skladě k 29.02.2024 je 0", "Zatížení na skladě k 29.02.2024 je 0", testing::_,
+                            "04.03.2024 | 01 | 001 | 0000000001 | 10 | 10 | 6000,00"));
+    expectMainWindow();
+
+    keys.menu({"Sestava skladové karty - zápůjčky"});
+    keys.enter("100001");
+    periodOfMarch();
+    keys.pressButton("Start");
+    EXPECT_THAT(printed().lines().mid(3), ElementsAre("Půjčeno k 29.02.2024 je 0", testing::_,
+                                                      "04.03.2024 | 001 | 0000000001 | Zápůjčka | 4 | 4"));
+    expectMainWindow();
+}
+
+TEST_P(StockCardCommands, TheStockOverviewOffersTheCardItStandsOn) {
+    keys.menu({"Sklad"});
+    keys.expectWindow("Přehled skladu Brelinda");
+    keys.menu({"Sestavy", "Sestava skladové karty "});
+    keys.expectWindow("Sestava skladové karty");
+    EXPECT_EQ(keys.field("Číslo karty sortimentu"), "100001");
+    keys.pressButton("Start");
+    keys.expectWindow("Nastavení tisku dokladu");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow("Přehled skladu Brelinda");
+    EXPECT_TRUE(printouts.jobs.empty());
+}
+
+ON_BOTH_ENGINES(StockCardCommands);
 
 } // namespace

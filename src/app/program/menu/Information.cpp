@@ -5,6 +5,7 @@
 #include "reports/stock/CurrentStock.h"
 #include "windows/documents/Failures.h"
 #include "windows/reports/BranchReports.h"
+#include "windows/reports/CardDialog.h"
 #include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
 #include "windows/reports/StockDialogs.h"
@@ -26,8 +27,10 @@ std::vector<MenuItem> stockReports() {
     return {
         {"Sestava aktuální zásoby na skladě", {140, 50}, reportCurrentStock},
         {"Sestava zásoby na skladě k datu", {140, 50}, nullptr},
-        {"Sestava skladové karty - změny majetku", {130, 30}, nullptr},
-        {"Sestava skladové karty - zápůjčky", {130, 30}, nullptr},
+        {"Sestava skladové karty - změny majetku",
+         {130, 30},
+         [](QWidget* owner, ui::Offset offset) { reportStockCard(owner, offset); }},
+        {"Sestava skladové karty - zápůjčky", {130, 30}, reportRentalCard},
         {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
         {"Výpis otevřených účtů", {}, [](QWidget*, ui::Offset) { VypisOtevrenychUctu(*Data); }},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},

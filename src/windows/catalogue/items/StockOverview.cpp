@@ -7,6 +7,7 @@
 #include "windows/catalogue/items/ItemPicker.h"
 #include "windows/catalogue/items/VariantList.h"
 #include "windows/rental/MovementViews.h"
+#include "windows/reports/CardDialog.h"
 
 using ui::titled;
 using ui::wide;
@@ -37,7 +38,7 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
     menu("Hledej", search);
     menu("Sestavy", {{"Sestava zásoby  na skladě", nullptr},
                      {"Přehled obratů skladu - dokladově", nullptr},
-                     {"Sestava skladové karty ", nullptr}});
+                     {"Sestava skladové karty ", [this] { reportStockCard(this, stockCardOffset, item_.SOR_KAV); }}});
     closingMenu();
 }
 
