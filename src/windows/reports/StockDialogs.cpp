@@ -1,8 +1,11 @@
 #include "windows/reports/StockDialogs.h"
 
 #include "core/DataModules.h"
+#include "core/tables/Firm.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/ListCodes.h"
 #include "reports/stock/CurrentStock.h"
+#include "reports/stock/StockAtDate.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
 #include "windows/reports/ParameterDialog.h"
 
@@ -60,7 +63,33 @@ void askAndReport(QWidget* owner, ui::Offset offset, void (*report)(Station&, co
     if (dialog.run()) report(*Data, dialog.choice());
 }
 
+/// The day, what to list and in which order.
+class TSesSkl : public ParameterDialog {
+public:
+    explicit TSesSkl(QWidget* owner) : ParameterDialog(owner, "Sestava S - skladové zásoby") {
+        exportBox("Exportovat data do souboru XLS ( MS Excel )");
+    }
+
+    QDate day() const { return day_.date(); }
+    StockListing listing() const { return listing_.chosen() == 0 ? StockListing::Property : StockListing::Free; }
+    StockOrder order() const { return order_.chosen() == 0 ? StockOrder::ByCard : StockOrder::ByName; }
+
+private:
+    ui::Edit& day_ = form().date("Sestava skladu k datu", sys::today());
+    ui::Options& listing_ =
+        form().group("Typ sestavy").options({"Přehled stavu majetku", "Přehled  disponibilní zásoby"});
+    ui::Options& order_ =
+        form().group("Třídění sestavy").options({"Třídit dle čísla karty", "Třídit dle názvu položky "});
+};
+
 } // namespace
+
+void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset) {
+    TSesSkl dialog(owner);
+    if (offset) dialog.placeAt(*offset);
+    const QDate opening = Vlastnik(Data->database).VLA_POC;
+    if (dialog.run()) SestavaS(*Data, dialog.listing(), dialog.order(), {opening, dialog.day()}, dialog.exports());
+}
 
 void reportCurrentStock(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, SesAktStavSkl);

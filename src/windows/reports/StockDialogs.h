@@ -4,9 +4,15 @@
 
 #include "platform/ui/Offset.h"
 
+#include <optional>
+
 class QWidget;
 
 /// "Sestava aktuální zásoby na skladě".
 void reportCurrentStock(QWidget* owner, ui::Offset offset);
 /// "Přepočet zásoby skladu na plochu".
 void reportStockAsArea(QWidget* owner, ui::Offset offset);
+
+/// "Sestava zásoby na skladě k datu": from the day of the opening stock to a chosen day. A dialog without an offset
+/// stands in the middle of its owner.
+void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset);

@@ -46,6 +46,7 @@ const std::vector<Dialog> dialogs{
     {"Ceník sortimentu", "Start", fromMenu({"Sestava ceníku"})},
     {"Aktuální sestava skladu", "Start", fromMenu({"Sestava aktuální zásoby na skladě"})},
     {"Aktuální sestava skladu", "Start", fromMenu({"Přepočet zásoby skladu na plochu"})},
+    {"Sestava S - skladové zásoby", "Start", fromMenu({"Sestava zásoby na skladě k datu"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - změny majetku"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - zápůjčky"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},

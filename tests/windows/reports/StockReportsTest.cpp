@@ -172,6 +172,31 @@ TEST_P(StockCardCommands, TheStockOverviewOffersTheCardItStandsOn) {
     EXPECT_TRUE(printouts.jobs.empty());
 }
 
+TEST_P(StockCardCommands, TheStockAtADayFromTheMenuAndTheFreeStockFromTheOverview) {
+    data.ffVlastnik.edit();
+    data.ffVlastnik.VLA_POC = QDate(2024, 1, 1);
+    data.ffVlastnik.post();
+
+    keys.menu({"Sestava zásoby na skladě k datu"});
+    keys.expectWindow("Sestava S - skladové zásoby");
+    keys.fill("Sestava skladu k datu", "10.03.2024");
+    keys.pressButton("Start");
+    EXPECT_EQ(printed().lines().mid(2),
+              QStringList({"100001/01 | Rám lešení | 000 | 000 | 000 | 600,00 | 10,000 | 6000,00",
+                           "Celková skladová zásoba na skladě je      6000,00"}));
+    expectMainWindow();
+
+    keys.menu({"Sklad"});
+    keys.menu({"Sestavy", "Sestava zásoby  na skladě"});
+    keys.expectWindow("Sestava S - skladové zásoby");
+    keys.press(Qt::Key_Tab);
+    keys.press(Qt::Key_Down);
+    keys.screenshot("stock-at-date-dialog");
+    keys.pressButton("Start");
+    EXPECT_EQ(printed().lines().mid(2), QStringList{"100001/ | Rám lešení | 000 | 000 | 000 | 0,00 | 6,000 | 0,00"});
+    keys.expectWindow("Přehled skladu Brelinda");
+}
+
 ON_BOTH_ENGINES(StockCardCommands);
 
 } // namespace

@@ -26,7 +26,9 @@ void overviewOf(QWidget* owner, ui::Offset offset) {
 std::vector<MenuItem> stockReports() {
     return {
         {"Sestava aktuální zásoby na skladě", {140, 50}, reportCurrentStock},
-        {"Sestava zásoby na skladě k datu", {140, 50}, nullptr},
+        {"Sestava zásoby na skladě k datu",
+         {140, 50},
+         [](QWidget* owner, ui::Offset offset) { reportStockAtDate(owner, offset); }},
         {"Sestava skladové karty - změny majetku",
          {130, 30},
          [](QWidget* owner, ui::Offset offset) { reportStockCard(owner, offset); }},

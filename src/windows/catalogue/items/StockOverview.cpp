@@ -8,6 +8,7 @@
 #include "windows/catalogue/items/VariantList.h"
 #include "windows/rental/MovementViews.h"
 #include "windows/reports/CardDialog.h"
+#include "windows/reports/StockDialogs.h"
 
 using ui::titled;
 using ui::wide;
@@ -36,7 +37,7 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
     });
 
     menu("Hledej", search);
-    menu("Sestavy", {{"Sestava zásoby  na skladě", nullptr},
+    menu("Sestavy", {{"Sestava zásoby  na skladě", [this] { reportStockAtDate(this, std::nullopt); }},
                      {"Přehled obratů skladu - dokladově", nullptr},
                      {"Sestava skladové karty ", [this] { reportStockCard(this, stockCardOffset, item_.SOR_KAV); }}});
     closingMenu();
