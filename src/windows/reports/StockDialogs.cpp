@@ -6,6 +6,7 @@
 #include "platform/ui/ListCodes.h"
 #include "reports/stock/CurrentStock.h"
 #include "reports/stock/StockAtDate.h"
+#include "reports/stock/Turnover.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
 #include "windows/reports/ParameterDialog.h"
 
@@ -82,7 +83,21 @@ private:
         form().group("Třídění sestavy").options({"Třídit dle čísla karty", "Třídit dle názvu položky "});
 };
 
+/// Only the period.
+class TSesH : public ParameterDialog {
+public:
+    explicit TSesH(QWidget* owner) : ParameterDialog(owner, "Sestava H - obrat skladu") {
+        periodFields("Sestava obratu  od  data");
+    }
+};
+
 } // namespace
+
+void reportTurnover(QWidget* owner, ui::Offset offset) {
+    TSesH dialog(owner);
+    dialog.placeAt(offset);
+    if (dialog.run()) SestavaH(*Data, dialog.period());
+}
 
 void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset) {
     TSesSkl dialog(owner);

@@ -16,3 +16,5 @@ void reportStockAsArea(QWidget* owner, ui::Offset offset);
 /// "Sestava zásoby na skladě k datu": from the day of the opening stock to a chosen day. A dialog without an offset
 /// stands in the middle of its owner.
 void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset);
+/// "Dokladová sestava skladových pohybů", the turnover of a period.
+void reportTurnover(QWidget* owner, ui::Offset offset);

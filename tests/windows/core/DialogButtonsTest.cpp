@@ -47,6 +47,7 @@ const std::vector<Dialog> dialogs{
     {"Aktuální sestava skladu", "Start", fromMenu({"Sestava aktuální zásoby na skladě"})},
     {"Aktuální sestava skladu", "Start", fromMenu({"Přepočet zásoby skladu na plochu"})},
     {"Sestava S - skladové zásoby", "Start", fromMenu({"Sestava zásoby na skladě k datu"})},
+    {"Sestava H - obrat skladu", "Start", fromMenu({"Dokladová sestava skladových pohybů"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - změny majetku"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - zápůjčky"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},

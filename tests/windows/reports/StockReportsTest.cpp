@@ -197,6 +197,22 @@ TEST_P(StockCardCommands, TheStockAtADayFromTheMenuAndTheFreeStockFromTheOvervie
     keys.expectWindow("Přehled skladu Brelinda");
 }
 
+TEST_P(StockCardCommands, TheTurnoverFromTheMenuAndFromTheOverview) {
+    keys.menu({"Dokladová sestava skladových pohybů"});
+    keys.expectWindow("Sestava H - obrat skladu");
+    EXPECT_EQ(keys.field("Sestava obratu  od  data"), "15.03.2024");
+    keys.pressButton("Start");
+    EXPECT_EQ(printed().lines().front(), "Sestava obratu od 15.03.2024 do 15.03.2024");
+    expectMainWindow();
+
+    keys.menu({"Sklad"});
+    keys.menu({"Sestavy", "Přehled obratů skladu - dokladově"});
+    keys.expectWindow("Sestava H - obrat skladu");
+    keys.click("Storno");
+    keys.expectWindow("Přehled skladu Brelinda");
+    EXPECT_TRUE(printouts.jobs.empty());
+}
+
 ON_BOTH_ENGINES(StockCardCommands);
 
 } // namespace

@@ -33,7 +33,7 @@ std::vector<MenuItem> stockReports() {
          {130, 30},
          [](QWidget* owner, ui::Offset offset) { reportStockCard(owner, offset); }},
         {"Sestava skladové karty - zápůjčky", {130, 30}, reportRentalCard},
-        {"Dokladová sestava skladových pohybů", {130, 70}, nullptr},
+        {"Dokladová sestava skladových pohybů", {130, 70}, reportTurnover},
         {"Výpis otevřených účtů", {}, [](QWidget*, ui::Offset) { VypisOtevrenychUctu(*Data); }},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
         {"Sestava ceníku", {140, 50}, reportPriceList},

@@ -38,7 +38,7 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
 
     menu("Hledej", search);
     menu("Sestavy", {{"Sestava zásoby  na skladě", [this] { reportStockAtDate(this, std::nullopt); }},
-                     {"Přehled obratů skladu - dokladově", nullptr},
+                     {"Přehled obratů skladu - dokladově", [this] { reportTurnover(this, turnoverOffset); }},
                      {"Sestava skladové karty ", [this] { reportStockCard(this, stockCardOffset, item_.SOR_KAV); }}});
     closingMenu();
 }
