@@ -6,8 +6,10 @@
 #include "platform/ui/ListCodes.h"
 #include "reports/stock/CurrentStock.h"
 #include "reports/stock/StockAtDate.h"
+#include "reports/stock/StockMovements.h"
 #include "reports/stock/Turnover.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
+#include "windows/reports/DocumentOverviewDialogs.h"
 #include "windows/reports/ParameterDialog.h"
 
 namespace {
@@ -97,6 +99,12 @@ void reportTurnover(QWidget* owner, ui::Offset offset) {
     TSesH dialog(owner);
     dialog.placeAt(offset);
     if (dialog.run()) SestavaH(*Data, dialog.period());
+}
+
+void reportStockMovements(QWidget* owner, ui::Offset offset) {
+    TSesPohSklOdDo dialog(owner);
+    dialog.placeAt(offset);
+    if (dialog.run()) SesPohybuSkl(*Data, dialog.period(), dialog.exports());
 }
 
 void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset) {

@@ -18,3 +18,5 @@ void reportStockAsArea(QWidget* owner, ui::Offset offset);
 void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset);
 /// "Dokladová sestava skladových pohybů", the turnover of a period.
 void reportTurnover(QWidget* owner, ui::Offset offset);
+/// "Výpis změny stavu skladu", what the branches took and gave back in a period.
+void reportStockMovements(QWidget* owner, ui::Offset offset);

@@ -17,7 +17,7 @@ const QString captions = "Karta | Název skladové položky | Druh | Skup. | PSk
 
 /// Rám lešení at 600 a piece: 10 in on day 1, 2 out on day 3, 1 in on day 5. Bednění at 100: 5 since the opening of
 /// the year, never moved. Cihla at 50: 2 in on day 1 and out again on day 3.
-struct StockAtDate : FirmTest {
+struct StockAtDate : FirmOnBothEngines {
     StockAtDate() {
         station.configuration.personalFolder = folder();
         data.ffVlastnik.edit();
@@ -55,7 +55,7 @@ struct StockAtDate : FirmTest {
     Printouts printouts;
 };
 
-TEST_F(StockAtDate, ThePropertyAtADayAddsTheMovementsUpToItToTheOpeningStock) {
+TEST_P(StockAtDate, ThePropertyAtADayAddsTheMovementsUpToItToTheOpeningStock) {
     EXPECT_THAT(run(StockListing::Property, StockOrder::ByCard, 4, false, "stock-at-date"),
                 ElementsAre("Sestava skladu Plzeň k 04.03.2024", captions,
                             "100001/01 | Rám lešení | 000 | 000 | 000 | 600,00 | 8,000 | 4800,00",
@@ -78,14 +78,14 @@ TEST_F(StockAtDate, ThePropertyAtADayAddsTheMovementsUpToItToTheOpeningStock) {
     EXPECT_TRUE(spreadsheet[1].startsWith("'100001'|'01'|9.0|600.0|")) << spreadsheet[1];
 }
 
-TEST_F(StockAtDate, TheFreeStockIsTodaysWhateverTheDay) {
+TEST_P(StockAtDate, TheFreeStockIsTodaysWhateverTheDay) {
     EXPECT_THAT(run(StockListing::Free, StockOrder::ByName, 2, false, "free-stock"),
                 ElementsAre("Sestava skladu Plzeň k 02.03.2024", captions,
                             "200002/ | Bednění | 000 | 000 | 000 | 0,00 | 5,000 | 0,00",
                             "100001/ | Rám lešení | 000 | 000 | 000 | 0,00 | 9,000 | 0,00"));
 }
 
-TEST_F(StockAtDate, InstallationVariant4ListsWhatHasNoStockWhenByCard) {
+TEST_P(StockAtDate, InstallationVariant4ListsWhatHasNoStockWhenByCard) {
     station.configuration.userRequestType = 4;
     const QString bricks = "300003/01 | Cihla | 000 | 000 | 000 | 50,00 | 0,000 | 0,00";
     EXPECT_EQ(run(StockListing::Property, StockOrder::ByCard, 4, false, "stock-at-date-variant-4").filter("Cihla"),
@@ -96,7 +96,7 @@ TEST_F(StockAtDate, InstallationVariant4ListsWhatHasNoStockWhenByCard) {
     EXPECT_TRUE(run(StockListing::Free, StockOrder::ByName, 4).filter("Cihla").isEmpty());
 }
 
-TEST_F(StockAtDate, ALongListGoesOnOverPagesUnderItsCaptions) {
+TEST_P(StockAtDate, ALongListGoesOnOverPagesUnderItsCaptions) {
     db::Transaction transaction(database);
     for (int card = 1; card <= 120; ++card)
         addItem(database, {.card = text::zeroPadded(400000 + card, 6), .name = "Žebřík", .owned = 1});
@@ -109,5 +109,7 @@ TEST_F(StockAtDate, ALongListGoesOnOverPagesUnderItsCaptions) {
     EXPECT_EQ(printed.lines(2).front(), captions);
     EXPECT_EQ(printed.lines().filter("Žebřík").size(), 120);
 }
+
+ON_BOTH_ENGINES(StockAtDate);
 
 } // namespace

@@ -20,7 +20,7 @@ const QString number = "0000000007";
 /// On the days of March 2024 that the comments name, in this order of posting: a delivery of 10 (day 1), an issue
 /// slip of 2 (3), a receipt of 1 (5), a contract of 4 (6), a return of 1 (8), a sale of 1 out of the rent and out of
 /// the store (10), and at last a return to a supplier of 1 posted on day 2. A piece costs 600.
-struct StockCards : FirmTest {
+struct StockCards : FirmOnBothEngines {
     StockCards() {
         addItem(database);
         addCustomer(database);
@@ -85,7 +85,7 @@ struct StockCards : FirmTest {
 const QString stockCaptions = "Datum | Var | Ope | Doklad | Typ | Obchodní partner | Kusy | Stav | Zatížení";
 const QString rentalCaptions = "Datum | Var | Ope | Doklad | Typ | Obchodní partner | Kusy | Stav";
 
-TEST_F(StockCards, TheStockCardGoesByPostingOrderFromItsOpeningBalance) {
+TEST_P(StockCards, TheStockCardGoesByPostingOrderFromItsOpeningBalance) {
     SestavaK(station, "100001", {day(4), day(9)});
     const Printed printed = printouts.take();
     printed.screenshot("stock-card");
@@ -113,7 +113,7 @@ TEST_F(StockCards, TheStockCardGoesByPostingOrderFromItsOpeningBalance) {
                             "02.03.2024 | 01 | 009 | 0000000007 | -1 | 7 | 4200,00"));
 }
 
-TEST_F(StockCards, TheRentalCardTakesOnlyTheMovementsOfThePeriod) {
+TEST_P(StockCards, TheRentalCardTakesOnlyTheMovementsOfThePeriod) {
     SestavaK2(station, "100001", {day(4), day(9)});
     Printed printed = printouts.take();
     printed.screenshot("rental-card");
@@ -132,7 +132,7 @@ TEST_F(StockCards, TheRentalCardTakesOnlyTheMovementsOfThePeriod) {
     EXPECT_THAT(body(printouts.take()), ElementsAre("Půjčeno k 10.03.2024 je 2", rentalCaptions));
 }
 
-TEST_F(StockCards, ACardWithoutRowsIsToldAndAnUnknownNumberPrintsNothing) {
+TEST_P(StockCards, ACardWithoutRowsIsToldAndAnUnknownNumberPrintsNothing) {
     addItem(database, {.card = "200002"});
     SestavaK(station, "200002", {day(1), day(31)});
     SestavaK2(station, "200002", {day(1), day(31)});
@@ -151,7 +151,7 @@ TEST_F(StockCards, ACardWithoutRowsIsToldAndAnUnknownNumberPrintsNothing) {
 
 namespace {
 
-TEST_F(StockCards, ALongCardGoesOnOverPagesWithoutCaptions) {
+TEST_P(StockCards, ALongCardGoesOnOverPagesWithoutCaptions) {
     on(12);
     db::Transaction transaction(database);
     for (int row = 0; row < 100; ++row)
@@ -167,5 +167,7 @@ TEST_F(StockCards, ALongCardGoesOnOverPagesWithoutCaptions) {
     EXPECT_EQ(printed.lines(3).back(),
               "12.03.2024 | 01 | 001 | 0000000007 | Dodavka | Ocel Kladno | 1 | 107 | 64200,00");
 }
+
+ON_BOTH_ENGINES(StockCards);
 
 } // namespace

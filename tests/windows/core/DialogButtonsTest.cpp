@@ -48,6 +48,7 @@ const std::vector<Dialog> dialogs{
     {"Aktuální sestava skladu", "Start", fromMenu({"Přepočet zásoby skladu na plochu"})},
     {"Sestava S - skladové zásoby", "Start", fromMenu({"Sestava zásoby na skladě k datu"})},
     {"Sestava H - obrat skladu", "Start", fromMenu({"Dokladová sestava skladových pohybů"})},
+    {"Sestava změny skladu za období", "Start", fromMenu({"Výpis změny stavu skladu"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - změny majetku"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - zápůjčky"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},

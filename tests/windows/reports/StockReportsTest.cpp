@@ -213,6 +213,24 @@ TEST_P(StockCardCommands, TheTurnoverFromTheMenuAndFromTheOverview) {
     EXPECT_TRUE(printouts.jobs.empty());
 }
 
+TEST_P(StockCardCommands, TheStockMovementsPreviewAndTellAFailure) {
+    station.configuration.personalFolder = folder();
+    keys.menu({"Výpis změny stavu skladu"});
+    keys.expectWindow("Sestava změny skladu za období");
+    EXPECT_TRUE(keys.shows("Doklady zařazeny na základě data vystavení dokladu"));
+    keys.enter("01.03.2024");
+    keys.pressButton("Start");
+    EXPECT_EQ(printouts.take().lines().back(), "0000002/001 | 0 | 4");
+    expectMainWindow();
+
+    // A file is no folder to write into.
+    station.configuration.personalFolder = folder() + "/VypisPohybuSkladu.txt";
+    keys.menu({"Výpis změny stavu skladu"});
+    keys.pressButton("Start");
+    EXPECT_TRUE(keys.takeMessage().startsWith("Ošetření vyjímky"));
+    expectMainWindow();
+}
+
 ON_BOTH_ENGINES(StockCardCommands);
 
 } // namespace

@@ -35,7 +35,7 @@ std::vector<MenuItem> stockReports() {
         {"Sestava skladové karty - zápůjčky", {130, 30}, reportRentalCard},
         {"Dokladová sestava skladových pohybů", {130, 70}, reportTurnover},
         {"Výpis otevřených účtů", {}, [](QWidget*, ui::Offset) { VypisOtevrenychUctu(*Data); }},
-        {"Výpis změny stavu skladu", {140, 50}, nullptr},
+        {"Výpis změny stavu skladu", {140, 50}, headlined(reportStockMovements)},
         {"Sestava ceníku", {140, 50}, reportPriceList},
         {"Sestava rentability skladu", {130, 70}, nullptr},
         {"Sestava podlimitních zásob", {}, [](QWidget*, ui::Offset) { PodlimitZas(*Data); }},

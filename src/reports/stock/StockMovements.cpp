@@ -1,0 +1,129 @@
+#include "reports/stock/StockMovements.h"
+
+#include "core/tables/Prices.h"
+#include "core/tables/RentalHeaders.h"
+#include "core/tables/Stock.h"
+#include "platform/db/Walk.h"
+#include "platform/text/Numbers.h"
+#include "rental/RentalDocuments.h"
+#include "reports/Listing.h"
+#include "reports/Summary.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+struct SesPohSkl : db::Table {
+    SesPohSkl() : Table(db::InMemory) {}
+
+    db::Text SES_ODB{this, "SES_ODB", 7, "Kód.odběr."};
+    db::Text SES_POS{this, "SES_POS", 3, "Pob."};
+    db::Text SES_NAC{this, "SES_NAC", 30, "Název odběratele"}; // from the branch's first document
+    db::Number SES_VYD{this, "SES_VYD", "Výdeje"};
+    db::Number SES_PRI{this, "SES_PRI", "Příjmy"};
+    db::Text SES_CEN{this, "SES_CEN", 1};
+};
+
+/// The price list of a document must be one letter that the firm has; its prices do not count.
+bool isPriceList(const std::set<QString>& lists, const QString& letter) {
+    const QString trimmed = letter.trimmed();
+    return trimmed.size() == 1 && lists.contains(trimmed);
+}
+
+std::set<QString> priceListLetters(db::Database& database) {
+    std::set<QString> letters;
+    Ceniky lists(database);
+    for (const Ceniky& list : db::each(lists))
+        letters.insert(list.CEN_KOD.get());
+    return letters;
+}
+
+/// The branches in the order in which their first document came.
+class Branches {
+public:
+    explicit Branches(SesPohSkl& rows) : rows_(rows) {}
+
+    void add(const QString& customer, const QString& branch, const QString& name, double lent, double returned) {
+        const auto place = places_.find({customer.toUpper(), branch.toUpper()});
+        if (place == places_.end()) {
+            rows_.append();
+            rows_.SES_ODB = customer;
+            rows_.SES_POS = branch;
+            rows_.SES_NAC = name;
+            rows_.SES_VYD = 0;
+            rows_.SES_PRI = 0;
+        } else {
+            rows_.goTo(place->second);
+            rows_.edit();
+        }
+        rows_.SES_VYD += lent;
+        rows_.SES_PRI += returned;
+        rows_.post();
+        places_.try_emplace({customer.toUpper(), branch.toUpper()}, rows_.bookmark());
+    }
+
+private:
+    SesPohSkl& rows_;
+    std::map<std::pair<QString, QString>, db::Bookmark> places_;
+};
+
+/// One query gives the pieces of each card on each document of the period, in the order of the numbers; each card's
+/// pieces on a document count rounded to whole pieces, as the document's lines show them.
+void addDocuments(db::Database& database, const RentalHeader& header, RentalDocument kind, Period period,
+                  const std::set<QString>& lists, Branches& branches) {
+    const ZapujDen moves(database);
+    enum Column { Number, Customer, Branch, Name, PriceList, Card, Count };
+    db::Sql query("SELECT");
+    query << db::list(header.HLA_DO1, header.HLA_ODB, header.HLA_ODP, header.HLA_NAC, header.HLA_CEN, moves.ZAP_KAV)
+          << ", SUM(" << moves.ZAP_KUS << ")";
+    query << "FROM" << header << "JOIN" << moves << "ON" << moves.ZAP_DOK.joins(header.HLA_DO1) << "AND"
+          << isMovementOf(kind, moves);
+    query << "WHERE" << header.HLA_DVS.atLeast(period.from) << "AND" << header.HLA_DVS.atMost(period.to);
+    query << "GROUP BY" << header.HLA_DO1.key() << ","
+          << db::list(header.HLA_DO1, header.HLA_ODB, header.HLA_ODP, header.HLA_NAC, header.HLA_CEN, moves.ZAP_KAV);
+    query << "ORDER BY" << header.HLA_DO1.key() << "," << header.HLA_DO1;
+
+    const double sign = kind == RentalDocument::Contract ? 1 : -1;
+    const std::vector<db::Record> records = database.select(query);
+    for (size_t first = 0; first < records.size();) {
+        const db::Record& document = records[first];
+        double pieces = 0;
+        size_t next = first;
+        for (; next < records.size() && records[next].text(Number) == document.text(Number); ++next)
+            pieces += text::roundHalfEven(sign * records[next].number(Count));
+        if (pieces != 0 && isPriceList(lists, document.text(PriceList))) {
+            const bool lent = kind == RentalDocument::Contract;
+            branches.add(document.text(Customer), document.text(Branch), document.text(Name), lent ? pieces : 0,
+                         lent ? 0 : pieces);
+        }
+        first = next;
+    }
+}
+
+void listMovements(Sheet& sheet, SesPohSkl& rows, Period period) {
+    beginListing(sheet,
+                 "Výpis pohybů na skladě za období " + text::date(period.from) + " do data " + text::date(period.to));
+    sheet.font(11);
+    sheet.newLine(2);
+    ColumnList list = listing(sheet, {{left(4.0), "Kód.", [&] { return rows.SES_ODB.get() + '/' + rows.SES_POS; }},
+                                      {left(6.0), "Název odběratele", rows.SES_NAC},
+                                      {right(3.0), "Vráceno mj.", amount(rows.SES_PRI, generalForm)},
+                                      {right(3.0), "Půjčeno mj.", amount(rows.SES_VYD, generalForm)}});
+    list.rows(rows);
+}
+
+} // namespace
+
+void SesPohybuSkl(Station& station, Period period, bool toSpreadsheet) {
+    db::Database& database = station.database;
+    const std::set<QString> lists = priceListLetters(database);
+    SesPohSkl rows;
+    Branches branches(rows);
+    addDocuments(database, Pujcky(database), RentalDocument::Contract, period, lists, branches);
+    addDocuments(database, ZapVratky(database), RentalDocument::Return, period, lists, branches);
+    runSummary(
+        station,
+        {.rows = rows, .textFile = "VypisPohybuSkladu.txt", .spreadsheet = {toSpreadsheet, "VypisPohybuSkladu.xls"}},
+        {Report::StockMovements, [&](Sheet& sheet) { listMovements(sheet, rows, period); }});
+}
