@@ -1,9 +1,12 @@
 #include "reports/stock/StockMovements.h"
 
+#include "catalogue/Operations.h"
 #include "core/tables/Prices.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
+#include "core/tables/WarehouseHeaders.h"
 #include "platform/db/Walk.h"
+#include "platform/system/Progress.h"
 #include "platform/text/Numbers.h"
 #include "rental/RentalDocuments.h"
 #include "reports/Listing.h"
@@ -113,7 +116,85 @@ void listMovements(Sheet& sheet, SesPohSkl& rows, Period period) {
     list.rows(rows);
 }
 
+// ---- Issues by type
+
+struct SesVydejKarty : db::Table {
+    SesVydejKarty() : Table(db::InMemory) {}
+
+    db::Text SES_KAV{this, "SES_KAV", 6, "Karta"};
+    db::Text SES_NAC{this, "SES_NAC", 30, "Název"};
+    db::Text SES_DRU{this, "SES_DRU", 3, "Druh"};
+    db::Text SES_SKU{this, "SES_SKU", 3, "Skupina"};
+    db::Text SES_PSK{this, "SES_PSK", 3, "Podskup."};
+    db::Number SES_KUS{this, "SES_KUS", "Kusy"};
+    db::Number SES_HOD{this, "SES_HOD", "Hodnota"};
+
+    db::Index rep{this, "rep", {SES_DRU, SES_SKU, SES_PSK, SES_KAV}};
+};
+
+/// One query sums the issue rows of each card on the chosen slips: the slip's rows are those of an issue, its
+/// corrections included, and not those of another kind of document that bears the same number.
+void gatherIssues(db::Database& database, SesVydejKarty& cards, Period period, const QString& type) {
+    const VydejkyPujc slips(database);
+    const DenikPujc journal(database);
+    const Sortiment item(database);
+    enum Column { Card, Count, Value, Found, Name, Kind, Group, Subgroup };
+    db::Sql query("SELECT");
+    query << journal.DEN_KAV << ", -SUM(" << journal.DEN_KUS << "), -SUM(" << journal.DEN_HNC << "),"
+          << db::list(item.SOR_KAV, item.SOR_NAC, item.SOR_DRU, item.SOR_SKU, item.SOR_PSK);
+    query << "FROM" << slips << "JOIN" << journal << "ON" << journal.DEN_DOK.joins(slips.HLA_DO1) << "AND"
+          << journal.DEN_OPE.is(QString(JournalOperation::issue));
+    query << "LEFT JOIN" << item << "ON" << item.SOR_KAV.joins(journal.DEN_KAV);
+    query << "WHERE" << slips.HLA_DAT.atLeast(period.from) << "AND" << slips.HLA_DAT.atMost(period.to) << "AND"
+          << slips.HLA_TYP << "=" << type;
+    query << "GROUP BY"
+          << db::list(journal.DEN_KAV, item.SOR_KAV, item.SOR_NAC, item.SOR_DRU, item.SOR_SKU, item.SOR_PSK);
+
+    sys::Progress progress(sys::Work::Report, "Výpočet výdejů na výdejkách.", 1);
+    for (const db::Record& record : database.select(query)) {
+        cards.append();
+        cards.SES_KAV = record.text(Card);
+        cards.SES_KUS = record.number(Count);
+        cards.SES_HOD = record.number(Value);
+        if (record.isNull(Found)) {
+            cards.SES_NAC = "Sortiment " + record.text(Card);
+        } else {
+            cards.SES_NAC = record.text(Name);
+            cards.SES_DRU = record.text(Kind);
+            cards.SES_SKU = record.text(Group);
+            cards.SES_PSK = record.text(Subgroup);
+        }
+        cards.post();
+    }
+    progress.step();
+}
+
+void listIssues(Sheet& sheet, SesVydejKarty& cards, Period period, const QString& type) {
+    beginListing(sheet, "Výpis výdejů typu " + type + " za období " + text::date(period.from) + " do data " +
+                            text::date(period.to));
+    sheet.font(11);
+    sheet.newLine(2);
+    ColumnList list = listing(sheet, {{left(2.0), "Karta", cards.SES_KAV},
+                                      {left(6.0), "Název položky", cards.SES_NAC},
+                                      {right(2.0), "Počet kusů", amount(cards.SES_KUS, generalForm)},
+                                      {right(4.0), "Hodnota v Kč", summed(cards.SES_HOD)}});
+    list.rows(cards);
+    sheet.newLine();
+    list.total("Celkem součet ");
+}
+
 } // namespace
+
+void SesPohybuVyd(Station& station, Period period, const QString& type, bool toSpreadsheet) {
+    SesVydejKarty cards;
+    gatherIssues(station.database, cards, period, type);
+    cards.use(cards.rep);
+    runSummary(station,
+               {.rows = cards,
+                .textFile = "PrehledVydejuDleTypu.txt",
+                .spreadsheet = {toSpreadsheet, "PrehledVydejuDleTypu.xls"}},
+               {Report::IssuesByType, [&](Sheet& sheet) { listIssues(sheet, cards, period, type); }});
+}
 
 void SesPohybuSkl(Station& station, Period period, bool toSpreadsheet) {
     db::Database& database = station.database;

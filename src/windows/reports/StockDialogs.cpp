@@ -1,6 +1,7 @@
 #include "windows/reports/StockDialogs.h"
 
 #include "core/DataModules.h"
+#include "core/tables/CodeLists.h"
 #include "core/tables/Firm.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/ListCodes.h"
@@ -11,6 +12,7 @@
 #include "windows/catalogue/items/ItemCodeLists.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 #include "windows/reports/ParameterDialog.h"
+#include "windows/warehouse/TransferTypes.h"
 
 namespace {
 
@@ -93,7 +95,39 @@ public:
     }
 };
 
+/// The period and an issue type, without which "Start" does not close.
+class TSesVydSklOdDo : public ParameterDialog {
+public:
+    explicit TSesVydSklOdDo(QWidget* owner) : ParameterDialog(owner, "Přehled výdejů za období") {
+        periodFields("Přehled dokl. vyst. od data");
+        type_ = &form()
+                     .edit("Typ skladového pohybu")
+                     .codes(transferTypeCodes(this, TypVydeje::ofIssueSlips, typePickerOffset));
+        form().note("Doklady zařazeny na základě data vystavení dokladu");
+        exportBox();
+    }
+
+    QString type() const { return type_->text(); }
+
+private:
+    static constexpr ui::Offset typePickerOffset{80, 90};
+
+    bool confirm() override {
+        if (!type_->text().trimmed().isEmpty()) return true;
+        focus(*type_);
+        return false;
+    }
+
+    ui::Edit* type_;
+};
+
 } // namespace
+
+void reportIssuesByType(QWidget* owner, ui::Offset offset) {
+    TSesVydSklOdDo dialog(owner);
+    dialog.placeAt(offset);
+    if (dialog.run()) SesPohybuVyd(*Data, dialog.period(), dialog.type(), dialog.exports());
+}
 
 void reportTurnover(QWidget* owner, ui::Offset offset) {
     TSesH dialog(owner);

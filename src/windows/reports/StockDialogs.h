@@ -20,3 +20,5 @@ void reportStockAtDate(QWidget* owner, std::optional<ui::Offset> offset);
 void reportTurnover(QWidget* owner, ui::Offset offset);
 /// "Výpis změny stavu skladu", what the branches took and gave back in a period.
 void reportStockMovements(QWidget* owner, ui::Offset offset);
+/// "Sestava výdeje dle typu", the issues of one type in a period.
+void reportIssuesByType(QWidget* owner, ui::Offset offset);

@@ -1,6 +1,10 @@
 #include "reports/stock/StockMovements.h"
 
+#include "catalogue/Operations.h"
+#include "catalogue/Postings.h"
 #include "core/tables/RentalHeaders.h"
+#include "core/tables/Stock.h"
+#include "core/tables/WarehouseHeaders.h"
 #include "platform/files/Files.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rentals.h"
@@ -78,5 +82,74 @@ TEST_P(StockMovements, AnEmptyPeriodShowsTheCaptions) {
 }
 
 ON_BOTH_ENGINES(StockMovements);
+
+} // namespace
+
+namespace {
+
+struct IssuesByType : FirmOnBothEngines {
+    IssuesByType() {
+        station.configuration.personalFolder = folder();
+        addItem(database, {.card = "100001"});
+        addItem(database, {.card = "200002", .name = "Bednění", .stockPrice = 100});
+        addItem(database, {.card = "300003", .name = "Cihla", .stockPrice = 50});
+    }
+
+    template <class Header>
+    void document(Header&& header, const QString& number, const QString& type, int day) {
+        header.append();
+        header.HLA_DO1 = number;
+        header.HLA_DAT = QDate(2024, 3, day);
+        header.HLA_TYP = type;
+        header.post();
+    }
+
+    void post(const QString& card, const QString& number, const QString& operation, double count) {
+        ASSERT_TRUE(ZapisPohybuVarPuj(station, {card, "01", number, operation, 1000, 21, count}));
+    }
+
+    Printouts printouts;
+};
+
+TEST_P(IssuesByType, SumsEachCardOfTheSlipsOfTheTypeAndThePeriodByItsClassification) {
+    document(VydejkyPujc(database), "0000000001", "1", 2);
+    post("100001", "0000000001", JournalOperation::issue, -3);
+    post("200002", "0000000001", JournalOperation::issue, -1);
+    post("100001", "0000000001", JournalOperation::issue, 1); // a correction
+    document(VydejkyPujc(database), "0000000002", "1", 4);
+    post("100001", "0000000002", JournalOperation::issue, -2);
+    post("300003", "0000000002", JournalOperation::issue, -1);
+    document(VydejkyPujc(database), "0000000003", "01", 4);
+    post("100001", "0000000003", JournalOperation::issue, -5);
+    document(VydejkyPujc(database), "0000000004", "1", 20);
+    post("100001", "0000000004", JournalOperation::issue, -6);
+    // Of another series, with the number of the first slip.
+    document(PrijemkyPujc(database), "0000000001", "1", 2);
+    post("100001", "0000000001", JournalOperation::receipt, 7);
+    Sortiment cards(database);
+    ASSERT_TRUE(cards.find(cards.KAV, "300003"));
+    cards.remove();
+
+    SesPohybuVyd(station, march, "1", true);
+    const Printed printed = printouts.take();
+    printed.screenshot("issues-by-type");
+    // 3 - 1 + 2 pieces of 600; a card that is gone has no classification, and so comes first.
+    EXPECT_THAT(printed.lines(),
+                ElementsAre("Výpis výdejů typu 1 za období 01.03.2024 do data 10.03.2024",
+                            "Karta | Název položky | Počet kusů | Hodnota v Kč",
+                            "300003 | Sortiment 300003 | 1 | 50,00", "100001 | Rám lešení | 4 | 2400,00",
+                            "200002 | Bednění | 1 | 100,00", "Celkem součet | 2550,00"));
+    EXPECT_TRUE(files::readText(folder() + "/PrehledVydejuDleTypu.txt")
+                    .startsWith(R"("Karta","Název","Druh","Skupina","Podskup.","Kusy","Hodnota",)"
+                                "\r\n"
+                                R"("300003","Sortiment 300003",,,,"1","50",)"));
+    EXPECT_EQ(spreadsheetRows(folder() + "/PrehledVydejuDleTypu.xls").size(), 4);
+
+    SesPohybuVyd(station, march, "2", false);
+    EXPECT_THAT(printouts.take().lines().mid(1),
+                ElementsAre("Karta | Název položky | Počet kusů | Hodnota v Kč", "Celkem součet | 0,00"));
+}
+
+ON_BOTH_ENGINES(IssuesByType);
 
 } // namespace

@@ -49,6 +49,7 @@ const std::vector<Dialog> dialogs{
     {"Sestava S - skladové zásoby", "Start", fromMenu({"Sestava zásoby na skladě k datu"})},
     {"Sestava H - obrat skladu", "Start", fromMenu({"Dokladová sestava skladových pohybů"})},
     {"Sestava změny skladu za období", "Start", fromMenu({"Výpis změny stavu skladu"})},
+    {"Přehled výdejů za období", "Start", fromMenu({"Sestava výdeje dle typu"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - změny majetku"})},
     {"Sestava skladové karty", "Start", fromMenu({"Sestava skladové karty - zápůjčky"})},
     {"Sestava přehledu dokladů", "Start", fromMenu({"Sestava vystavených nájemních  faktur"})},

@@ -231,6 +231,38 @@ TEST_P(StockCardCommands, TheStockMovementsPreviewAndTellAFailure) {
     expectMainWindow();
 }
 
+TEST_P(StockCardCommands, TheIssuesByTypeNeedAnIssueType) {
+    TypVydeje types(database);
+    for (const QString selection : {TypVydeje::ofIssueSlips, TypVydeje::ofReceipts}) {
+        types.append();
+        types.TYP_TYP = selection == TypVydeje::ofIssueSlips ? "V1" : "P1";
+        types.TYP_NAC = "Typ " + selection;
+        types.TYP_SEL = selection;
+        types.post();
+    }
+
+    keys.menu({"Sestava výdeje dle typu"});
+    keys.expectWindow("Přehled výdejů za období");
+    keys.click("Start");
+    keys.expectWindow("Přehled výdejů za období");
+    EXPECT_EQ(keys.focused(), "Typ skladového pohybu");
+    keys.enter("P1");
+    keys.expectWindow("Typy výdeje");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Typ skladového pohybu");
+    EXPECT_EQ(keys.field("Typ skladového pohybu"), "");
+
+    keys.lookUp("Typ skladového pohybu");
+    keys.expectWindow("Typy výdeje");
+    GridReader(keys).select("V1");
+    keys.enter();
+    EXPECT_EQ(keys.field("Typ skladového pohybu"), "V1");
+    keys.screenshot("issues-by-type-dialog");
+    keys.pressButton("Start");
+    EXPECT_EQ(printouts.take().lines().front(), "Výpis výdejů typu V1 za období 15.03.2024 do data 15.03.2024");
+    expectMainWindow();
+}
+
 ON_BOTH_ENGINES(StockCardCommands);
 
 } // namespace

@@ -64,7 +64,7 @@ std::vector<MenuItem> transferReports() {
     return {
         {"Sestava vystavených příjemek", {140, 50}, headlined(showReceiptOverview)},
         {"Sestava vystavených výdejek", {140, 50}, headlined(showIssueSlipOverview)},
-        {"Sestava výdeje dle typu", {140, 50}, nullptr},
+        {"Sestava výdeje dle typu", {140, 50}, headlined(reportIssuesByType)},
     };
 }
 
