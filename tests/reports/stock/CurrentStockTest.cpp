@@ -140,11 +140,16 @@ TEST_F(CurrentStock, TheAreaIsSummedByGroupAndWrittenToBothFiles) {
 TEST_F(CurrentStock, LongListsGoOnOverPagesUnderTheirCaptions) {
     db::Transaction transaction(database);
     for (int card = 1; card <= 120; ++card)
-        add({.card = text::zeroPadded(card, 6), .owned = 1, .group = card <= 60 ? "G1" : "G2", .area = 1});
+        add({.card = text::zeroPadded(card, 6),
+             .owned = 1,
+             .group = card <= 60 ? "G1" : "G2",
+             .area = 1,
+             .minimum = 2});
     transaction.commit();
 
     for (const auto& [name, report] : std::initializer_list<std::pair<QString, std::function<void()>>>{
              {"current-stock", [&] { SesAktStavSkl(station, {}); }},
+             {"below-minimum-pages", [&] { PodlimitZas(station); }},
              {"stock-as-area", [&] { SesPloSkl(station, {}); }}}) {
         SCOPED_TRACE(name.toStdString());
         report();

@@ -168,6 +168,19 @@ TEST_P(StockCards, ALongCardGoesOnOverPagesWithoutCaptions) {
               "12.03.2024 | 01 | 001 | 0000000007 | Dodavka | Ocel Kladno | 1 | 107 | 64200,00");
 }
 
+TEST_P(StockCards, ALongRentalCardGoesOnOverPages) {
+    on(12);
+    addRentalDocument(station,
+                      {.number = "0000000099", .date = day(12), .lines = std::vector<SampleLine>(100, {"100001", 1})});
+
+    SestavaK2(station, "100001", {day(11), day(15)});
+    const Printed printed = printouts.take();
+    printed.screenshot("rental-card-pages");
+    ASSERT_GE(printed.pageCount(), 2);
+    EXPECT_EQ(printed.lines().filter("0000000099").size(), 100);
+    EXPECT_EQ(printed.lines().back(), "12.03.2024 | 001 | 0000000099 | Zápůjčka | 1 | 102");
+}
+
 ON_BOTH_ENGINES(StockCards);
 
 } // namespace

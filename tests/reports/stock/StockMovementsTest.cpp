@@ -5,7 +5,9 @@
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "platform/db/Transaction.h"
 #include "platform/files/Files.h"
+#include "platform/text/Strings.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rentals.h"
 #include "support/print/Printed.h"
@@ -81,6 +83,25 @@ TEST_P(StockMovements, AnEmptyPeriodShowsTheCaptions) {
     EXPECT_FALSE(QFile::exists(folder() + "/VypisPohybuSkladu.xls"));
 }
 
+TEST_P(StockMovements, ManyBranchesGoOnOverPagesAnnouncingEachBreak) {
+    db::Transaction transaction(database);
+    for (int branch = 3; branch < 63; ++branch) {
+        const QString code = text::zeroPadded(branch, 3);
+        addBranch(database, {.code = code, .name = "Stavba " + code});
+        addRentalDocument(
+            station,
+            {.number = text::zeroPadded(branch, 10), .date = {2024, 3, 2}, .branch = code, .lines = {{"100001", 1}}});
+    }
+    transaction.commit();
+
+    SesPohybuSkl(station, march, false);
+    const Printed printed = printouts.take();
+    printed.screenshot("stock-movements-pages");
+    ASSERT_GE(printed.pageCount(), 2);
+    EXPECT_EQ(printed.lines(1).back(), "Pokračování na další staně");
+    EXPECT_EQ(printed.lines().filter(QRegularExpression("^0000002/0\\d\\d \\| 0 \\| 1$")).size(), 60);
+}
+
 ON_BOTH_ENGINES(StockMovements);
 
 } // namespace
@@ -148,6 +169,24 @@ TEST_P(IssuesByType, SumsEachCardOfTheSlipsOfTheTypeAndThePeriodByItsClassificat
     SesPohybuVyd(station, march, "2", false);
     EXPECT_THAT(printouts.take().lines().mid(1),
                 ElementsAre("Karta | Název položky | Počet kusů | Hodnota v Kč", "Celkem součet | 0,00"));
+}
+
+TEST_P(IssuesByType, ManyCardsGoOnOverPagesToTheirTotal) {
+    document(VydejkyPujc(database), "0000000001", "1", 2);
+    db::Transaction transaction(database);
+    for (int card = 400001; card <= 400060; ++card) {
+        addItem(database, {.card = QString::number(card), .name = "Žebřík"});
+        post(QString::number(card), "0000000001", JournalOperation::issue, -1);
+    }
+    transaction.commit();
+
+    SesPohybuVyd(station, march, "1", false);
+    const Printed printed = printouts.take();
+    printed.screenshot("issues-by-type-pages");
+    ASSERT_GE(printed.pageCount(), 2);
+    EXPECT_EQ(printed.lines(1).back(), "Pokračování na další staně");
+    EXPECT_EQ(printed.lines().filter("Žebřík").size(), 60);
+    EXPECT_EQ(printed.lines().back(), "Celkem součet | 36000,00");
 }
 
 ON_BOTH_ENGINES(IssuesByType);

@@ -2,7 +2,9 @@
 
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
+#include "platform/db/Transaction.h"
 #include "platform/files/Files.h"
+#include "platform/text/Strings.h"
 #include "support/firm/Firm.h"
 #include "support/print/Printed.h"
 
@@ -66,6 +68,22 @@ TEST_F(Turnover, AnEmptyPeriodPrintsItsSumsOfNothing) {
     const QString zeros = " | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00 | 0,00";
     EXPECT_THAT(printouts.take().lines().mid(1),
                 ElementsAre(captions, "Celkem typ dok." + zeros, "Celkem sestava" + zeros));
+}
+
+TEST_F(Turnover, ManyDocumentsGoOnOverPagesWithoutCaptions) {
+    on(2);
+    db::Transaction transaction(database);
+    for (int document = 1; document <= 80; ++document)
+        move(text::zeroPadded(document, 10), JournalOperation::creditNote, 1, 1000, 21);
+    transaction.commit();
+
+    SestavaH(station, march);
+    const Printed printed = printouts.take();
+    printed.screenshot("turnover-pages");
+    ASSERT_GE(printed.pageCount(), 2);
+    EXPECT_TRUE(printed.lines(2).front().startsWith("00000000")) << printed.lines(2).front();
+    EXPECT_EQ(printed.lines().back(),
+              "Celkem sestava | 48000,00 | 96800,00 | 80000,00 | 0,00 | 0,00 | 16800,00 | 0,00");
 }
 
 } // namespace
