@@ -4,8 +4,6 @@
 #include "reports/ColumnList.h"
 #include "reports/Summary.h"
 
-#include <set>
-
 namespace {
 
 struct KartaPohyb : db::Table {
@@ -60,26 +58,28 @@ void describe(KartaPohyb& row, const Sortiment& item) {
 }
 
 /// A row for each variant that moved in the period, with its sums, and one for each other variant that the year
-/// opened with.
+/// opened with. One query sums the journal by variant and joins what it has with all the variants.
 void gatherProperty(db::Database& database, KartaPohyb& rows, Period period) {
     const DenikPujc journal(database);
     const Sklad variant(database);
     const Sortiment item(database);
 
-    enum { Card, Variant, Count, SaleValue, StockValue, VariantFound, Opening, Price, CardFields };
-    db::Sql query("SELECT");
-    query << db::list(journal.DEN_KAV, journal.DEN_IND) << ", SUM(" << journal.DEN_KUS << "), SUM(" << journal.DEN_HPC
-          << "), SUM(" << journal.DEN_HNC << ")," << db::list(variant.SKL_KAV, variant.SKL_POP, variant.SKL_SNC) << ","
-          << cardColumns(item);
-    query << "FROM" << journal << "LEFT JOIN" << variant << "ON" << variant.SKL_KAV.joins(journal.DEN_KAV) << "AND"
-          << variant.SKL_IND.joins(journal.DEN_IND);
-    query << "LEFT JOIN" << item << "ON" << item.SOR_KAV.joins(journal.DEN_KAV);
-    query << "WHERE" << journal.DEN_DAT.atLeast(period.from) << "AND" << journal.DEN_DAT.atMost(period.to);
-    query << "GROUP BY" << db::list(journal.DEN_KAV, journal.DEN_IND, variant.SKL_KAV, variant.SKL_POP, variant.SKL_SNC)
-          << "," << cardColumns(item);
-    query << "ORDER BY" << db::list(journal.DEN_KAV, journal.DEN_IND);
+    db::Sql sums("SELECT");
+    sums << journal.DEN_KAV.key() << "AS kav," << journal.DEN_IND.key() << "AS ind, MIN(" << journal.DEN_KAV
+         << ") AS card, MIN(" << journal.DEN_IND << ") AS variant, SUM(" << journal.DEN_KUS << ") AS pieces, SUM("
+         << journal.DEN_HPC << ") AS sale, SUM(" << journal.DEN_HNC << ") AS stock FROM" << journal;
+    sums << "WHERE" << journal.DEN_DAT.atLeast(period.from) << "AND" << journal.DEN_DAT.atMost(period.to);
+    sums << "GROUP BY" << journal.DEN_KAV.key() << "," << journal.DEN_IND.key();
 
-    std::set<std::pair<QString, QString>> moved;
+    enum { Moved, Card, Variant, Count, SaleValue, StockValue, VariantFound, Opening, Price, CardFields };
+    db::Sql query("SELECT m.kav, COALESCE(m.card,");
+    query << variant.SKL_KAV << "), COALESCE(m.variant," << variant.SKL_IND << "), m.pieces, m.sale, m.stock,"
+          << db::list(variant.SKL_KAV, variant.SKL_POP, variant.SKL_SNC) << "," << cardColumns(item);
+    query << "FROM (" << sums << ") AS m FULL JOIN" << variant << "ON m.kav =" << variant.SKL_KAV.key()
+          << "AND m.ind =" << variant.SKL_IND.key();
+    query << "LEFT JOIN" << item << "ON" << item.SOR_KAV.key() << "= COALESCE(m.kav," << variant.SKL_KAV.key() << ")";
+    query << "WHERE m.kav IS NOT NULL OR" << variant.SKL_POP << "> 0";
+
     for (const db::Record& record : database.select(query)) {
         rows.append();
         rows.POH_KAV = record.text(Card);
@@ -92,26 +92,6 @@ void gatherProperty(db::Database& database, KartaPohyb& rows, Period period) {
             rows.POH_SNC = record.number(Price);
         }
         describe(rows, record, CardFields);
-        rows.post();
-        moved.emplace(record.text(Card).toUpper(), record.text(Variant).toUpper());
-    }
-
-    enum { StillCard, StillVariant, StillOpening, StillPrice, StillCardFields };
-    db::Sql still("SELECT");
-    still << db::list(variant.SKL_KAV, variant.SKL_IND, variant.SKL_POP, variant.SKL_SNC) << "," << cardColumns(item);
-    still << "FROM" << variant << "LEFT JOIN" << item << "ON" << item.SOR_KAV.joins(variant.SKL_KAV);
-    still << "WHERE" << variant.SKL_POP << "> 0 ORDER BY" << db::list(variant.SKL_KAV, variant.SKL_IND);
-    for (const db::Record& record : database.select(still)) {
-        if (moved.contains({record.text(StillCard).toUpper(), record.text(StillVariant).toUpper()})) continue;
-        rows.append();
-        rows.POH_KAV = record.text(StillCard);
-        rows.POH_IND = record.text(StillVariant);
-        rows.POH_POC = record.number(StillOpening);
-        rows.POH_SNC = record.number(StillPrice);
-        rows.POH_KUS = 0;
-        rows.POH_ZNC = 0;
-        rows.POH_ZPC = 0;
-        describe(rows, record, StillCardFields);
         rows.post();
     }
 }

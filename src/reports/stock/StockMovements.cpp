@@ -7,7 +7,6 @@
 #include "core/tables/WarehouseHeaders.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Progress.h"
-#include "platform/text/Numbers.h"
 #include "rental/RentalDocuments.h"
 #include "reports/Listing.h"
 #include "reports/Summary.h"
@@ -45,62 +44,65 @@ std::set<QString> priceListLetters(db::Database& database) {
 /// The branches in the order in which their first document came.
 class Branches {
 public:
-    explicit Branches(SesPohSkl& rows) : rows_(rows) {}
-
     void add(const QString& customer, const QString& branch, const QString& name, double lent, double returned) {
-        const auto place = places_.find({customer.toUpper(), branch.toUpper()});
-        if (place == places_.end()) {
-            rows_.append();
-            rows_.SES_ODB = customer;
-            rows_.SES_POS = branch;
-            rows_.SES_NAC = name;
-            rows_.SES_VYD = 0;
-            rows_.SES_PRI = 0;
-        } else {
-            rows_.goTo(place->second);
-            rows_.edit();
+        const auto [place, isNew] = places_.try_emplace({customer.toUpper(), branch.toUpper()}, rows_.size());
+        if (isNew) rows_.push_back({customer, branch, name});
+        rows_[place->second].lent += lent;
+        rows_[place->second].returned += returned;
+    }
+
+    void write(SesPohSkl& table) const {
+        for (const Row& row : rows_) {
+            table.append();
+            table.SES_ODB = row.customer;
+            table.SES_POS = row.branch;
+            table.SES_NAC = row.name;
+            table.SES_VYD = row.lent;
+            table.SES_PRI = row.returned;
+            table.post();
         }
-        rows_.SES_VYD += lent;
-        rows_.SES_PRI += returned;
-        rows_.post();
-        places_.try_emplace({customer.toUpper(), branch.toUpper()}, rows_.bookmark());
     }
 
 private:
-    SesPohSkl& rows_;
-    std::map<std::pair<QString, QString>, db::Bookmark> places_;
+    struct Row {
+        QString customer, branch, name;
+        double lent = 0, returned = 0;
+    };
+
+    std::vector<Row> rows_;
+    std::map<std::pair<QString, QString>, size_t> places_;
 };
 
-/// One query gives the pieces of each card on each document of the period, in the order of the numbers; each card's
-/// pieces on a document count rounded to whole pieces, as the document's lines show them.
+/// One query gives the pieces of each document of the period, in the order of the numbers: each card's pieces on a
+/// document count rounded to whole pieces, halves to even, as the document's lines show them.
 void addDocuments(db::Database& database, const RentalHeader& header, RentalDocument kind, Period period,
                   const std::set<QString>& lists, Branches& branches) {
     const ZapujDen moves(database);
-    enum Column { Number, Customer, Branch, Name, PriceList, Card, Count };
-    db::Sql query("SELECT");
-    query << db::list(header.HLA_DO1, header.HLA_ODB, header.HLA_ODP, header.HLA_NAC, header.HLA_CEN, moves.ZAP_KAV)
-          << ", SUM(" << moves.ZAP_KUS << ")";
-    query << "FROM" << header << "JOIN" << moves << "ON" << moves.ZAP_DOK.joins(header.HLA_DO1) << "AND"
-          << isMovementOf(kind, moves);
-    query << "WHERE" << header.HLA_DVS.atLeast(period.from) << "AND" << header.HLA_DVS.atMost(period.to);
-    query << "GROUP BY" << header.HLA_DO1.key() << ","
-          << db::list(header.HLA_DO1, header.HLA_ODB, header.HLA_ODP, header.HLA_NAC, header.HLA_CEN, moves.ZAP_KAV);
-    query << "ORDER BY" << header.HLA_DO1.key() << "," << header.HLA_DO1;
+    db::Sql cards("SELECT");
+    cards << header.rowId() << "AS document, SUM(" << moves.ZAP_KUS << ") AS pieces FROM" << header << "JOIN" << moves
+          << "ON" << moves.ZAP_DOK.joins(header.HLA_DO1) << "AND" << isMovementOf(kind, moves);
+    cards << "WHERE" << header.HLA_DVS.atLeast(period.from) << "AND" << header.HLA_DVS.atMost(period.to);
+    cards << "GROUP BY" << header.rowId() << "," << moves.ZAP_KAV.key();
 
-    const double sign = kind == RentalDocument::Contract ? 1 : -1;
-    const std::vector<db::Record> records = database.select(query);
-    for (size_t first = 0; first < records.size();) {
-        const db::Record& document = records[first];
-        double pieces = 0;
-        size_t next = first;
-        for (; next < records.size() && records[next].text(Number) == document.text(Number); ++next)
-            pieces += text::roundHalfEven(sign * records[next].number(Count));
-        if (pieces != 0 && isPriceList(lists, document.text(PriceList))) {
-            const bool lent = kind == RentalDocument::Contract;
-            branches.add(document.text(Customer), document.text(Branch), document.text(Name), lent ? pieces : 0,
-                         lent ? 0 : pieces);
-        }
-        first = next;
+    db::Sql documents("SELECT c.document,");
+    documents << "SUM(CASE WHEN c.pieces - FLOOR(c.pieces) > 0.5 THEN FLOOR(c.pieces) + 1"
+                 " WHEN c.pieces - FLOOR(c.pieces) < 0.5 THEN FLOOR(c.pieces)"
+                 " WHEN CAST(FLOOR(c.pieces) AS INTEGER) % 2 = 0 THEN FLOOR(c.pieces) ELSE FLOOR(c.pieces) + 1 END)"
+                 " AS pieces FROM (";
+    documents << cards << ") AS c GROUP BY c.document";
+
+    enum Column { Customer, Branch, Name, PriceList, Pieces };
+    db::Sql query("SELECT");
+    query << db::list(header.HLA_ODB, header.HLA_ODP, header.HLA_NAC, header.HLA_CEN) << ", d.pieces";
+    query << "FROM (" << documents << ") AS d JOIN" << header << "ON" << header.rowId() << "= d.document";
+    query << "ORDER BY" << header.HLA_DO1.key() << "," << header.rowId();
+
+    const bool lent = kind == RentalDocument::Contract;
+    for (const db::Record& document : database.select(query)) {
+        const double pieces = lent ? document.number(Pieces) : -document.number(Pieces);
+        if (pieces == 0 || !isPriceList(lists, document.text(PriceList))) continue;
+        branches.add(document.text(Customer), document.text(Branch), document.text(Name), lent ? pieces : 0,
+                     lent ? 0 : pieces);
     }
 }
 
@@ -199,10 +201,11 @@ void SesPohybuVyd(Station& station, Period period, const QString& type, bool toS
 void SesPohybuSkl(Station& station, Period period, bool toSpreadsheet) {
     db::Database& database = station.database;
     const std::set<QString> lists = priceListLetters(database);
-    SesPohSkl rows;
-    Branches branches(rows);
+    Branches branches;
     addDocuments(database, Pujcky(database), RentalDocument::Contract, period, lists, branches);
     addDocuments(database, ZapVratky(database), RentalDocument::Return, period, lists, branches);
+    SesPohSkl rows;
+    branches.write(rows);
     runSummary(
         station,
         {.rows = rows, .textFile = "VypisPohybuSkladu.txt", .spreadsheet = {toSpreadsheet, "VypisPohybuSkladu.xls"}},
