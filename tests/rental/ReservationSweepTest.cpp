@@ -6,6 +6,7 @@
 #include "rental/RentalFirm.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Rows.h"
+#include <QFile>
 
 using testing::ElementsAre;
 
@@ -74,6 +75,17 @@ TEST_P(Sweep, PassesOverAReservationThatAClerkIsEditing) {
 
     sweepExpiredReservations(database, today);
     EXPECT_THAT(stillHeld(), ElementsAre("1", "2", "4", "0"));
+}
+
+TEST_P(Sweep, TakesOverTheEmptyLockFileOfAStationKilledAsItLockedAReservation) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
+    PujcBloHlav first(database);
+    ASSERT_TRUE(first.first());
+    leaveEmptyLockFile(first);
+
+    sweepExpiredReservations(database, today);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "0"));
+    EXPECT_FALSE(QFile::exists(db::EditLock::fileOf(first)));
 }
 
 TEST_P(Sweep, EndsQuietlyWithoutADatabaseAndWhenTheProgramCloses) {

@@ -24,6 +24,10 @@ EditLock::EditLock(Table& cursor) {
     database_ = &cursor.database();
 }
 
+QString EditLock::fileOf(Table& cursor) {
+    return cursor.database().connection_->lockFile(lockKey(cursor.name(), cursor.bookmark()));
+}
+
 EditLock::~EditLock() {
     if (database_) database_->connection_->unlock(key_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace db {
 
@@ -16,6 +16,9 @@ public:
     explicit EditLock(Table& cursor);
     EditLock(const EditLock&) = delete;
     ~EditLock();
+
+    /// The file beside an SQLite database that holds the lock of the cursor's current row.
+    static QString fileOf(Table& cursor);
 
 private:
     Database* database_ = nullptr; ///< none for a table in memory

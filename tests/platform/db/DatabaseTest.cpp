@@ -3,7 +3,10 @@
 #include "platform/db/Transaction.h"
 #include "support/Doubles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 
 namespace {
 
@@ -154,6 +157,30 @@ TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
     }
     EXPECT_NO_THROW(db::EditLock{theirs});
     EXPECT_EQ(database.heldLocks(), 0);
+}
+
+TEST_P(DatabaseTest, AnEditLockTakesOverAFileThatAKilledStationLeftEmptyOrHalfWritten) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
+    parcels.add("A");
+    const QString path = db::EditLock::fileOf(parcels);
+    const QByteArray dead = "999999999\nbrelinda\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    for (const QByteArray& left : {QByteArray(), QByteArray("\x01\xff"), QByteArray("999999999\nbrelinda\n"), dead}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(left);
+        file.close();
+        {
+            const db::EditLock ours(parcels);
+            QFile whole(path);
+            ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+            EXPECT_EQ(whole.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+            db::Database otherStation(depot.scratch.settings());
+            Parcels theirs(otherStation);
+            EXPECT_THROW(db::EditLock{theirs}, db::RowLocked);
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"*-edit-*"}, QDir::Files), QStringList());
 }
 
 TEST_P(DatabaseTest, QueriesBindValuesAndCompareAsIndexesDo) {

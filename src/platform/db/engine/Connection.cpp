@@ -1,9 +1,9 @@
 #include "platform/db/engine/Connection.h"
 
+#include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
 
 #include <QDateTime>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -224,9 +224,8 @@ bool Connection::lock(qint64 key) {
     if (!locks_.contains(key)) {
         Lock lock;
         if (engine() == Engine::SQLite) {
-            lock.file = std::make_unique<QLockFile>(settings_.name + "-edit-" + QString::number(key, 16));
-            lock.file->setStaleLockTime(0); // stale only when its process is gone
-            if (!lock.file->tryLock(0)) return false;
+            lock.file = std::make_unique<sys::LockFile>(lockFile(key));
+            if (!lock.file->tryLock()) return false;
         } else if (!run(tryAdvisoryLock, {key}, Effect::Reads).rows[0][0].toBool()) {
             return false;
         }
@@ -234,6 +233,10 @@ bool Connection::lock(qint64 key) {
     }
     ++locks_[key].holders;
     return true;
+}
+
+QString Connection::lockFile(qint64 key) const {
+    return settings_.name + "-edit-" + QString::number(key, 16);
 }
 
 void Connection::unlock(qint64 key) noexcept {
