@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -35,6 +36,15 @@ bool namesADeadProcess(const QByteArray& lines, bool& isReadable) {
     return kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
+mode_t currentUmask() {
+    static const mode_t mask = [] {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return mask;
+    }();
+    return mask;
+}
+
 bool isSameFile(int handle, const QByteArray& path) {
     struct stat opened = {}, named = {};
     return fstat(handle, &opened) == 0 && stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
@@ -58,22 +68,30 @@ bool LockFile::tryLock() {
     return false;
 }
 
-/// The file is written whole under a name of its own, locked, and only then linked under the name it claims, which
-/// fails when that name is taken.
+/// The file is written whole and locked before it gets the name, which fails when that name is taken. It is written
+/// without a name where the file system allows, so that a kill before it is named leaves nothing; elsewhere under a
+/// name of its own beside.
 bool LockFile::claim() {
     const QByteArray name = QFile::encodeName(path_);
-    const QByteArray draft = name + ".new-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    const int handle = open(draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle < 0) return false;
+    QByteArray draft;
+    int handle =
+        open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        draft = name + ".new-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+        handle = open(draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0) return false;
+    }
     const QByteArray lines = ownerLines();
-    const bool isWritten =
-        write(handle, lines.constData(), size_t(lines.size())) == lines.size() && flock(handle, LOCK_EX | LOCK_NB) == 0;
-    const bool isClaimed = isWritten && link(draft.constData(), name.constData()) == 0;
-    const int cause = errno;
-    unlink(draft.constData());
+    const bool isWritten = write(handle, lines.constData(), size_t(lines.size())) == lines.size() &&
+                           fchmod(handle, 0666 & ~currentUmask()) == 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
+    const QByteArray source = draft.isEmpty() ? "/proc/self/fd/" + QByteArray::number(handle) : draft;
+    const bool isClaimed =
+        isWritten && linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    const int cause = isWritten ? errno : EIO;
+    if (!draft.isEmpty()) unlink(draft.constData());
     if (!isClaimed) {
         close(handle);
-        errno = isWritten ? cause : EIO;
+        errno = cause;
         return false;
     }
     handle_ = handle;
