@@ -22,6 +22,7 @@ struct Settings {
     int port = 0;
     QString applicationName; ///< how the server lists this station
     QString shop = "0001";   ///< ends the names of the tables declared with perShop()
+    bool isReadOnly = false; ///< writes nothing, and on SQLite never folds the write-ahead log into the file
 };
 
 /// True for 1 to 30 letters, digits, "_" and "-": what may go into the name of a table, a database or its file.

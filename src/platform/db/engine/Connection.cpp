@@ -61,12 +61,21 @@ qint64 now() {
 } // namespace
 
 Connection::Connection() = default;
-Connection::~Connection() = default;
+
+Connection::~Connection() {
+    dropLink();
+}
+
+/// Once the engine has called the file damaged, it stays as it is, with its log, for the restore.
+void Connection::dropLink() noexcept {
+    if (link_ && isDamaged(settings_)) link_->keepFilesOnClose();
+    link_.reset();
+}
 
 void Connection::open(const Settings& settings, bool isNew) {
     if (inTransaction()) throw std::logic_error("the database was switched inside a transaction");
     auto link = std::make_unique<Link>(settings, isNew);
-    if (!isDamaged(settings)) {
+    if (!isDamaged(settings) && !settings.isReadOnly) {
         try {
             link->runPlain(createCommits);
         } catch (const Damaged&) {
@@ -76,6 +85,7 @@ void Connection::open(const Settings& settings, bool isNew) {
             link->run(findCommit, {0}); // another station has just made it
         }
     }
+    dropLink();
     link_ = std::move(link);
     settings_ = settings;
     isLost_ = false;
@@ -120,7 +130,9 @@ void Connection::reconnect() {
     const QScopedValueRollback asking(isAsking_, true);
     if (!sys::ask("The connection to the server has been lost. Reconnect?")) throw ConnectionLost(false);
     try {
-        link_ = std::make_unique<Link>(settings_);
+        auto link = std::make_unique<Link>(settings_);
+        dropLink();
+        link_ = std::move(link);
     } catch (const Failure&) {
         throw Failure("Reconnect was unsuccessful");
     }

@@ -59,6 +59,7 @@ private:
     template <class Send>
     auto attempt(const QString& sql, Effect effect, Send send);
     void reconnect();
+    void dropLink() noexcept;
     void releaseLocks() noexcept;
     void checkWritable() const;
 
