@@ -1,9 +1,12 @@
 #include "Parcels.h"
 #include "platform/db/EditLock.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/Progress.h"
 #include "support/Doubles.h"
+#include "support/PrivateServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -302,6 +305,36 @@ TEST(PostgreSQLServer, ALostConnectionRepeatsReadsButNeverWrites) {
     }
     EXPECT_EQ(parcels.count(), 0);
     EXPECT_EQ(messages.take(), question);
+}
+
+/// Gives the wait for the server up as soon as it shows.
+struct CancellingGauges : sys::GaugeMaker {
+    struct Cancelling : sys::Gauge {
+        void setCaption(const QString&) override {}
+        void setProgress(qint64, qint64) override {}
+        bool isCancelled() const override { return true; }
+    };
+    std::unique_ptr<sys::Gauge> make(sys::Work work) override {
+        made << work;
+        return std::make_unique<Cancelling>();
+    }
+    QList<sys::Work> made;
+};
+
+TEST(PostgreSQLServer, TheClerkMayGiveUpWaitingForAServerToComeBack) {
+    RecordedMessages messages;
+    messages.answer = true;
+    PrivateServer server({"-c", "fsync=off"});
+    Depot depot(db::Engine::PostgreSQL);
+    Parcels parcels(depot.database);
+    server.stop();
+    CancellingGauges gauges;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THROW(parcels.count(), db::Failure);
+    EXPECT_LT(waited.elapsed(), 10'000);
+    EXPECT_EQ(gauges.made, QList{sys::Work::Reconnecting});
+    server.start();
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
+#include "platform/system/Progress.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QThread>
 
 #include <mutex>
 
@@ -24,6 +27,8 @@ const QString pruneCommits = "DELETE FROM db_commits WHERE at < ?";
 const QString findCommit = "SELECT id FROM db_commits WHERE id = ?";
 constexpr qint64 commitsKeptSeconds = 24 * 60 * 60;
 constexpr qint64 pruneOneIn = 256;
+constexpr qint64 reconnectMilliseconds = 30'000;
+constexpr qint64 reconnectPauseMilliseconds = 250;
 
 const QString written = "Spojení se serverem bylo přerušeno, poslední změna ale byla zapsána.";
 
@@ -129,16 +134,34 @@ void Connection::reconnect() {
     if (inTransaction() || sys::MessageHold::isActive() || isAsking_) throw ConnectionLost(inTransaction());
     const QScopedValueRollback asking(isAsking_, true);
     if (!sys::ask("The connection to the server has been lost. Reconnect?")) throw ConnectionLost(false);
-    try {
-        auto link = std::make_unique<Link>(settings_);
-        dropLink();
-        link_ = std::move(link);
-    } catch (const Failure&) {
-        throw Failure("Reconnect was unsuccessful");
-    }
+    auto link = linkAgain();
+    dropLink();
+    link_ = std::move(link);
     isLost_ = false;
     for (const auto& [key, lock] : locks_)
         link_->run(tryAdvisoryLock, {key});
+}
+
+/// A server that restarts refuses connections until it is up again, so the attempts go on for a while.
+std::unique_ptr<Link> Connection::linkAgain() {
+    sys::Progress waiting(sys::Work::Reconnecting, "Čekám na spojení se serverem " + settings_.host,
+                          reconnectMilliseconds);
+    QElapsedTimer waited;
+    waited.start();
+    for (qint64 shown = 0;;) {
+        try {
+            return std::make_unique<Link>(settings_);
+        } catch (const Failure&) {
+            if (waited.hasExpired(reconnectMilliseconds)) throw Failure("Reconnect was unsuccessful");
+        }
+        for (const qint64 next = waited.elapsed() + reconnectPauseMilliseconds; shown < next;) {
+            const qint64 now = waited.elapsed();
+            waiting.step(now - shown);
+            shown = now;
+            if (waiting.isCancelled()) throw ConnectionLost(false);
+            QThread::msleep(reconnectPauseMilliseconds / 10);
+        }
+    }
 }
 
 void Connection::begin() {

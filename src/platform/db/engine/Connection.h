@@ -60,6 +60,7 @@ private:
     auto attempt(const QString& sql, Effect effect, Send send);
     void reconnect();
     void dropLink() noexcept;
+    std::unique_ptr<Link> linkAgain();
     void releaseLocks() noexcept;
     void checkWritable() const;
 
