@@ -5,17 +5,71 @@
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/BulkCards.h"
+#include "core/tables/DocumentLines.h"
+#include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 #include "rental/Bookings.h"
+#include "rental/RentalDocuments.h"
 
 namespace {
 
 constexpr auto tooFewSets = "Nedostatečná zásoba na skladě";
+constexpr auto noReturnLoaded = "Není vyplněno číslo vratky v hlavičce ";
 
 } // namespace
+
+ProtocolReturn::ProtocolReturn(db::Database& database, const QString& returnNumber) : number_(returnNumber) {
+    const QString number = returnNumber.trimmed();
+    if (number == noReturn) {
+        number_ = noReturn;
+        return;
+    }
+    ZapVratky returns(database);
+    isLoaded_ = !number.isEmpty() && returns.find(returns.DO1, number);
+    if (!isLoaded_) return;
+    DocumentLines lines;
+    GetDokladZap(database, lines, number, RentalDocument::Return, returns.HLA_CEN);
+    for (bool more = lines.first(); more; more = lines.next())
+        pieces_.emplace_back(lines.DOK_KAV.get(), lines.DOK_KUS.get());
+}
+
+std::optional<double> ProtocolReturn::returned(const QString& card) const {
+    for (const auto& [returned, count] : pieces_)
+        if (returned == card) return count;
+    return std::nullopt;
+}
+
+bool ProtocolReturn::allows(const QString& card, double count, ReturnTest moment, const QString& typed) const {
+    if (!isNamed()) return true;
+    const std::optional<double> pieces = returned(card);
+    QString refusal;
+    if (!isLoaded_) {
+        refusal = noReturnLoaded;
+    } else if (!pieces) {
+        refusal = moment == ReturnTest::Count ? "Karta " + card + " nebyla na vratce " + number_ + " nalezena "
+                                              : "Karta " + card + " nebyla nalezena ve vratce " + number_;
+    } else if (moment != ReturnTest::Card && count > *pieces) {
+        refusal = moment == ReturnTest::Count ? "Počet kusů " + typed + " karty " + card + " je větší nez na vratce " +
+                                                    number_ + " kde je " + text::general(*pieces).trimmed()
+                                              : "Na vratce je " + text::general(*pieces) + " kusů";
+    }
+    if (refusal.isEmpty()) return true;
+    sys::showMessage(refusal);
+    return false;
+}
+
+bool checkProtocolReturn(db::Database& database, QString& number) {
+    number = number.trimmed();
+    if (number == ProtocolReturn::noReturn) return true;
+    ZapVratky returns(database);
+    if (!number.isEmpty() && returns.find(returns.DO1, number)) return true;
+    sys::showMessage("Doklad vratky " + number + " nebyl nalezen ");
+    number.clear();
+    return false;
+}
 
 BookingLines::BookingLines(Station& station, BookingHeader& header, int kind)
     : station_(station), header_(header), kind_(kind) {}
@@ -27,6 +81,14 @@ void BookingLines::start(PujcBlokPol& line) const {
     line.BLO_TYP = kind_;
     line.BLO_DOK = number;
     line.BLO_ODB = name;
+}
+
+double BookingLines::count(const PujcBlokPol& line) {
+    return line.BLO_KUS;
+}
+
+double BookingLines::available(const Sortiment& item) const {
+    return item.SOR_VOL;
 }
 
 bool BookingLines::add(PujcBlokPol& line) {
@@ -65,12 +127,16 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
         line.cancel();
         return false;
     }
+    const QString card = line.BLO_KAV;
+    if (line.isDamage() && !ProtocolReturn(station_.database, header_.HLA_DO2).allows(card, count, ReturnTest::Line)) {
+        line.cancel();
+        return false;
+    }
     line.BLO_KUS = count;
     const double change = count - previous;
-    if (kind_ == BookingLineKind::damage) line.BLO_REK += change;
+    if (line.isDamage()) line.BLO_REK += change;
 
     db::Database& database = station_.database;
-    const QString card = line.BLO_KAV;
     const bool isNew = line.state() == db::State::Inserting;
     try {
         const bool posted = postLine({database, header_, &line, {card}}, [&](LockedCards& cards) {

@@ -132,7 +132,7 @@ Transferred transferReservation(Station& station, PujcBloHlav& reservation, cons
                               .driver = typed.driver,
                               .issued = typed.issued};
     const Lending lending = lendOnContract(
-        station, reservation, terms, [](const PujcBlokPol& line) { return line.BLO_TYP != BookingLineKind::damage; },
+        station, reservation, terms, [](const PujcBlokPol& line) { return !line.isDamage(); },
         [](const Lending& lending) { return lending.isAnyRefused; });
     if (!lending.done.contract.isEmpty())
         sys::showMessage("Převod na zápůjčku " + lending.done.contract + " dokončen !");
@@ -176,9 +176,7 @@ Transferred transferToRepairShop(Station& station, PujcVadyHlav& protocol, const
     if (findRepairShop(station.database, code, terms)) {
         done = lendOnContract(
                    station, protocol, terms,
-                   [&](const PujcBlokPol& line) {
-                       return line.BLO_TYP == BookingLineKind::damage && line.BLO_OPR.get() == code;
-                   },
+                   [&](const PujcBlokPol& line) { return line.isDamage() && line.BLO_OPR.get() == code; },
                    [](const Lending&) { return false; })
                    .done;
     }

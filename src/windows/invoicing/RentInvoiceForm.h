@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Terms.h"
 #include "platform/ui/Editor.h"
 
 struct RentInvoiceHeader;
@@ -32,6 +33,7 @@ private:
     bool confirm() override;
 
     RentInvoiceHeader& invoice_;
+    const TermsRules terms_;
     const bool NovaFaktura;
     RequiredCode customer_, branch_, priceList_;
     ui::Display* name_ = nullptr;
