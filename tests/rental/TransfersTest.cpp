@@ -161,6 +161,8 @@ TEST_P(Transfers, ADocumentWhoseLockFileAKilledStationLeftEmptyIsEditedAndTransf
 TEST_P(Transfers, ARepairShopWithoutACustomerBranchMovesNothing) {
     const std::pair<QString, QString> cases[] = {
         {"999", "Typ 999 nenalezen v číselníku opraven."},
+        {"", "Typ  nenalezen v číselníku opraven."},
+        {"00", "Typ 00 nenalezen v číselníku opraven."},
         {"002", "Odběratel  nenalezen v seznamu odběratelů"},
         {"003", "Pobočka odběratele 0000002/009 nenalezen v seznamu poboček odběratelů"},
     };

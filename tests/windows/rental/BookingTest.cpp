@@ -253,6 +253,10 @@ TEST_P(BookingStory, ProtocolOnABlockedReturnIsTransferredToItsRepairShop) {
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod na opravnu");
     keys.screenshot("repair-transfer");
+    keys.type("\n"); // an empty code is no repair shop's
+    keys.expectWindow("Přehled opraven");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow("Převod na opravnu");
     keys.type("001\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000001 dokončen, převedeno 1 položek !");
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS", "BLO_REK", "BLO_TYP"}), ElementsAre("3||", "0|2|1"));
