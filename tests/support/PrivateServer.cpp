@@ -22,7 +22,8 @@ QString serverPrograms() {
 } // namespace
 
 PrivateServer::PrivateServer(const QStringList& options)
-    : data_(folder_.filePath("data")), options_(options), previousPort_(qgetenv("PGPORT")) {
+    : data_(folder_.filePath("data")), options_(options), previousPort_(qgetenv("PGPORT")),
+      previousUser_(qgetenv("PGUSER")) {
     // PostgreSQL refuses to run as root.
     if (geteuid() == 0) {
         const passwd* const server = getpwnam("postgres");
@@ -40,6 +41,7 @@ PrivateServer::PrivateServer(const QStringList& options)
         }
     }
     qputenv("PGPORT", QByteArray::number(port_));
+    qputenv("PGUSER", "brelinda");
 }
 
 PrivateServer::~PrivateServer() {
@@ -48,6 +50,7 @@ PrivateServer::~PrivateServer() {
     } catch (const Error&) {
     }
     qputenv("PGPORT", previousPort_);
+    qputenv("PGUSER", previousUser_);
 }
 
 void PrivateServer::stop() {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 /// A PostgreSQL server of the test's own, which the test may stop and start again; the one that ./test starts is
-/// shared by every test. While it lives PGPORT names it, so that ScratchDatabase makes its databases there.
+/// shared by every test. While it lives PGPORT and PGUSER name it, so that ScratchDatabase makes its databases there.
 class PrivateServer {
 public:
     /// `options` are the server's, such as "-c" "fsync=off".
@@ -25,4 +25,5 @@ private:
     QStringList options_;
     int port_ = 0;
     QByteArray previousPort_;
+    QByteArray previousUser_;
 };
