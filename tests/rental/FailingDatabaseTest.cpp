@@ -33,10 +33,10 @@ void cutOff(const db::Settings& settings, qint64 backend, double afterSeconds = 
                          << afterSeconds << "), pg_terminate_backend(CAST(" << backend << "AS integer), 10000)");
 }
 
-/// A contract with a card of ten frames.
+/// A contract with a card of ten frames, or of as many as given.
 struct Contract : Firm {
-    explicit Contract(db::Engine engine) : Firm(engine) {
-        addItem(database, {.card = frame, .owned = 10});
+    explicit Contract(db::Engine engine, double frames = 10) : Firm(engine) {
+        addItem(database, {.card = frame, .owned = frames});
         addCustomer(database);
         contract.append();
         contract.HLA_ODB = "0000002";
@@ -159,7 +159,7 @@ struct ServerRestart : testing::Test {
 
     PrivateServer server{
         {"-c", "fsync=off", "-c", "synchronous_standby_names=nobody", "-c", "synchronous_commit=local"}};
-    Contract firm{db::Engine::PostgreSQL};
+    Contract firm{db::Engine::PostgreSQL, /*frames=*/1000};
 };
 
 } // namespace
