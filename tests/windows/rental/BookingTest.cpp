@@ -246,8 +246,10 @@ TEST_P(BookingStory, ProtocolOnABlockedReturnIsTransferredToItsRepairShop) {
     keys.press(Qt::Key_F2);
     keys.type(frame + "\n4\n");
     keys.expectMessage("Počet kusů 4 karty 100001 je větší nez na vratce " + returned + " kde je 3");
-    keys.type("2\n001\n\t\n");
+    keys.type("2\n001\nprasklá\nstojka");
+    keys.press(Qt::CTRL | Qt::Key_Return); // the description ends the dialog, and takes Enter as a new line
     EXPECT_THAT(reserved(), ElementsAre("100001|5", "100002|"));
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_POP"}), ElementsAre("", "prasklá\nstojka"));
     keys.press(Qt::Key_Escape);
 
     keys.press(Qt::Key_F10);
