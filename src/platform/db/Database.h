@@ -12,6 +12,7 @@ namespace db {
 
 class Connection;
 class Store;
+class Table;
 
 enum class Engine { SQLite, PostgreSQL };
 
@@ -49,6 +50,11 @@ public:
     double selectNumber(const Sql& query);
     /// Runs an UPDATE or a DELETE and tells how many rows it touched.
     qint64 execute(const Sql& statement);
+
+    /// For a database of an earlier version: creates the declared tables and indexes that it lacks, all in one
+    /// transaction. A table that it has without one of the declared fields throws Failure naming both, before
+    /// anything is written. `eachTable` calls its argument with a cursor on each declared table.
+    void completeSchema(const std::function<void(const std::function<void(Table&)>&)>& eachTable);
 
     /// Runs the engine's whole check of the database and tells what it found wrong: nothing when it is sound.
     QStringList checkIntegrity();
