@@ -21,7 +21,7 @@ enum class LineWritten {
     RefusedByWriter, ///< a writer answered false: the user is told "Nepotvrzen zápis do karty"
 };
 
-/// The item cards of a line, locked and read once for the whole posting.
+/// Item cards that the running transaction has locked, each read once: those of a line, for the whole posting.
 class LockedCards {
 public:
     LockedCards();
