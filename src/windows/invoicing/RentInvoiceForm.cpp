@@ -33,7 +33,8 @@ TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
 
 void TFakNajemForm::addCustomerFields() {
     const auto lookup = [this](ui::Action taken) {
-        return Lookup{.owner = this, .offset = {70, 50}, .taken = taken, .cancelled = [this] { name_->clear(); }};
+        return Lookup{
+            .owner = this, .offset = partnerPickerOffset, .taken = taken, .cancelled = [this] { name_->clear(); }};
     };
     customer_.codes = customerCodes(lookup([this] { takeCustomer(); }));
     branch_.codes = branchCodes(
@@ -60,7 +61,7 @@ void TFakNajemForm::addTermFields(const RentInvoiceKind& kind) {
     form()
         .edit("Forma úhrady faktury", invoice_.HLA_FUH)
         .codes(ui::codesIn<TPrehledFormaUhrady>(this, paymentFormsOffset));
-    priceList_.codes = priceListCodes({this, {120, 130, ui::Anchor::LastList}}, PriceListUse::Rent);
+    priceList_.codes = priceListCodes({this, priceListPickerOffset}, PriceListUse::Rent);
     priceList_.edit = &form().edit("Ceník", invoice_.HLA_CEN).codesAlways(priceList_.codes);
     form().edit("Sleva v %", invoice_.HLA_SLE);
     form().edit("Objednávka", invoice_.HLA_DO2);

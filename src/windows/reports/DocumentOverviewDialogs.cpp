@@ -30,7 +30,7 @@ TSesPrehFakOdDo::TSesPrehFakOdDo(QWidget* owner) : ParameterDialog(owner, overvi
         {"Zařadit všechny vystavené faktury", "Zařadit pouze zaplacené faktury", "Zařadit pouze nezaplacené faktury"});
     ui::CheckBox& filter = form().checkBox("Filtr na odběratele");
     customer_ = &form().beside().edit({}, ui::Kind::Text, Data->ffOdberatele.EXT_KOD.size());
-    customer_->codesAlways(customerCodes({this, {20, 90}})).setEnabled(false);
+    customer_->codesAlways(customerCodes({this, customerPickerOffset})).setEnabled(false);
     ui::CheckBox& toSpreadsheet = exportBox();
     filter.onChange([this, &filter, &toSpreadsheet] {
         customer_->setEnabled(filter.isChecked());

@@ -29,6 +29,8 @@ public:
     InvoiceSelection selection() const;
 
 private:
+    static constexpr ui::Offset customerPickerOffset{20, 90};
+
     ui::Options* payment_;
     ui::Edit* customer_;
 };
