@@ -36,15 +36,6 @@ bool namesADeadProcess(const QByteArray& lines, bool& isReadable) {
     return kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
-mode_t currentUmask() {
-    static const mode_t mask = [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return mask;
-    }();
-    return mask;
-}
-
 bool isSameFile(int handle, const QByteArray& path) {
     struct stat opened = {}, named = {};
     return fstat(handle, &opened) == 0 && stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
@@ -82,8 +73,8 @@ bool LockFile::claim() {
         if (handle < 0) return false;
     }
     const QByteArray lines = ownerLines();
-    const bool isWritten = write(handle, lines.constData(), size_t(lines.size())) == lines.size() &&
-                           fchmod(handle, 0666 & ~currentUmask()) == 0 && flock(handle, LOCK_EX | LOCK_NB) == 0;
+    const bool isWritten =
+        write(handle, lines.constData(), size_t(lines.size())) == lines.size() && flock(handle, LOCK_EX | LOCK_NB) == 0;
     const QByteArray source = draft.isEmpty() ? "/proc/self/fd/" + QByteArray::number(handle) : draft;
     const bool isClaimed =
         isWritten && linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
