@@ -103,9 +103,8 @@ TEST_F(SweepKilled, AtRandomLeavesNoRecordLockedAndTheNextStartOfTheDayGoesOnWit
         leftLocked += locked(*database);
         const bool isNoted = Ciselnik(*database).CIS_EXP.get() == today;
         const int open = stillOpen(*database);
-        if (isNoted && open > 0) ++notedTooEarly;
-        if (open == 0 && isNoted) {
-            ++sweptADay;
+        if (isNoted) {
+            ++(open > 0 ? notedTooEarly : sweptADay);
             expireMore(*database);
         }
     }
