@@ -6,6 +6,7 @@
 #include "windows/reports/BranchReports.h"
 #include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
+#include "windows/reports/RentReports.h"
 #include "windows/reports/WarehouseOverviews.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava prodeje za odběratele ", {140, 50}, nullptr},
         {"Nájem položky skladu", {130, 30}, nullptr},
         {"Sestava poškozených položek", {180, 80}, nullptr},
-        {"Podkladová sestava fakturace", {140, 50}, nullptr},
+        {"Podkladová sestava fakturace", {140, 50}, headlined(reportBillingBasis)},
         separator,
         {"Export do účetnictví", {50, 20}, nullptr},
     };

@@ -1,0 +1,10 @@
+#pragma once
+
+// The reports that compute rent from the rental history. Each asks for its choices and previews the report.
+
+#include "platform/ui/Offset.h"
+
+class QWidget;
+
+/// "Podkladová sestava fakturace", over a period.
+void reportBillingBasis(QWidget* owner, ui::Offset offset);
