@@ -7,6 +7,7 @@
 #include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
 #include "windows/reports/RentReports.h"
+#include "windows/reports/SalesReports.h"
 #include "windows/reports/WarehouseOverviews.h"
 
 namespace {
@@ -42,10 +43,10 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava vystavených nájemních  faktur", {140, 50}, headlined(overviewOf<FakNajem>)},
         {"Sestava vystavených odprodejních faktur", {140, 50}, headlined(overviewOf<FakOdpro>)},
         {"Sestava historie zápůjčky", {70, 30}, reportRentalHistory},
-        {"Sestava kontroly marží", {140, 50}, nullptr},
+        {"Sestava kontroly marží", {140, 50}, reportMarginCheck},
         {"Sestava stavu zápůjčky", {70, 30}, reportRentalState},
         {"Sestava zakázky - analytická", {70, 30}, nullptr},
-        {"Sestava prodeje za odběratele ", {140, 50}, nullptr},
+        {"Sestava prodeje za odběratele ", {140, 50}, reportSalesByCustomer},
         {"Nájem položky skladu", {130, 30}, nullptr},
         {"Sestava poškozených položek", {180, 80}, nullptr},
         {"Podkladová sestava fakturace", {140, 50}, headlined(reportBillingBasis)},
