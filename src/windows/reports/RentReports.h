@@ -8,3 +8,5 @@ class QWidget;
 
 /// "Podkladová sestava fakturace", over a period.
 void reportBillingBasis(QWidget* owner, ui::Offset offset);
+/// "Sestava rentability skladu", over a period, perhaps of one group of items.
+void reportRentability(QWidget* owner, ui::Offset offset);

@@ -32,7 +32,7 @@ std::vector<MenuItem> stockReports() {
         {"Výpis otevřených účtů", {}, [](QWidget*, ui::Offset) { VypisOtevrenychUctu(*Data); }},
         {"Výpis změny stavu skladu", {140, 50}, nullptr},
         {"Sestava ceníku", {140, 50}, reportPriceList},
-        {"Sestava rentability skladu", {130, 70}, nullptr},
+        {"Sestava rentability skladu", {130, 70}, reportRentability},
         {"Sestava podlimitních zásob", {}, nullptr},
         {"Přepočet zásoby skladu na plochu", {140, 50}, nullptr},
     };
