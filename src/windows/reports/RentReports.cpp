@@ -3,8 +3,10 @@
 #include "core/DataModules.h"
 #include "platform/ui/ListCodes.h"
 #include "reports/rental/BillingBasis.h"
+#include "reports/stock/ItemRent.h"
 #include "reports/stock/Rentability.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
+#include "windows/reports/CardDialog.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
 namespace {
@@ -53,4 +55,10 @@ void reportRentability(QWidget* owner, ui::Offset offset) {
     TSesRentab dialog(owner);
     dialog.placeAt(offset);
     if (dialog.run()) SesRentSkladu(*Data, dialog.period(), dialog.group(), dialog.exports());
+}
+
+void reportItemRent(QWidget* owner, ui::Offset offset) {
+    TSesRentPolForm dialog(owner);
+    dialog.placeAt(offset);
+    if (dialog.run()) SestRentPol(*Data, dialog.card(), dialog.period());
 }

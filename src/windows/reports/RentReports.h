@@ -10,3 +10,5 @@ class QWidget;
 void reportBillingBasis(QWidget* owner, ui::Offset offset);
 /// "Sestava rentability skladu", over a period, perhaps of one group of items.
 void reportRentability(QWidget* owner, ui::Offset offset);
+/// "Nájem položky skladu": the rent of one card over a period.
+void reportItemRent(QWidget* owner, ui::Offset offset);

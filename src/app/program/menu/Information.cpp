@@ -47,7 +47,7 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava stavu zápůjčky", {70, 30}, reportRentalState},
         {"Sestava zakázky - analytická", {70, 30}, nullptr},
         {"Sestava prodeje za odběratele ", {140, 50}, reportSalesByCustomer},
-        {"Nájem položky skladu", {130, 30}, nullptr},
+        {"Nájem položky skladu", {130, 30}, reportItemRent},
         {"Sestava poškozených položek", {180, 80}, nullptr},
         {"Podkladová sestava fakturace", {140, 50}, headlined(reportBillingBasis)},
         separator,
