@@ -45,7 +45,7 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava historie zápůjčky", {70, 30}, reportRentalHistory},
         {"Sestava kontroly marží", {140, 50}, reportMarginCheck},
         {"Sestava stavu zápůjčky", {70, 30}, reportRentalState},
-        {"Sestava zakázky - analytická", {70, 30}, nullptr},
+        {"Sestava zakázky - analytická", {70, 30}, reportRentalAnalysis},
         {"Sestava prodeje za odběratele ", {140, 50}, reportSalesByCustomer},
         {"Nájem položky skladu", {130, 30}, reportItemRent},
         {"Sestava poškozených položek", {180, 80}, nullptr},
