@@ -4,6 +4,7 @@
 #include "reports/rental/StateListings.h"
 #include "windows/documents/Failures.h"
 #include "windows/reports/BranchReports.h"
+#include "windows/reports/DamagedItemsDialog.h"
 #include "windows/reports/InvoiceOverviews.h"
 #include "windows/reports/PriceListDialog.h"
 #include "windows/reports/RentReports.h"
@@ -48,7 +49,7 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava zakázky - analytická", {70, 30}, reportRentalAnalysis},
         {"Sestava prodeje za odběratele ", {140, 50}, reportSalesByCustomer},
         {"Nájem položky skladu", {130, 30}, reportItemRent},
-        {"Sestava poškozených položek", {180, 80}, nullptr},
+        {"Sestava poškozených položek", {180, 80}, reportDamagedItems},
         {"Podkladová sestava fakturace", {140, 50}, headlined(reportBillingBasis)},
         separator,
         {"Export do účetnictví", {50, 20}, nullptr},
