@@ -3,8 +3,11 @@
 #include "invoicing/Discounts.h"
 #include "invoicing/Rent.h"
 
+#include <map>
+#include <optional>
 #include <vector>
 
+struct Sortiment;
 struct Station;
 
 /// What a card earned at one branch.
@@ -36,3 +39,26 @@ CardEarnings cardEarnings(Station& station, const QString& card, Period period, 
 /// Their sum, with the days charged as the installation charges them. A branch that does not exist is named in a
 /// message.
 double NajemZaKartu(Station& station, const QString& card, Period period);
+
+/// A customer's terms of rent.
+struct CustomerTerms {
+    QString priceList;
+    double discount = 0;
+};
+
+/// NajemZaKartu of many cards, perhaps of one group only: the histories, customers, branches and discounts are read
+/// once for them all, and each card's history file is written as for one card.
+class CardRents {
+public:
+    CardRents(Station& station, Period period, const std::optional<QString>& group);
+
+    double of(const Sortiment& item);
+
+private:
+    Station& station_;
+    Period period_;
+    std::map<QString, History> histories_;
+    std::map<QString, Discounts> discounts_;
+    std::map<QString, CustomerTerms> customers_;
+    std::map<BranchCodes, QString> branches_;
+};

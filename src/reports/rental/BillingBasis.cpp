@@ -4,6 +4,7 @@
 #include "core/tables/Partners.h"
 #include "invoicing/RentInvoice.h"
 #include "platform/db/Walk.h"
+#include "platform/system/Progress.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Strings.h"
 #include "reports/ColumnList.h"
@@ -34,28 +35,40 @@ std::map<QString, QString> customerLetters(db::Database& database) {
     return letters;
 }
 
+/// What the basis shows of a branch besides its rent.
+struct Site {
+    QString name;
+    double discount = 0;
+};
+
 void fill(Station& station, SesFakPod& rows, const Period& period) {
     const std::map<QString, QString> letters = customerLetters(station.database);
+    std::vector<RentRequest> requests;
+    std::vector<Site> sites;
     OdbPob branch(station.database);
-    branch.use(branch.KOD);
-    gather(branch, "Výpočet podkladových informací.", [&] {
-        const auto customer = letters.find(branch.POS_HLA);
-        if (customer == letters.end()) return;
+    for (const OdbPob& each : db::each(branch, branch.KOD)) {
+        const auto customer = letters.find(each.POS_HLA);
+        if (customer == letters.end()) continue;
         // A blank letter, as an empty one, leaves the branch to the customer's price list.
-        const QString letter = text::isBlank(branch.POS_CEP) ? customer->second : branch.POS_CEP.get();
-        const BranchRent rent = branchRent(
-            station, {.customer = branch.POS_HLA, .branch = branch.POS_KOD, .period = period, .priceList = letter});
-        const double owed = afterInvoiceDiscount(station.configuration, rent, branch.POS_SLE);
-        if (owed <= 0) return;
+        const QString letter = text::isBlank(each.POS_CEP) ? customer->second : each.POS_CEP.get();
+        requests.push_back({.customer = each.POS_HLA, .branch = each.POS_KOD, .period = period, .priceList = letter});
+        sites.push_back({each.POS_FIR, each.POS_SLE});
+    }
+
+    sys::Progress progress(sys::Work::Report, "Výpočet podkladových informací.", qint64(requests.size()));
+    const std::vector<BranchRent> rents = branchRents(station, requests, [&progress] { progress.step(); });
+    for (size_t index = 0; index < requests.size(); ++index) {
+        const double owed = afterInvoiceDiscount(station.configuration, rents[index], sites[index].discount);
+        if (owed <= 0) continue;
         rows.append();
-        rows.SES_ODB = branch.POS_HLA;
-        rows.SES_ODP = branch.POS_KOD;
-        rows.SES_NAC = branch.POS_FIR;
-        rows.SES_CEN = letter;
-        rows.SES_SLE = branch.POS_SLE;
+        rows.SES_ODB = requests[index].customer;
+        rows.SES_ODP = requests[index].branch;
+        rows.SES_NAC = sites[index].name;
+        rows.SES_CEN = requests[index].priceList;
+        rows.SES_SLE = sites[index].discount;
         rows.SES_NAJ = owed;
         rows.post();
-    });
+    }
 }
 
 void drawBillingBasis(Sheet& sheet, SesFakPod& rows, const Period& period) {

@@ -8,6 +8,8 @@
 #include "reports/ColumnList.h"
 #include "reports/Summary.h"
 
+#include <map>
+
 namespace {
 
 struct SesRenSkl : db::Table {
@@ -29,24 +31,28 @@ double returnOn(double rent, double value) {
     return value > 0 ? rent / value : noValue;
 }
 
-double stockValue(Sklad& variants, const QString& card) {
-    double value = 0;
-    for (const Sklad& variant : db::each(variants, variants.KAV, card))
-        value += variant.SKL_STP * variant.SKL_SNC;
-    return value;
+/// What the stock of each card cost, over all its variants.
+std::map<QString, double> stockValues(db::Database& database) {
+    std::map<QString, double> values;
+    Sklad variants(database);
+    for (const Sklad& variant : db::each(variants, variants.KAV))
+        values[variant.SKL_KAV] += variant.SKL_STP * variant.SKL_SNC;
+    return values;
 }
 
 void fill(Station& station, SesRenSkl& rows, const Period& period, const std::optional<QString>& group) {
     Sortiment items(station.database);
-    Sklad variants(station.database);
+    const std::map<QString, double> values = stockValues(station.database);
+    CardRents rents(station, period, group);
     items.use(items.KAV);
     gather(items, "Zjištování nájmu na skladě.", [&] {
         if (items.SOR_MAJ <= 0 || (group && items.SOR_SKU.get() != *group)) return;
         rows.append();
         rows.Karta = items.SOR_KAV;
         rows.Nazev = items.SOR_NAC;
-        rows.CenaPorizeni = stockValue(variants, items.SOR_KAV);
-        rows.NajemObdobi = NajemZaKartu(station, items.SOR_KAV, period);
+        const auto value = values.find(items.SOR_KAV);
+        rows.CenaPorizeni = value == values.end() ? 0 : value->second;
+        rows.NajemObdobi = rents.of(items);
         rows.Skup = items.SOR_SKU;
         rows.Vyrobce = items.SOR_VYR;
         rows.Zasoba = items.SOR_MAJ;

@@ -1,4 +1,5 @@
 #include "invoicing/RentInvoice.h"
+#include "platform/files/Files.h"
 #include "platform/text/Numbers.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Rentals.h"
@@ -69,6 +70,13 @@ TEST_P(BillingByKeys, EachBranchOwesItsRentAfterItsDiscount) {
                 IsSupersetOf({"'Odb.Kod.'|'Pob.Kod.'|'Odběratel - stavba'|'Ceník'|'Sleva %'|'Nájem'",
                               "'0000002'|'002'|'Stavba Sever'|'C'|10.0|180.0"}));
     expectMainWindow();
+
+    // Each branch leaves the file that the rent of one branch leaves.
+    const QString file = folder() + "/HistPujcky_0000002_002.txt";
+    const QByteArray written = files::read(file);
+    branchRent(station, {.customer = "0000002", .branch = "002", .period = {{2024, 3, 1}, {2024, 3, 31}}});
+    EXPECT_EQ(files::read(file), written);
+    EXPECT_TRUE(QFile::exists(folder() + "/HistPujcky_0000002_005.txt"));
 }
 
 TEST_P(BillingByKeys, AnEmptyPeriodStillPrintsItsTotalAndCancellingRunsNothing) {
