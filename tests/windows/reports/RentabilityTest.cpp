@@ -75,7 +75,9 @@ TEST_P(RentabilityByKeys, OneGroupIsPickedOrTyped) {
     keys.type(" 9\n");
     keys.expectWindow("Přehled skupin sortimentu");
     keys.press(Qt::Key_Escape);
-    keys.type("STJ\n");
+    keys.type("9\n");
+    GridReader(keys).select("Stojky");
+    keys.enter();
     EXPECT_EQ(keys.focused(), "Export do MS  Excel");
     keys.screenshot("rentability-dialog");
     keys.type("\n\n");

@@ -68,6 +68,16 @@ TEST_P(RentalAnalysisByKeys, EachGroupSumsTheFiguresOfItsCards) {
     EXPECT_TRUE(QFile::exists(folder() + "/AnalyzaZapujcky0000002_002.txt"));
 }
 
+TEST_P(RentalAnalysisByKeys, AnUncheckedCodeCannotLeadItsFilesOutOfTheirFolder) {
+    keys.menu({"Sestava zakázky - analytická"});
+    keys.type("/../a\\b");
+    keys.click("Export do MS Excel");
+    keys.click("Zapiš");
+    keys.expectMessage("Zadání nesplňuje žádný záznam");
+    EXPECT_TRUE(QFile::exists(folder() + "/AnalyzaZapujcky_.._a_b_.xls"));
+    EXPECT_TRUE(QFile::exists(folder() + "/AnalyzaZapujcky_.._a_b_.txt"));
+}
+
 TEST(RentalAnalysisPages, GoesOnOnTheNextPage) {
     RentalAnalysis clerk;
     SampleRentalDocument contract{.number = "0000000002"};
