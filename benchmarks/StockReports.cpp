@@ -18,7 +18,10 @@ namespace {
 /// Answers the print dialog with the preview, and keeps the pages that the preview would show.
 struct PreviewedPages : print::DestinationChooser, print::Previewer {
     std::optional<print::Destination> choose(int) override { return print::Destination(); }
-    void show(const print::Document& document, const print::Destination&) override { pages = document.pages.size(); }
+    bool show(const print::Document& document, const print::Destination&) override {
+        pages = document.pages.size();
+        return true;
+    }
 
     size_t pages = 0;
 };
