@@ -5,7 +5,8 @@
 #include "core/setup/NewDatabase.h"
 #include "platform/ui/Application.h"
 #include "support/firm/Makers.h"
-#include "windows/rental/RentalWindows.h"
+#include "windows/documents/CustomerDocumentWindow.h"
+#include "windows/rental/RentalKind.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -42,9 +43,9 @@ void waitUntil(const std::function<bool()>& isDone) {
 }
 
 /// Enters its lines by itself, and closes.
-class TimedContract : public RentalWindow {
+class TimedContract : public CustomerDocumentWindow {
 public:
-    TimedContract() : RentalWindow(nullptr, contractKind()) {}
+    TimedContract() : CustomerDocumentWindow(nullptr, contractKind()) {}
 
     double millisecondsPerLine = 0;
 

@@ -17,16 +17,25 @@ precompiled_header(pch_core USES Qt6::Core)
 precompiled_header(pch_widgets HEADERS ${widget_headers} USES Qt6::Widgets)
 precompiled_header(pch_tests HEADERS ${widget_headers} ${test_headers} USES Qt6::Widgets GTest::gmock)
 
+set(include_check ${CMAKE_CURRENT_LIST_DIR}/../scripts/check-includes)
+
 # layer(NAME FOLDER [WIDGETS] [USES public libraries...] [HIDES private libraries...])
 # One folder of src/ as a library, with every source and resource file below it. The folder need not exist yet.
 #
 # A layer's headers are reached through a tree of its own that holds only its folder, at the same place as in src/.
 # Whoever links the layer gets that tree as an include path, so a library sees the headers of itself and of the
-# layers that it uses, and an include that goes up or sideways does not compile.
+# layers that it uses, and an include that goes up or sideways does not compile. Before the layer compiles,
+# scripts/check-includes refuses the two kinds of include that would get around the tree.
 function(layer name folder)
     cmake_parse_arguments(arg "WIDGETS" "" "USES;HIDES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.qrc)
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(GLOB_RECURSE code CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(checked ${PROJECT_BINARY_DIR}/layers/${name}.checked)
+    add_custom_command(OUTPUT ${checked} COMMAND ${include_check} ${checked} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
+        DEPENDS ${include_check} ${code} COMMENT "Checking the includes of ${folder}" VERBATIM)
+    add_custom_target(${name}_includes DEPENDS ${checked})
+    add_dependencies(${name} ${name}_includes)
     set_target_properties(${name} PROPERTIES AUTORCC ON)
     set(headers ${PROJECT_BINARY_DIR}/layers/${name})
     cmake_path(GET folder PARENT_PATH parent)

@@ -49,14 +49,6 @@ double stockOfVariantsAt(LedgerCursors& books, const QString& card, QDate day) {
 
 } // namespace
 
-void lockCards(db::Database& database, QStringList cards) {
-    cards.sort(Qt::CaseInsensitive);
-    cards.removeDuplicates();
-    Sortiment item(database);
-    for (const QString& card : cards)
-        if (item.findForUpdate(item.KAV, card)) item.cancel();
-}
-
 bool KontrolaStavu(db::Database& database, const QString& card, const QString& variant, double change, double own) {
     Sklad stock(database);
     return stock.find(stock.KAV, card, variant) && suffices(stock.SKL_STA + change, onlyInShop, stock.SKL_STA + own);

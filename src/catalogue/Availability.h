@@ -9,17 +9,12 @@
 #include "catalogue/Ledger.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QString>
 
 namespace db {
 class Database;
 }
 struct Sortiment;
-
-/// Keeps other stations from posting to the cards until the running transaction ends, so that what a check finds still
-/// holds at the posting. Call it before the transaction writes anything else, and with all its cards at once: stations
-/// that lock in the same order cannot wait for each other in a circle.
-void lockCards(db::Database& database, QStringList cards);
 
 /// The shop stock of a variant.
 bool KontrolaStavu(db::Database& database, const QString& card, const QString& variant, double change, double own = 0);

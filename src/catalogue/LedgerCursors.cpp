@@ -5,8 +5,9 @@ std::unique_ptr<Journal> journalOf(db::Database& database, Ledger ledger) {
     return std::make_unique<DenikPujc>(database);
 }
 
-LedgerCursors::LedgerCursors(db::Database& database, Ledger ledger)
-    : ledger(ledger), item(database), variant(database), journal(journalOf(database, ledger)),
+LedgerCursors::LedgerCursors(db::Database& database, Ledger ledger, Sortiment* lockedItem)
+    : ledger(ledger), ownItem(lockedItem ? nullptr : std::make_unique<Sortiment>(database)),
+      item(lockedItem ? *lockedItem : *ownItem), variant(database), journal(journalOf(database, ledger)),
       opening(ledger == Ledger::Shop ? variant.SKL_POC : variant.SKL_POP),
       balance(ledger == Ledger::Shop ? variant.SKL_STA : variant.SKL_STP),
       total(ledger == Ledger::Shop ? item.SOR_STA : item.SOR_MAJ) {}

@@ -9,10 +9,12 @@ std::unique_ptr<Journal> journalOf(db::Database& database, Ledger ledger);
 
 /// Cursors on the three tables of a ledger, and the fields in which the two ledgers differ.
 struct LedgerCursors {
-    LedgerCursors(db::Database& database, Ledger ledger);
+    /// Given `lockedItem`, a card's row that the caller holds (such as one of LockedCards), `item` is that row.
+    LedgerCursors(db::Database& database, Ledger ledger, Sortiment* lockedItem = nullptr);
 
     const Ledger ledger;
-    Sortiment item;
+    const std::unique_ptr<Sortiment> ownItem; ///< null on the caller's row
+    Sortiment& item;
     Sklad variant;
     const std::unique_ptr<Journal> journal;
 

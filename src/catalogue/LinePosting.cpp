@@ -5,25 +5,27 @@
 #include "platform/db/Transaction.h"
 #include "platform/system/Messages.h"
 
+LockedCards::LockedCards() = default;
+LockedCards::LockedCards(LockedCards&&) noexcept = default;
+LockedCards::~LockedCards() = default;
+
 Sortiment* LockedCards::find(const QString& card) {
     const auto row = rows_.find(card.toUpper());
     return row == rows_.end() ? nullptr : row->second.get();
 }
 
-/// Locks the cards of one posting.
-class LinePosting {
-public:
-    static void lock(db::Database& database, LockedCards& locked, QStringList cards) {
-        for (QString& card : cards)
-            card = card.toUpper();
-        cards.sort();
-        cards.removeDuplicates();
-        for (const QString& card : cards) {
-            auto item = std::make_unique<Sortiment>(database);
-            if (item->findForUpdate(item->KAV, card)) locked.rows_.emplace(card, std::move(item));
-        }
+LockedCards lockItemCards(db::Database& database, QStringList cards) {
+    for (QString& card : cards)
+        card = card.toUpper();
+    cards.sort();
+    cards.removeDuplicates();
+    LockedCards locked;
+    for (const QString& card : cards) {
+        auto item = std::make_unique<Sortiment>(database);
+        if (item->findForUpdate(item->KAV, card)) locked.rows_.emplace(card, std::move(item));
     }
-};
+    return locked;
+}
 
 bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write) {
 
@@ -31,8 +33,7 @@ bool postLine(const LineOfDocument& line, const std::function<LineWritten(Locked
     db::Transaction transaction(line.database);
     transaction.protect(line.header);
     if (isRowInDatabase) transaction.protect(*line.row);
-    LockedCards cards;
-    LinePosting::lock(line.database, cards, line.cards);
+    LockedCards cards = lockItemCards(line.database, line.cards);
     line.header.edit();
 
     switch (write(cards)) {

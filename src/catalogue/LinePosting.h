@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace db {
 class Database;
@@ -20,16 +21,27 @@ enum class LineWritten {
     RefusedByWriter, ///< a writer answered false: the user is told "Nepotvrzen zápis do karty"
 };
 
-/// The item cards of a line, locked and read once for the whole posting.
+/// Item cards that the running transaction has locked, each read once: those of a line, for the whole posting.
 class LockedCards {
 public:
+    LockedCards();
+    LockedCards(LockedCards&&) noexcept;
+    ~LockedCards();
+
     /// The card's row, in edit for the writers that change it; null for a card that does not exist (any more).
     Sortiment* find(const QString& card);
 
 private:
-    friend class LinePosting;
+    friend LockedCards lockItemCards(db::Database& database, QStringList cards);
     std::map<QString, std::unique_ptr<Sortiment>> rows_;
 };
+
+/// Locks the item cards until the running transaction ends and reads each once. Every routine that locks more than
+/// one card does it through here, before it locks anything else, and so all stations lock in one order: that of the
+/// cards' index, the codes upper-cased and compared character by character, which is also the order in which a walk
+/// over the cards meets them. Then none waits for another in a circle. Locking a card again that the transaction
+/// holds does not wait, so a routine may lock a whole document's cards first and then post its lines one by one.
+LockedCards lockItemCards(db::Database& database, QStringList cards);
 
 /// A line on its way: the document's header and, if the grid shows it, the pending row of its lines.
 struct LineOfDocument {
@@ -41,8 +53,7 @@ struct LineOfDocument {
     QStringList cards; ///< all that the line touches
 };
 
-/// In one transaction: locks the cards in the order of their numbers, which every station keeps, so that none waits
-/// for another in a circle; lets `write` check and write the movements and change the header's totals; stores the
-/// header. After a refusal or an error nothing has changed in the books and the header is as the user typed it.
-/// Errors reach the caller.
+/// In one transaction: locks the cards (lockItemCards); lets `write` check and write the movements and change the
+/// header's totals; stores the header. After a refusal or an error nothing has changed in the books and the header is
+/// as the user typed it. Errors reach the caller.
 bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write);

@@ -26,24 +26,29 @@ struct Entry {
     db::Value note;
 };
 
-/// One posting to a variant in one of the ledgers.
+/// One posting to a variant in one of the ledgers: on the card's row that the caller's transaction holds, or else on
+/// a card that it locks itself.
 class Posting {
 public:
     template <class Request>
-    Posting(Station& station, Ledger ledger, const Request& request)
-        : station_(station), books_(station.database, ledger), card_(request.card), variant_(request.variant),
-          document_(request.document), vatRate_(request.vatRate) {}
+    Posting(Station& station, Sortiment* lockedItem, Ledger ledger, const Request& request)
+        : station_(station), books_(station.database, ledger, lockedItem),
+          card_(lockedItem ? lockedItem->SOR_KAV.get() : request.card), variant_(request.variant),
+          document_(request.document), vatRate_(request.vatRate), isOnLockedCard_(lockedItem) {}
 
     /// Runs `write` in a transaction, with the card locked and its balance in step with the journal. A posting that
-    /// fails half-way is followed by a rebuild of the card if it is a stock item, or `rebuildsAnyItem`.
+    /// fails half-way is followed by a rebuild of the card if it is a stock item, or `rebuildsAnyItem`. On the
+    /// caller's card there is neither a savepoint nor that rebuild: the caller rolls its whole transaction back.
     bool run(const std::function<void()>& write, bool rebuildsAnyItem = false) {
         bool rebuildsOnFailure = false;
-        const bool posted = attempt(station_.database, [&] {
+        const auto post = [&] {
             if (!lock() || !reconcile()) return false;
             rebuildsOnFailure = isStockItem_ || rebuildsAnyItem;
             write();
             return true;
-        });
+        };
+        if (isOnLockedCard_) return attemptWithin(station_.database, post);
+        const bool posted = attempt(station_.database, post);
         if (!posted && rebuildsOnFailure) rebuildCard(station_.database, books_.ledger, card_);
         return posted;
     }
@@ -78,6 +83,7 @@ public:
     }
 
     void moveStock(double count) {
+        books_.item.edit();
         if (isStockItem_) {
             books_.balance += count;
             books_.variant.post();
@@ -91,11 +97,13 @@ public:
     std::optional<double> rebuiltBalance() const { return rebuiltBalance_; }
 
 private:
-    /// Leaves the card and the variant in edit. What is not a stock item needs no variant.
+    /// Leaves the variant in edit, and the card if it locks it itself. What is not a stock item needs no variant.
     bool lock() {
-        books_.item.cancel();
         books_.variant.cancel();
-        if (!books_.item.findForUpdate(books_.item.KAV, card_)) return false;
+        if (!isOnLockedCard_) {
+            books_.item.cancel();
+            if (!books_.item.findForUpdate(books_.item.KAV, card_)) return false;
+        }
         isStockItem_ = books_.item.SOR_SKL;
         if (!books_.variant.findForUpdate(books_.variant.KAV, card_, variant_)) return !isStockItem_;
         stockPrice_ = books_.variant.SKL_SNC;
@@ -119,6 +127,7 @@ private:
     QString variant_;
     QString document_;
     double vatRate_;
+    bool isOnLockedCard_ = false;
 
     bool isStockItem_ = false;
     double stockPrice_ = 0;
@@ -126,8 +135,8 @@ private:
     std::optional<double> rebuiltBalance_;
 };
 
-bool postMovement(Station& station, Ledger ledger, const StockMovement& movement) {
-    Posting posting(station, ledger, movement);
+bool postMovement(Station& station, Sortiment* lockedItem, Ledger ledger, const StockMovement& movement) {
+    Posting posting(station, lockedItem, ledger, movement);
     return posting.run([&] {
         if (const auto rebuilt = posting.rebuiltBalance(); rebuilt && ledger == Ledger::Shop)
             sys::showMessage(text::general(*rebuilt));
@@ -136,27 +145,9 @@ bool postMovement(Station& station, Ledger ledger, const StockMovement& movement
     });
 }
 
-bool postValue(Station& station, Ledger ledger, const ValueChange& change) {
-    Posting posting(station, ledger, change);
-    const Entry entry{.operation = change.operation,
-                      .saleValue = narrowed(change.saleValue),
-                      .stockValue = narrowed(change.stockValue)};
-    return posting.run([&] { posting.append(entry); }, /*rebuildsAnyItem=*/true);
-}
-
-} // namespace
-
-bool ZapisPohybuVarPuj(Station& station, const StockMovement& movement) {
-    return postMovement(station, Ledger::RentalStore, movement);
-}
-
-bool ZapisPohybuVar(Station& station, const StockMovement& movement) {
-    return postMovement(station, Ledger::Shop, movement);
-}
-
-bool ZapisPohybuVarProvize(Station& station, const StockMovement& movement, const QString& commissionOperation,
-                           double commissionPrice) {
-    Posting posting(station, Ledger::Shop, movement);
+bool postCommission(Station& station, Sortiment* lockedItem, const StockMovement& movement,
+                    const QString& commissionOperation, double commissionPrice) {
+    Posting posting(station, lockedItem, Ledger::Shop, movement);
     return posting.run([&] {
         Entry goods = posting.entryOf(movement);
         goods.note = 0.0;
@@ -167,12 +158,56 @@ bool ZapisPohybuVarProvize(Station& station, const StockMovement& movement, cons
     });
 }
 
+bool postValue(Station& station, Sortiment* lockedItem, Ledger ledger, const ValueChange& change) {
+    Posting posting(station, lockedItem, ledger, change);
+    const Entry entry{.operation = change.operation,
+                      .saleValue = narrowed(change.saleValue),
+                      .stockValue = narrowed(change.stockValue)};
+    return posting.run([&] { posting.append(entry); }, /*rebuildsAnyItem=*/true);
+}
+
+} // namespace
+
+bool ZapisPohybuVarPuj(Station& station, const StockMovement& movement) {
+    return postMovement(station, nullptr, Ledger::RentalStore, movement);
+}
+
+bool ZapisPohybuVarPuj(Station& station, Sortiment& item, const StockMovement& movement) {
+    return postMovement(station, &item, Ledger::RentalStore, movement);
+}
+
+bool ZapisPohybuVar(Station& station, const StockMovement& movement) {
+    return postMovement(station, nullptr, Ledger::Shop, movement);
+}
+
+bool ZapisPohybuVar(Station& station, Sortiment& item, const StockMovement& movement) {
+    return postMovement(station, &item, Ledger::Shop, movement);
+}
+
+bool ZapisPohybuVarProvize(Station& station, const StockMovement& movement, const QString& commissionOperation,
+                           double commissionPrice) {
+    return postCommission(station, nullptr, movement, commissionOperation, commissionPrice);
+}
+
+bool ZapisPohybuVarProvize(Station& station, Sortiment& item, const StockMovement& movement,
+                           const QString& commissionOperation, double commissionPrice) {
+    return postCommission(station, &item, movement, commissionOperation, commissionPrice);
+}
+
 bool ZapisSleva(Station& station, const ValueChange& change) {
-    return postValue(station, Ledger::Shop, change);
+    return postValue(station, nullptr, Ledger::Shop, change);
+}
+
+bool ZapisSleva(Station& station, Sortiment& item, const ValueChange& change) {
+    return postValue(station, &item, Ledger::Shop, change);
 }
 
 bool ZapisSlevaPuj(Station& station, const ValueChange& change) {
-    return postValue(station, Ledger::RentalStore, change);
+    return postValue(station, nullptr, Ledger::RentalStore, change);
+}
+
+bool ZapisSlevaPuj(Station& station, Sortiment& item, const ValueChange& change) {
+    return postValue(station, &item, Ledger::RentalStore, change);
 }
 
 bool ZapisPohybuZap(Station& station, const RentalMovement& movement) {

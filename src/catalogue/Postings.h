@@ -47,21 +47,29 @@ struct RentalMovement {
     QDate date;        ///< of the document
 };
 
+// Each writer comes twice. The second takes the card's row, which the caller's transaction has locked (LockedCards)
+// and which stays current; the card of the request is then that row's. It reads the card no more and opens no
+// savepoint: on a no the caller rolls that transaction back, for part of the posting may be written.
+
 /// Into the rental-store journal; moves `SKL_STP` and `SOR_MAJ`.
 [[nodiscard]] bool ZapisPohybuVarPuj(Station& station, const StockMovement& movement);
+[[nodiscard]] bool ZapisPohybuVarPuj(Station& station, Sortiment& item, const StockMovement& movement);
 /// Into the shop journal; moves `SKL_STA` and `SOR_STA`.
 [[nodiscard]] bool ZapisPohybuVar(Station& station, const StockMovement& movement);
+[[nodiscard]] bool ZapisPohybuVar(Station& station, Sortiment& item, const StockMovement& movement);
 /// The same for goods sold on commission: what `commissionPrice` adds to the price gets a row of its own.
 [[nodiscard]] bool ZapisPohybuVarProvize(Station& station, const StockMovement& movement,
+                                         const QString& commissionOperation, double commissionPrice);
+[[nodiscard]] bool ZapisPohybuVarProvize(Station& station, Sortiment& item, const StockMovement& movement,
                                          const QString& commissionOperation, double commissionPrice);
 
 /// Into the shop journal.
 [[nodiscard]] bool ZapisSleva(Station& station, const ValueChange& change);
+[[nodiscard]] bool ZapisSleva(Station& station, Sortiment& item, const ValueChange& change);
 /// Into the rental-store journal.
 [[nodiscard]] bool ZapisSlevaPuj(Station& station, const ValueChange& change);
+[[nodiscard]] bool ZapisSlevaPuj(Station& station, Sortiment& item, const ValueChange& change);
 
 /// Into the rental movements; moves the branch's rental state and `SOR_PUJ`.
 [[nodiscard]] bool ZapisPohybuZap(Station& station, const RentalMovement& movement);
-/// The same on the card's row, which the caller's transaction has locked (LockedCards) and which stays current. On a
-/// no the caller rolls that transaction back, for part of the movement may be written.
 [[nodiscard]] bool ZapisPohybuZap(Station& station, Sortiment& item, const RentalMovement& movement);

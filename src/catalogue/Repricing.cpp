@@ -56,21 +56,21 @@ void startLine(PrecPol& line, const Sortiment& item, const Sklad& variant, const
     line.PRP_ZNP = (stockPrice - variant.SKL_SNC) * variant.SKL_STP;
 }
 
-bool postValueRows(Station& station, const PrecPol& line) {
+bool postValueRows(Station& station, Sortiment& item, const PrecPol& line) {
     const auto change = [&line](double saleValue, double stockValue) {
         return ValueChange{line.PRP_KAV, line.PRP_IND, line.PRP_DO1, line.PRP_OPE, saleValue, stockValue, line.PRP_DPH};
     };
-    return ZapisSleva(station, change(line.PRP_ZPC, line.PRP_ZNC)) &&
-           ZapisSlevaPuj(station, change(line.PRP_ZPP, line.PRP_ZNP));
+    return ZapisSleva(station, item, change(line.PRP_ZPC, line.PRP_ZNC)) &&
+           ZapisSlevaPuj(station, item, change(line.PRP_ZPP, line.PRP_ZNP));
 }
 
-/// Books the change of one variant's value: the two journal rows, the line and the header's sums.
-bool revalue(Station& station, PrecHlav& header, const Sortiment& item, const Sklad& variant, const Prices& prices,
+/// Books the change of one variant's value on its locked card: the two journal rows, the line and the header's sums.
+bool revalue(Station& station, PrecHlav& header, Sortiment& item, const Sklad& variant, const Prices& prices,
              double stockPrice) {
     PrecPol line(station.database);
     startLine(line, item, variant, prices, stockPrice);
     stamp(line, station, header.PRH_DO1);
-    if (!postValueRows(station, line)) return false;
+    if (!postValueRows(station, item, line)) return false;
     line.post();
 
     header.PRH_ZNC += line.PRP_ZNC;

@@ -79,20 +79,22 @@ bool WarehouseLine::stockStillSuffices(const Sortiment* item) const {
            (rules_.kind != DocumentKind::Issue || (item && checkFreePieces(*item, line_.DOK_KUS - PuvodniPocet_)));
 }
 
-bool WarehouseLine::writeMovement() {
-    return ZapisPohybuVarPuj(station_, {.card = line_.DOK_KAV,
-                                        .variant = line_.DOK_IND,
-                                        .document = header_.HLA_DO1,
-                                        .operation = rules_.operation,
-                                        .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, warehousePriceMode(station_)),
-                                        .vatRate = line_.DOK_DAN,
-                                        .count = rules_.direction * line_.DOK_KUS - postedChange()});
+bool WarehouseLine::writeMovement(Sortiment& item) {
+    return ZapisPohybuVarPuj(station_, item,
+                             {.card = line_.DOK_KAV,
+                              .variant = line_.DOK_IND,
+                              .document = header_.HLA_DO1,
+                              .operation = rules_.operation,
+                              .price = netPrice(line_.DOK_PC1, line_.DOK_DAN, warehousePriceMode(station_)),
+                              .vatRate = line_.DOK_DAN,
+                              .count = rules_.direction * line_.DOK_KUS - postedChange()});
 }
 
 bool WarehouseLine::post() {
     return postLine({station_.database, header_, &line_, {line_.DOK_KAV}}, [this](LockedCards& cards) {
-        if (!stockStillSuffices(cards.find(line_.DOK_KAV))) return LineWritten::Refused;
-        if (!writeMovement()) return LineWritten::RefusedByWriter;
+        Sortiment* item = cards.find(line_.DOK_KAV);
+        if (!stockStillSuffices(item)) return LineWritten::Refused;
+        if (!item || !writeMovement(*item)) return LineWritten::RefusedByWriter;
         // At the price as shown, which in the mode with VAT is not the journal's.
         const double added = line_.DOK_KUS - PuvodniPocet_;
         header_.HLA_PCA += added * line_.DOK_PC1;

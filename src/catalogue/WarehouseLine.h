@@ -63,7 +63,7 @@ private:
     bool hasFreePieces(double count) const;
     bool variantHolds(double count) const;
     bool stockStillSuffices(const Sortiment* item) const;
-    bool writeMovement();
+    bool writeMovement(Sortiment& item);
 
     Station& station_;
     const WarehouseRules& rules_;

@@ -1,6 +1,7 @@
 #include "rental/Bookings.h"
 
 #include "catalogue/LinePosting.h"
+#include "catalogue/Variants.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/BulkCards.h"
 #include "core/tables/Stock.h"
@@ -27,7 +28,7 @@ bool cancelUnlessExtended(PujcBloHlav& reservation) {
     db::Database& database = reservation.database();
     PujcBlokPol lines(database);
     lines.setRange(lines.DO1, reservation.HLA_DO1);
-    lines.setFilter([&] { return lines.BLO_TYP != BookingLineKind::damage; });
+    lines.setFilter([&] { return !lines.isDamage(); });
 
     const QStringList cards = cardsOf(lines);
     bool isExtended = false;
@@ -90,4 +91,12 @@ int GetMinHro(db::Database& database, const QString& bulkCard) {
         if (part.HKP_KUS > 0)
             sets = std::min(sets, item.find(item.KAV, part.HKP_KAV) ? wholeSets(item.SOR_VOL, part.HKP_KUS) : 0);
     return static_cast<int>(std::max<double>(sets, -unlimitedSets));
+}
+
+double reservationValue(db::Database& database, const QString& reservation) {
+    PujcBlokPol lines(database);
+    double sum = 0;
+    for (const PujcBlokPol& line : db::each(lines, lines.DO1, reservation))
+        if (!line.isDamage()) sum += line.BLO_KUS * GetAvgSklCenu(database, line.BLO_KAV, Ledger::RentalStore);
+    return sum;
 }

@@ -2,6 +2,8 @@
 
 // Reserving keeps no journal: it only raises `SOR_PBL` of the item card, and so lowers what is free to lend.
 
+#include "core/tables/Bookings.h"
+
 #include <QString>
 
 namespace db {
@@ -9,12 +11,6 @@ class Database;
 }
 struct PujcBloHlav;
 struct Sortiment;
-
-/// `BLO_TYP`: whose line it is. A reservation and a damage protocol may carry the same number.
-struct BookingLineKind {
-    static constexpr int reservation = 0; ///< also when the field is empty
-    static constexpr int damage = 1;
-};
 
 /// Reserves `count` pieces of the card, or releases them when it is negative. False, without a message, when there is
 /// no such card or too few pieces are free; a release is never refused for that. Database errors reach the caller.
@@ -34,3 +30,6 @@ inline constexpr int unlimitedSets = 999999;
 
 /// How many complete sets of the bulk card the free pieces make; below 0 when more is promised than owned.
 int GetMinHro(db::Database& database, const QString& bulkCard);
+
+/// What the reserved pieces of the reservation are worth at the average stock price of each card in the rental store.
+double reservationValue(db::Database& database, const QString& reservation);

@@ -26,6 +26,17 @@ double piecesOnRent(const CustomerHeader& header, const QString& card) {
     return state.find(state.KAV, header.HLA_ODB, header.HLA_ODP, card) ? state.SKL_STA.get() : 0;
 }
 
+void RentalLines::start(DocumentLines& line) const {
+    const QString number = header_.HLA_DO1;
+    line.append();
+    line.DOK_CIS = number;
+    line.DOK_BLO = false;
+}
+
+double RentalLines::count(const DocumentLines& line) {
+    return line.DOK_KUS;
+}
+
 bool RentalLines::add(DocumentLines& line) {
     return line.DOK_KUS > 0 && post(line, 0, /*isNew=*/true);
 }
@@ -52,6 +63,10 @@ LineWritten RentalLines::move(LockedCards& cards, const QString& card, const QSt
 
 ContractLines::ContractLines(Station& station, Pujcky& contract) : RentalLines(station, contract) {}
 
+double ContractLines::available(const Sortiment& item) const {
+    return item.SOR_VOL;
+}
+
 LineWritten ContractLines::write(LockedCards& cards, const Entry& entry) {
     const QString card = entry.line.DOK_KAV;
     // A card that has been deleted meanwhile is left to the writer, which refuses it aloud.
@@ -66,6 +81,10 @@ LineWritten ContractLines::write(LockedCards& cards, const Entry& entry) {
 
 ReturnLines::ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew)
     : RentalLines(station, rentalReturn), return_(rentalReturn), mayOpenReservation_(isNew) {}
+
+double ReturnLines::available(const Sortiment& item) const {
+    return piecesOnRent(return_, item.SOR_KAV);
+}
 
 LineWritten ReturnLines::write(LockedCards& cards, const Entry& entry) {
     const DocumentLines& line = entry.line;

@@ -9,6 +9,7 @@ struct DocumentLines;
 struct Pujcky;
 struct RentalHeader;
 struct RentalMovement;
+struct Sortiment;
 struct Station;
 struct ZapVratky;
 
@@ -29,10 +30,15 @@ class RentalLines {
 public:
     virtual ~RentalLines() = default;
 
+    /// Appends a line of the document for its dialog, which fills the card, the name, the day rent and the count.
+    void start(DocumentLines& line) const;
     /// A line of no pieces is dropped without a word.
     [[nodiscard]] bool add(DocumentLines& line);
     /// Posts the difference from the count that the line had, even when there is none.
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
+    static double count(const DocumentLines& line);
+    /// By how many pieces of the card a line may grow: what this document may take of it.
+    virtual double available(const Sortiment& item) const = 0;
 
 protected:
     /// A line, seen as what it changes.
@@ -63,6 +69,9 @@ class ContractLines : public RentalLines {
 public:
     ContractLines(Station& station, Pujcky& contract);
 
+    /// What is neither lent nor reserved.
+    double available(const Sortiment& item) const override;
+
 private:
     LineWritten write(LockedCards& cards, const Entry& entry) override;
 };
@@ -73,6 +82,9 @@ class ReturnLines : public RentalLines {
 public:
     /// Only a return that is being written for the first time makes itself a reservation, at its first blocked line.
     ReturnLines(Station& station, ZapVratky& rentalReturn, bool isNew);
+
+    /// What the branch has on rent.
+    double available(const Sortiment& item) const override;
 
 private:
     LineWritten write(LockedCards& cards, const Entry& entry) override;

@@ -1,6 +1,6 @@
 #include "rental/RentalState.h"
 
-#include "catalogue/Availability.h"
+#include "catalogue/LinePosting.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
 #include "catalogue/Terms.h"
@@ -25,14 +25,18 @@ bool hasValidMark(const SkladPujc& state) {
     return state.SKL_KUS > 0 && state.SKL_KUS <= state.SKL_STA;
 }
 
-/// Each mark is read again under the lock of its card, so two stations cannot both take it.
-std::vector<Mark> takeMarks(db::Database& database, const QString& customer, const QString& branch) {
+QStringList markedCards(db::Database& database, const QString& customer, const QString& branch) {
     SkladPujc state(database);
     QStringList cards;
     for (const auto& row : db::each(state, state.KAV, customer, branch))
         if (hasValidMark(row)) cards << row.SKL_KAV;
-    lockCards(database, cards);
+    return cards;
+}
 
+/// Each mark is read again under the lock of its card, so two stations cannot both take it.
+std::vector<Mark> takeMarks(db::Database& database, const QString& customer, const QString& branch,
+                            const QStringList& cards) {
+    SkladPujc state(database);
     std::vector<Mark> marks;
     for (const QString& card : cards) {
         if (!state.findForUpdate(state.KAV, customer, branch, card)) continue;
@@ -72,20 +76,24 @@ void storeHeader(ZapVratky& header, const Station& station, const QString& custo
 
 void returnMarkedPieces(Station& station, const QString& customer, const QString& branch, const Arrival& arrival) {
     db::Transaction transaction(station.database);
-    const std::vector<Mark> marks = takeMarks(station.database, customer, branch);
+    const QStringList cards = markedCards(station.database, customer, branch);
+    LockedCards locked = lockItemCards(station.database, cards);
+    const std::vector<Mark> marks = takeMarks(station.database, customer, branch, cards);
     if (marks.empty()) return;
 
     ZapVratky header(station.database);
     storeHeader(header, station, customer, branch, arrival);
-    for (const auto& [card, count] : marks)
-        if (!ZapisPohybuZap(station, movementOn(header, card, RentalOperation::returned, -count)))
+    for (const auto& [card, count] : marks) {
+        Sortiment* item = locked.find(card);
+        if (!item || !ZapisPohybuZap(station, *item, movementOn(header, card, RentalOperation::returned, -count)))
             throw Error(postingRefused + (' ' + card));
+    }
     transaction.commit();
 }
 
 void RekonstrukceKartyZap(db::Database& database, const QString& customer, const QString& branch, const QString& card) {
     db::Transaction transaction(database);
-    lockCards(database, {card});
+    lockItemCards(database, {card});
 
     double sum = 0;
     ZapujDen movements(database);

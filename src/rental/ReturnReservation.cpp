@@ -66,8 +66,7 @@ void correctBlockedPieces(const ZapVratky& rentalReturn, const DocumentLines& li
 
     PujcBlokPol lines(database);
     for (PujcBlokPol& blocked : db::each(lines, lines.DO1, reservation.HLA_DO1)) {
-        const bool isThatLine = blocked.BLO_TYP != BookingLineKind::damage && blocked.BLO_KAV == line.DOK_KAV &&
-                                blocked.BLO_KUS == previous;
+        const bool isThatLine = !blocked.isDamage() && blocked.BLO_KAV == line.DOK_KAV && blocked.BLO_KUS == previous;
         if (!isThatLine) continue;
         if (!ZapisPohybuBlokPujc(item, line.DOK_KUS - previous)) return;
         item.post();

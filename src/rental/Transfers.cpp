@@ -132,7 +132,7 @@ Transferred transferReservation(Station& station, PujcBloHlav& reservation, cons
                               .driver = typed.driver,
                               .issued = typed.issued};
     const Lending lending = lendOnContract(
-        station, reservation, terms, [](const PujcBlokPol& line) { return line.BLO_TYP != BookingLineKind::damage; },
+        station, reservation, terms, [](const PujcBlokPol& line) { return !line.isDamage(); },
         [](const Lending& lending) { return lending.isAnyRefused; });
     if (!lending.done.contract.isEmpty())
         sys::showMessage("Převod na zápůjčku " + lending.done.contract + " dokončen !");
@@ -144,7 +144,8 @@ namespace {
 /// The customer branch that stands for the repair shop, or a message why there is none.
 bool findRepairShop(db::Database& database, const QString& code, ContractTerms& terms) {
     Opravny shop(database);
-    if (!shop.find(shop.KOD, code)) {
+    // The index finds a code that begins with the one typed, and so any shop for an empty one.
+    if (code.isEmpty() || !shop.find(shop.KOD, code) || shop.OPR_KOD.trimmed() != code) {
         sys::showMessage("Typ " + code + " nenalezen v číselníku opraven.");
         return false;
     }
@@ -176,9 +177,7 @@ Transferred transferToRepairShop(Station& station, PujcVadyHlav& protocol, const
     if (findRepairShop(station.database, code, terms)) {
         done = lendOnContract(
                    station, protocol, terms,
-                   [&](const PujcBlokPol& line) {
-                       return line.BLO_TYP == BookingLineKind::damage && line.BLO_OPR.get() == code;
-                   },
+                   [&](const PujcBlokPol& line) { return line.isDamage() && line.BLO_OPR.get() == code; },
                    [](const Lending&) { return false; })
                    .done;
     }

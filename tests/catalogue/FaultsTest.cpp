@@ -1,6 +1,8 @@
 #include "StockFirm.h"
 
 #include "catalogue/CardRebuild.h"
+#include "catalogue/LinePosting.h"
+#include "core/tables/RentalHeaders.h"
 #include "platform/db/Transaction.h"
 #include "support/firm/Faults.h"
 
@@ -31,6 +33,38 @@ TEST_P(Faults, NoWriterLeavesHalfAPosting) {
     expectAllOrNothing(database, [&] { return ZapisPohybuZap(station, lending(1)); });
 
     EXPECT_THAT(totals(), ElementsAre("9|10|4"));
+}
+
+TEST_P(Faults, NoWriterOnTheCardThatALineHasLockedLeavesHalfTheLine) {
+    // Each ledger's balance is out of step with its journal, so that the first writer there rebuilds the card.
+    overwrite(Sklad(database).SKL_STA, 99.0);
+    overwrite(Sklad(database).SKL_STP, 99.0);
+    overwrite(Sortiment(database).SOR_MAJ, 99.0);
+    Pujcky header(database);
+    header.append();
+    header.post();
+
+    const StockMovement sale = moving(JournalOperation::sale, -1);
+    const ValueChange change{frame, "02", firstNumber, JournalOperation::repricing, 5, 3, 21};
+    const std::function<bool(Sortiment&)> writers[] = {
+        [&](Sortiment& item) { return ZapisPohybuVarPuj(station, item, sale); },
+        [&](Sortiment& item) { return ZapisPohybuVar(station, item, sale); },
+        [&](Sortiment& item) { return ZapisPohybuVarProvize(station, item, sale, "305", 110); },
+        [&](Sortiment& item) { return ZapisSleva(station, item, change); },
+        [&](Sortiment& item) { return ZapisSlevaPuj(station, item, change); },
+        // Two writers on one line: the second goes on from what the first has stored.
+        [&](Sortiment& item) {
+            return ZapisPohybuZap(station, item, lending(3)) && ZapisPohybuVarPuj(station, item, sale);
+        },
+    };
+    for (const auto& write : writers)
+        expectAllOrNothing(database, [&] {
+            return postLine({database, header, nullptr, {frame}}, [&](LockedCards& cards) {
+                return write(*cards.find(frame)) ? LineWritten::Yes : LineWritten::RefusedByWriter;
+            });
+        });
+
+    EXPECT_THAT(totals(), ElementsAre("9|9|3"));
 }
 
 TEST_P(Faults, PostingsStandOrFallWithTheCallersTransaction) {

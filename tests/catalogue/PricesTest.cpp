@@ -43,6 +43,12 @@ TEST_P(Repricing, TheShopIsRevaluedAtPriceAAndTheRentalStoreAtE) {
     EXPECT_TRUE(header.isEditing());
 }
 
+/// The first posting of a card whose journal is empty rebuilds it, which reads it again.
+TEST_P(Repricing, ReadsTheCardOnceForAllItsVariants) {
+    EXPECT_TRUE(PrecenKartu(station, header, frame, prices));
+    EXPECT_EQ(cardReads(database, [&] { EXPECT_TRUE(PrecenKartu(station, header, frame, prices)); }), 1);
+}
+
 TEST_P(Repricing, ANewStockPriceRevaluesOneVariant) {
     EXPECT_FALSE(PrecenKartuNC(station, header, frame, "03", 42));
     expectAllOrNothing(database, [&] { return PrecenKartuNC(station, header, frame, "01", 42); });

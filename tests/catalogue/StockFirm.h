@@ -18,4 +18,14 @@ inline RentalMovement lending(double count, const QString& card = frame) {
     return {"0000002", "001", "Stavby Novák", card, firstNumber, RentalOperation::contract, count, QDate(2024, 3, 1)};
 }
 
+/// How many times `work` reads the item cards.
+inline int cardReads(db::Database& database, const std::function<void()>& work) {
+    const QString from = "FROM \"" + Sortiment(database).name() + '"';
+    int reads = 0;
+    database.setStatementHook([&](const QString& sql) { reads += sql.startsWith("SELECT") && sql.contains(from); });
+    work();
+    database.setStatementHook({});
+    return reads;
+}
+
 #define EXPECT_BALANCED(database) EXPECT_THAT(audit(database), testing::IsEmpty())

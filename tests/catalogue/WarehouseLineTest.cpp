@@ -44,6 +44,13 @@ TEST_P(WarehouseLines, ALineAndItsHeaderAreStoredTogetherOrNotAtAll) {
     EXPECT_BALANCED(database);
 }
 
+/// The first posting of a card whose journal is empty rebuilds it, which reads it again.
+TEST_P(WarehouseLines, ALineReadsItsCardOnce) {
+    EXPECT_TRUE(Draft<VydejkyPujc>(station, issueSlipRules, 1).line->post());
+    Draft<VydejkyPujc> slip(station, issueSlipRules, 2);
+    EXPECT_EQ(cardReads(database, [&] { EXPECT_TRUE(slip.line->post()); }), 1);
+}
+
 TEST_P(WarehouseLines, OnlyOneStationGetsTheLastPieces) {
     const auto other = secondStation();
     Draft<VydejkyPujc> slip(station, issueSlipRules, 4);

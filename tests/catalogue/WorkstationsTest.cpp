@@ -1,6 +1,7 @@
 #include "StockFirm.h"
 
 #include "catalogue/Availability.h"
+#include "catalogue/LinePosting.h"
 #include "core/NumberSeries.h"
 #include "core/tables/RentalHeaders.h"
 #include "platform/db/Transaction.h"
@@ -130,7 +131,7 @@ TEST_F(EightStations, LoseNoPostingAndRepeatNoNumber) {
 
             // Two cards in one transaction, which the clerks name in different orders.
             db::Transaction transaction(station.database);
-            lockCards(station.database, {another, one});
+            LockedCards locked = lockItemCards(station.database, {another, one});
             const QStringList both{lend(station, another, contract.HLA_DO1), deliver(station, one, contract.HLA_DO1)};
             transaction.commit();
             confirm(both.join('\n'));

@@ -69,6 +69,11 @@ TEST_P(Posting, CorrectionsPostTheDifferenceAndNoLineGoesBeyondWhatThereIs) {
     EXPECT_FALSE(correct(lending, 5, 11));
     EXPECT_TRUE(correct(lending, 5, 3));
     EXPECT_TRUE(correct(lending, 3, 3));
+    // What a dialog lets a line grow by: a contract the free pieces, a return what the branch has on rent.
+    Sortiment item(database);
+    ASSERT_TRUE(item.find(item.KAV, frame));
+    EXPECT_EQ(lending.available(item), 7);
+    EXPECT_EQ(returning.available(item), 3);
 
     EXPECT_FALSE(add(returning, frame, 4));
     EXPECT_TRUE(add(returning, frame, 2));

@@ -1,9 +1,18 @@
 #include "rental/RentalState.h"
+
+#include "core/tables/Bookings.h"
+#include "rental/Bookings.h"
+#include "rental/RentalFirm.h"
+#include "rental/Transfers.h"
 #include "support/firm/Audit.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rentals.h"
 #include "support/firm/Rows.h"
+
+#include <atomic>
+#include <barrier>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -62,6 +71,86 @@ TEST_P(RentalState, ACardIsRebuiltFromItsMovements) {
         return true;
     });
     EXPECT_THAT(audit(database), IsEmpty());
+}
+
+/// A return of marked pieces and a reservation's transfer or cancellation lock the same cards at two stations, the
+/// one holding its first card until the other goes for its own first. Cards that sort apart by case, as "AB" and "A_"
+/// do, must still be locked in one order. SQLite lets no second station write during a transaction.
+TEST(CardsOnAServer, AreLockedInOneOrderByEveryRoutine) {
+    RentalFirm firm(db::Engine::PostgreSQL);
+    const QStringList cards{"AB", "A_"};
+    for (const QString& card : cards)
+        addItem(firm.database, {.card = card, .owned = 100});
+    addCustomer(firm.database);
+    addRentalDocument(firm.station, {.lines = {{cards[0], 50}, {cards[1], 50}}});
+
+    constexpr int rounds = 20;
+    const QString cardTable = Sortiment(firm.database).name();
+    const auto locksCard = [&](const QString& sql) { return sql.contains(cardTable) && sql.endsWith("FOR UPDATE"); };
+    std::barrier start(2);
+    std::atomic<int> reservationGoesForItsCards = -1;
+    QStringList returnsRefused, reservationsRefused;
+
+    std::jthread returns([&] {
+        const auto station = firm.secondStation();
+        int cardsLocked = 0, round = 0;
+        station->database.setStatementHook([&](const QString& sql) {
+            if (!locksCard(sql) || ++cardsLocked != 2) return;
+            for (int waited = 0; reservationGoesForItsCards < round && waited < 200; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        for (; round < rounds; ++round) {
+            SkladPujc state(station->database);
+            for (const QString& card : cards) {
+                EXPECT_TRUE(state.findForUpdate(state.KAV, "0000002", "001", card));
+                state.SKL_KUS = 1;
+                state.post();
+            }
+            start.arrive_and_wait();
+            cardsLocked = 0;
+            try {
+                returnMarkedPieces(*station, "0000002", "001", {});
+            } catch (const Error& error) {
+                returnsRefused << messageOf(error);
+            }
+        }
+        station->database.setStatementHook({});
+    });
+
+    PujcBloHlav reservation(firm.database);
+    bool isGoing = false;
+    int round = 0;
+    firm.database.setStatementHook([&](const QString& sql) {
+        if (locksCard(sql) && std::exchange(isGoing, false)) reservationGoesForItsCards = round;
+    });
+    for (; round < rounds; ++round) {
+        const QString number = QString::number(round + 1).rightJustified(10, '0');
+        addReservation(firm.database, {.number = number, .lines = {{cards[0], 1}, {cards[1], 1}}});
+        EXPECT_TRUE(reservation.find(reservation.DO1, number));
+        reservation.edit();
+        reservation.HLA_ODB = "0000002";
+        reservation.HLA_ODP = "001";
+        reservation.post();
+        start.arrive_and_wait();
+        isGoing = true;
+        try {
+            if (round % 2)
+                transferReservation(firm.station, reservation, {.issued = QDate(2024, 3, 15)});
+            else
+                DoStornoBlokace(reservation);
+        } catch (const Error& error) {
+            reservationsRefused << messageOf(error);
+        }
+    }
+    returns.join();
+    firm.database.setStatementHook({});
+
+    EXPECT_THAT(returnsRefused, IsEmpty());
+    EXPECT_THAT(reservationsRefused, IsEmpty());
+    EXPECT_EQ(rowsOf(ZapVratky(firm.database), {"HLA_DO1"}).size(), rounds);
+    EXPECT_THAT(rowsOf(Sortiment(firm.database), {"SOR_KAV", "SOR_PUJ", "SOR_PBL"}),
+                testing::IsSupersetOf({"AB|40|0", "A_|40|0"}));
+    EXPECT_THAT(audit(firm.database), IsEmpty());
 }
 
 } // namespace

@@ -27,6 +27,12 @@ struct PujcVadyHlav : BookingHeader {
     db::Text HLA_STA{this, "HLA_STA", 1, "Stav"}; // "A" marks it in the list
 };
 
+/// `BLO_TYP`: whose line it is. A reservation and a damage protocol may carry the same number.
+struct BookingLineKind {
+    static constexpr int reservation = 0; ///< also when the field is empty
+    static constexpr int damage = 1;
+};
+
 /// The lines of reservations and of damage protocols. A card's BLO_KUS add up to its SOR_PBL.
 struct PujcBlokPol : db::Table {
     explicit PujcBlokPol(db::Database& database);
@@ -47,4 +53,7 @@ struct PujcBlokPol : db::Table {
 
     db::Index DO1{this, "DO1", {BLO_DOK}};
     db::Index KAV{this, "KAV", {BLO_KAV}};
+
+    /// A line of a damage protocol, rather than of a reservation.
+    bool isDamage() const { return BLO_TYP.get() == BookingLineKind::damage; }
 };

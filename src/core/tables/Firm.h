@@ -58,6 +58,9 @@ struct Prodejny : db::Table {
     db::Flag ORG_LOK{this, "ORG_LOK", "Lokální"}; // local: the warehouse switch offers it
     db::Integer ORG_POR{this, "ORG_POR", "Poř. zobraz."};
 
+    /// The list of the units titles `ORG_NAC` so, where the pickers of units show the field's own title.
+    static constexpr auto nameTitleInList = "Název pobočky";
+
     db::Index KOD{this, "KOD", {ORG_KOD}, db::Unique};
     db::Index POR{this, "POR", {ORG_POR}};
 };

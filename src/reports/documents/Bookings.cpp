@@ -15,7 +15,7 @@ void forEachLine(const BookingHeader& header, bool isDamage, const std::function
     if (text::isBlank(header.HLA_DO1)) return;
     PujcBlokPol lines(header.database());
     for (PujcBlokPol& line : db::each(lines, lines.DO1, header.HLA_DO1.get()))
-        if ((line.BLO_TYP == BookingLineKind::damage) == isDamage) print(line);
+        if (line.isDamage() == isDamage) print(line);
 }
 
 bool printHead(Sheet& sheet, const BookingHeader& header, const QString& title, const Labelled& person,

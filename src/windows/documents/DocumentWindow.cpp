@@ -30,8 +30,8 @@ void DocumentWindow::escape() {
 
 void DocumentWindow::lineGrid(const ui::Columns& columns) {
     body().addWidget(grid_ = new ui::Grid(columns, this), 1);
-    command("F2 Nová", Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
-    command("F4 Oprava", Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
+    newLine_ = &command("F2 Nová", Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
+    correction_ = &command("F4 Oprava", Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
     addToBar(new ui::Navigator(*grid_));
     command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
     key(Qt::SHIFT | Qt::Key_F8, [this] { printAndClose(); });
@@ -49,8 +49,17 @@ void DocumentWindow::notesKey() {
     });
 }
 
+void DocumentWindow::enableLines(bool enabled) {
+    newLine_->setEnabled(enabled);
+    correction_->setEnabled(enabled);
+}
+
 void DocumentWindow::takeNumber() {
     numberDocument(header_, series_, lock_);
+}
+
+void DocumentWindow::startLine() {
+    grid_->table().append();
 }
 
 void DocumentWindow::lineCommand(const ui::Action& command) {
@@ -62,7 +71,7 @@ void DocumentWindow::lineCommand(const ui::Action& command) {
 void DocumentWindow::startNewLine() {
     if (isNew()) takeNumber();
     focus(*grid_);
-    grid_->table().append();
+    startLine();
     addLine();
 }
 

@@ -40,6 +40,8 @@ protected:
     ui::Form& footer();
     /// F9 opens the notes, once the document has a number.
     void notesKey();
+    /// The buttons of F2 and F4, for a document that takes no lines.
+    void enableLines(bool enabled);
 
     // ---- What the commands do
 
@@ -48,6 +50,8 @@ protected:
     virtual QWidget& partnerField() const = 0;
     /// Override it to stamp the header before, or to lock fields after.
     virtual void takeNumber();
+    /// Appends the line that addLine() fills.
+    virtual void startLine();
     // The line has been appended, or put into edit. Unless these post it, it is cancelled, also after an error, which
     // is shown as "Osetreni vyjimky". They leave the header in edit.
     virtual void addLine() = 0;
@@ -71,5 +75,7 @@ private:
     CancelledPrint cancelledPrint_;
     std::optional<db::EditLock> lock_; ///< of a document numbered here; the list holds that of an older one
     ui::Grid* grid_ = nullptr;
+    QPushButton* newLine_ = nullptr;
+    QPushButton* correction_ = nullptr;
     ui::Form* footer_ = nullptr;
 };

@@ -15,8 +15,8 @@ QString rentListOf(const OdbPob& branch) {
 
 TPrehledSlev::TPrehledSlev(QWidget* owner, OdbPob& branch) : Editor(owner, "Přehled slev") {
     ui::Form& prices = form().page("Základní ceny");
-    focus(priceListEdit(prices, "Základní prodejní ceny dle ceníku", branch.POS_CEN));
-    priceListEdit(prices, "Základní ceny pronájmu dle ceníku", branch.POS_CEP);
+    focus(priceListEdit(prices, "Základní prodejní ceny dle ceníku", branch.POS_CEN, priceListPickerOffset));
+    priceListEdit(prices, "Základní ceny pronájmu dle ceníku", branch.POS_CEP, priceListPickerOffset);
     prices.edit("Poskytnuté slevy v % od zákl. ceníku", branch.POS_SLE);
     discounts_.emplace(*this, form(),
                        DiscountOwner{branch.POS_HLA, branch.POS_KOD, [&branch] { return rentListOf(branch); }});

@@ -13,9 +13,6 @@
 
 namespace {
 
-/// The branch's terms replace the customer's even where they are empty.
-constexpr TermsRules branchTerms{.branchListApplies = true, .branchTermsReplace = true};
-
 /// Puts the code into the field and takes what belongs to it; no code empties the field.
 void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& code) {
     if (code) codes.taken();
@@ -25,7 +22,8 @@ void take(ui::Edit& edit, const ui::Codes& codes, const std::optional<QString>& 
 } // namespace
 
 TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
-    : Editor(owner, kind.formTitle), invoice_(kind.header), NovaFaktura(kind.header.state() == db::State::Inserting) {
+    : Editor(owner, kind.formTitle), invoice_(kind.header), terms_(kind.terms),
+      NovaFaktura(kind.header.state() == db::State::Inserting) {
     addCustomerFields();
     addTermFields(kind);
     if (!kind.hasTaxDates) putDiscountsLast();
@@ -35,7 +33,8 @@ TFakNajemForm::TFakNajemForm(QWidget* owner, const RentInvoiceKind& kind)
 
 void TFakNajemForm::addCustomerFields() {
     const auto lookup = [this](ui::Action taken) {
-        return Lookup{.owner = this, .offset = {70, 50}, .taken = taken, .cancelled = [this] { name_->clear(); }};
+        return Lookup{
+            .owner = this, .offset = partnerPickerOffset, .taken = taken, .cancelled = [this] { name_->clear(); }};
     };
     customer_.codes = customerCodes(lookup([this] { takeCustomer(); }));
     branch_.codes = branchCodes(
@@ -62,7 +61,7 @@ void TFakNajemForm::addTermFields(const RentInvoiceKind& kind) {
     form()
         .edit("Forma úhrady faktury", invoice_.HLA_FUH)
         .codes(ui::codesIn<TPrehledFormaUhrady>(this, paymentFormsOffset));
-    priceList_.codes = priceListCodes({this, {120, 130, ui::Anchor::LastList}}, PriceListUse::Rent);
+    priceList_.codes = priceListCodes({this, priceListPickerOffset}, PriceListUse::Rent);
     priceList_.edit = &form().edit("Ceník", invoice_.HLA_CEN).codesAlways(priceList_.codes);
     form().edit("Sleva v %", invoice_.HLA_SLE);
     form().edit("Objednávka", invoice_.HLA_DO2);
@@ -90,7 +89,7 @@ void TFakNajemForm::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     invoice_.HLA_NAC = branch.POS_FIR;
     name_->setText(branch.POS_FIR);
-    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, branchTerms);
+    if (NovaFaktura) takeInvoiceTerms(invoice_, branch, terms_);
 }
 
 /// What is changed here belongs to the branch, and stays even if the invoice is cancelled.
@@ -98,7 +97,7 @@ void TFakNajemForm::editDiscounts() {
     OdbPob branch(Data->database);
     if (!branch.find(branch.KOD, invoice_.HLA_ODB, invoice_.HLA_ODP)) return;
     TPrehledSlev(this, branch).runOn(branch);
-    if (NovaFaktura) takeBranchTerms(invoice_, branch, branchTerms, invoice_.HLA_CEN);
+    if (NovaFaktura) takeBranchTerms(invoice_, branch, terms_);
 }
 
 /// The customer and the branch of a stored invoice may have been renamed, or be gone.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/Terms.h"
 #include "platform/ui/Editor.h"
 
 struct RentInvoiceHeader;
@@ -13,8 +14,10 @@ public:
 
 private:
     static constexpr ui::Offset offset{35, 0};
+    static constexpr ui::Offset partnerPickerOffset{70, 50};
     /// The list of payment forms opens nearer to this dialog's fields than it does for the customers' editors.
     static constexpr ui::Offset paymentFormsOffset{100, 180};
+    static constexpr ui::Offset priceListPickerOffset{120, 130, ui::Anchor::LastList};
 
     /// A code that the invoice cannot do without.
     struct RequiredCode {
@@ -32,6 +35,7 @@ private:
     bool confirm() override;
 
     RentInvoiceHeader& invoice_;
+    const TermsRules terms_;
     const bool NovaFaktura;
     RequiredCode customer_, branch_, priceList_;
     ui::Display* name_ = nullptr;

@@ -4,10 +4,18 @@
 #include "reports/invoices/RentInvoices.h"
 #include "windows/reports/InvoiceOverviews.h"
 
+namespace {
+
+/// A rent invoice takes the branch's terms over the customer's, even where they are empty.
+constexpr TermsRules invoiceTerms{.branchListApplies = true, .branchTermsReplace = true};
+
+} // namespace
+
 RentInvoiceKind externalRentInvoiceKind() {
     FakNajem& invoice = DataPujc->ffFakNajem;
     return {.header = invoice,
             .rights = {Right::RentInvoices, Right::OlderRentInvoices},
+            .terms = invoiceTerms,
             .printout = [&invoice] { return rentInvoice(*Data, invoice); },
             .overview = [](QWidget* owner) { showInvoiceOverview(owner, FakNajem(Data->database)); },
             .listTitle = "Přehled vydaných faktur - vyúčtování nájmu za období externí firmy",
@@ -22,6 +30,7 @@ RentInvoiceKind internalRentInvoiceKind() {
     FakNajemInt& invoice = DataPujc->ffFakNajemInt;
     return {.header = invoice,
             .rights = {Right::InternalRentInvoices, Right::OlderInternalRentInvoices},
+            .terms = invoiceTerms,
             .printout = [&invoice] { return inHouseRentInvoice(*Data, invoice); },
             .overview = [](QWidget* owner) { showInvoiceOverview(owner, FakNajemInt(Data->database)); },
             .listTitle = "Přehled vydaných faktur - vyúčtování pronájmu za období interní pobočky firmy",

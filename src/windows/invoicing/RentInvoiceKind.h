@@ -3,6 +3,7 @@
 // Rent invoices to outside customers and to the firm's own units share one list and one header dialog. These
 // descriptions hold all in which they differ on the screen; what differs below the windows the header tells itself.
 
+#include "catalogue/Terms.h"
 #include "core/Rights.h"
 #include "platform/ui/Column.h"
 #include "reports/Report.h"
@@ -15,6 +16,7 @@ struct RentInvoiceHeader;
 struct RentInvoiceKind {
     RentInvoiceHeader& header;
     DocumentRights rights;
+    TermsRules terms;
     std::function<Printout()> printout; ///< of the current invoice
     /// "Přehled faktur" of the list's menu "Sestavy".
     std::function<void(QWidget* owner)> overview;

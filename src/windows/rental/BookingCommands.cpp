@@ -1,6 +1,5 @@
 #include "windows/rental/BookingCommands.h"
 
-#include "catalogue/Variants.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -67,13 +66,8 @@ void cancelReservation(QWidget*) {
 }
 
 void showReservationValue(QWidget*) {
-    PujcBlokPol lines(Data->database);
-    lines.setRange(lines.DO1, DataPujc->ffPujcBloHlav.HLA_DO1.get());
-    double sum = 0;
-    for (bool more = lines.first(); more; more = lines.next())
-        if (lines.BLO_TYP.get() != BookingLineKind::damage)
-            sum += lines.BLO_KUS * GetAvgSklCenu(Data->database, lines.BLO_KAV, Ledger::RentalStore);
-    sys::showMessage("Celková cena blokovaného materiálu je " + text::fixed(sum, 2, 12));
+    const double value = reservationValue(Data->database, DataPujc->ffPujcBloHlav.HLA_DO1);
+    sys::showMessage("Celková cena blokovaného materiálu je " + text::fixed(value, 2, 12));
 }
 
 void markProtocol(QWidget*) {

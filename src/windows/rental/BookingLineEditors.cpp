@@ -4,7 +4,6 @@
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Memo.h"
-#include "rental/RentalDocuments.h"
 #include "windows/catalogue/items/ItemLookups.h"
 #include "windows/rental/RepairShopField.h"
 
@@ -16,13 +15,13 @@ constexpr int descriptionRows = 4;
 
 } // namespace
 
-TBloPolEdit::TBloPolEdit(QWidget* owner, const BookingHeader& reservation)
+TBloPolEdit::TBloPolEdit(QWidget* owner, const BookingHeader& reservation, const DocumentLineRoutine& lines)
     : FreePiecesEditor(owner,
                        {.card = DataPujc->ffPujcBlokPol.BLO_KAV,
                         .name = DataPujc->ffPujcBlokPol.BLO_NAC,
                         .dayRent = DataPujc->ffPujcBlokPol.BLO_PC1,
                         .count = DataPujc->ffPujcBlokPol.BLO_KUS},
-                       reservation.HLA_CEN) {
+                       reservation.HLA_CEN, lines) {
     countField("Počet blokovaných kusů");
 }
 
@@ -34,32 +33,14 @@ void TBloPolEdit::showFigures(const Sortiment& item) {
     reserved_.setText(text::general(item.SOR_PBL - previous()));
 }
 
-bool ReturnedPieces::load(const QString& returnNumber) {
-    pieces_.clear();
-    ZapVratky returns(Data->database);
-    loaded_ = !returnNumber.isEmpty() && returns.find(returns.DO1, returnNumber);
-    if (!loaded_) return false;
-    DocumentLines lines;
-    GetDokladZap(Data->database, lines, returnNumber, RentalDocument::Return, returns.HLA_CEN);
-    for (bool more = lines.first(); more; more = lines.next())
-        pieces_.emplace_back(lines.DOK_KAV.get(), lines.DOK_KUS.get());
-    return true;
-}
-
-const double* ReturnedPieces::of(const QString& card) const {
-    for (const auto& [returned, count] : pieces_)
-        if (returned == card) return &count;
-    return nullptr;
-}
-
-TVadyPolEdit::TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const ReturnedPieces& returned)
+TVadyPolEdit::TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const DocumentLineRoutine& lines)
     : RentalLineEditor(owner,
                        {.card = DataPujc->ffPujcBlokPol.BLO_KAV,
                         .name = DataPujc->ffPujcBlokPol.BLO_NAC,
                         .dayRent = DataPujc->ffPujcBlokPol.BLO_PC1,
                         .count = DataPujc->ffPujcBlokPol.BLO_KUS},
-                       protocol.HLA_CEN),
-      protocol_(protocol), returned_(returned), count_(countField("Počet blokovaných kusů")),
+                       protocol.HLA_CEN, lines),
+      return_(Data->database, protocol.HLA_DO2), count_(countField("Počet blokovaných kusů")),
       repairShop_(repairShopField(form().edit("Způsob opravy", DataPujc->ffPujcBlokPol.BLO_OPR).limit(repairShopDigits),
                                   repairShopPickerOffset)),
       description_(*new ui::Memo(this, descriptionColumns, descriptionRows)) {
@@ -86,80 +67,30 @@ TVadyPolEdit::TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const R
     tabOrder({&cardField(), &count_, &repairShop_, &description_});
 }
 
-bool TVadyPolEdit::hasReturn() const {
-    return protocol_.HLA_DO2.get().trimmed() != ReturnedPieces::noReturn;
-}
-
 bool TVadyPolEdit::checkCard(const QString& card) const {
-    if (!hasReturn()) {
-        returnedFigure_.setText("?");
-        return true;
-    }
-    if (!returned_.isLoaded()) {
-        sys::showMessage("Není vyplněno číslo vratky v hlavičce ");
-        return false;
-    }
-    const double* returned = returned_.of(card);
-    if (!returned) {
-        sys::showMessage("Karta " + card + " nebyla nalezena ve vratce " + protocol_.HLA_DO2.get());
-        return false;
-    }
-    returnedFigure_.setText(text::general(*returned));
+    if (!return_.allows(card, 0, ReturnTest::Card)) return false;
+    const std::optional<double> returned = return_.returned(card);
+    returnedFigure_.setText(returned ? text::general(*returned) : "?");
     return true;
-}
-
-double TVadyPolEdit::freePieces() const {
-    return freeNow_;
 }
 
 bool TVadyPolEdit::checkCount(const QString& typed) {
     const auto count = text::parseNumber(typed);
     if (!count || *count < 0) return false;
-    const QString card = DataPujc->ffPujcBlokPol.BLO_KAV;
-    if (freePieces() - (*count - previous()) < 0) {
-        sys::showMessage("Na skladě je volných pouze " + text::general(freePieces()) + " kusů");
+    if (freeNow_ - (*count - previous()) < 0) {
+        sys::showMessage("Na skladě je volných pouze " + text::general(freeNow_) + " kusů");
         return false;
     }
-    if (!hasReturn()) return true;
-    if (!returned_.isLoaded()) {
-        sys::showMessage("Není vyplněno číslo vratky v hlavičce ");
-        return false;
-    }
-    const double* returned = returned_.of(card);
-    if (!returned) {
-        sys::showMessage("Karta " + card + " nebyla na vratce " + protocol_.HLA_DO2.get() + " nalezena ");
-        return false;
-    }
-    if (*returned >= *count) return true;
-    sys::showMessage("Počet kusů " + typed + " karty " + card + " je větší nez na vratce " + protocol_.HLA_DO2.get() +
-                     " kde je " + text::general(*returned).trimmed());
-    return false;
+    return return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, *count, ReturnTest::Count, typed);
 }
 
 bool TVadyPolEdit::confirm() {
     const double count = DataPujc->ffPujcBlokPol.BLO_KUS;
-    const QString card = DataPujc->ffPujcBlokPol.BLO_KAV;
-    QString refusal;
-    if (hasReturn()) {
-        // The lines of the return are the window's to load; without them no card is known to have come back.
-        const double* returned = returned_.isLoaded() ? returned_.of(card) : nullptr;
-        if (!returned_.isLoaded())
-            refusal = "Není vyplněno číslo vratky v hlavičce ";
-        else if (!returned)
-            refusal = "Karta " + card + " nebyla nalezena ve vratce " + protocol_.HLA_DO2.get();
-        else if (count > *returned)
-            refusal = "Na vratce je " + text::general(*returned) + " kusů";
-    }
-    if (refusal.isEmpty() && freePieces() - (count - previous()) < 0)
-        refusal = "Na skladě je pouze " + text::general(freePieces()) + " kusů";
-    if (refusal.isEmpty()) return true;
-    sys::showMessage(refusal);
+    const bool allowed = return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, count, ReturnTest::Line);
+    if (allowed && freeNow_ - (count - previous()) >= 0) return true;
+    if (allowed) sys::showMessage("Na skladě je pouze " + text::general(freeNow_) + " kusů");
     focus(count_);
     return false;
-}
-
-double TVadyPolEdit::available(const Sortiment& item) const {
-    return item.SOR_VOL;
 }
 
 void TVadyPolEdit::showFigures(const Sortiment& item) {
@@ -169,11 +100,10 @@ void TVadyPolEdit::showFigures(const Sortiment& item) {
     free_.setText(text::general(item.SOR_VOL));
     reserved_.setText(text::general(item.SOR_PBL - previous()));
     if (!isCorrection()) return;
-    if (!hasReturn()) {
-        returnedFigure_.setText("?");
-    } else if (const double* returned = returned_.isLoaded() ? returned_.of(item.SOR_KAV) : nullptr) {
+    if (const std::optional<double> returned = return_.returned(item.SOR_KAV))
         returnedFigure_.setText(text::general(*returned));
-    } else if (returned_.isLoaded()) {
-        sys::showMessage("Karta " + item.SOR_KAV.get() + " nebyla nalezena ve vratce " + protocol_.HLA_DO2.get());
-    }
+    else if (!return_.isNamed())
+        returnedFigure_.setText("?");
+    else if (return_.isLoaded())
+        sys::showMessage("Karta " + item.SOR_KAV.get() + " nebyla nalezena ve vratce " + return_.number());
 }

@@ -2,6 +2,7 @@
 
 // The line dialogs of reservations and damage protocols, on the row of `DataPujc->ffPujcBlokPol` that is in edit.
 
+#include "rental/BookingLines.h"
 #include "windows/rental/LineEditors.h"
 
 struct BookingHeader;
@@ -13,48 +14,29 @@ class Memo;
 
 class TBloPolEdit : public FreePiecesEditor {
 public:
-    TBloPolEdit(QWidget* owner, const BookingHeader& reservation);
+    TBloPolEdit(QWidget* owner, const BookingHeader& reservation, const DocumentLineRoutine& lines);
 
 private:
     void showFigures(const Sortiment& item) override;
 };
 
-/// The lines of the return on which the damage was found: what came back of each card.
-class ReturnedPieces {
-public:
-    /// A protocol without a return takes any card.
-    static constexpr auto noReturn = "0000000000";
-
-    /// Loads the lines of the return, or forgets them when there is no such return.
-    bool load(const QString& returnNumber);
-    bool isLoaded() const { return loaded_; }
-    /// Null when the return did not bring the card back.
-    const double* of(const QString& card) const;
-
-private:
-    bool loaded_ = false;
-    std::vector<std::pair<QString, double>> pieces_;
-};
-
+/// Holds each field against the free pieces of the card and against what the protocol's return brought back of it,
+/// as the protocol's line routine does when it posts the line.
 class TVadyPolEdit : public RentalLineEditor {
 public:
     static constexpr ui::Offset repairShopPickerOffset{70, 232};
 
-    TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const ReturnedPieces& returned);
+    TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const DocumentLineRoutine& lines);
 
 private:
-    double available(const Sortiment& item) const override;
     void showFigures(const Sortiment& item) override;
     bool confirm() override;
 
-    bool hasReturn() const;
     /// Refuses, with its message, a card that the return did not bring back.
     bool checkCard(const QString& card) const;
     bool checkCount(const QString& typed);
-    double freePieces() const;
 
-    const PujcVadyHlav& protocol_;
-    const ReturnedPieces& returned_;
+    ProtocolReturn return_;
     ui::Display& owned_ = figure("Účetně na skladě");
     ui::Display& lent_ = figure("Půjčeno");
     ui::Display& reserved_ = figure("Blokace");

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "windows/documents/DocumentList.h"
+#include "windows/documents/CustomerDocumentList.h"
 #include "windows/rental/BookingKind.h"
 
-/// All reservations, or all damage protocols. A document whose price list does not exist neither opens nor prints.
-class BookingList : public DocumentList {
-protected:
-    BookingList(QWidget* owner, const BookingKind& kind);
-
-private:
-    void newDocument() override;
-    void editDocument() override;
-    void printDocument() override;
-    static constexpr ui::Offset newDocumentOffset{35, 35}, storedDocumentOffset{35, 0};
-
-    void runWindow(ui::Offset offset);
-
-    BookingKind kind_;
+/// All reservations: F10 lends one on a new contract, F11 cancels it, F12 shows what it holds is worth.
+struct TPujcBlokPrehled : CustomerDocumentList {
+    explicit TPujcBlokPrehled(QWidget* owner) : CustomerDocumentList(owner, reservationKind()) {}
 };
 
-struct TPujcBlokPrehled : BookingList {
-    explicit TPujcBlokPrehled(QWidget* owner) : BookingList(owner, reservationKind()) {}
-};
-
-struct TPujcVadyPrehled : BookingList {
-    explicit TPujcVadyPrehled(QWidget* owner) : BookingList(owner, damageKind()) {}
+/// All damage protocols: F9 marks one, F10 sends its pieces to a repair shop.
+struct TPujcVadyPrehled : CustomerDocumentList {
+    explicit TPujcVadyPrehled(QWidget* owner) : CustomerDocumentList(owner, damageKind()) {}
 };

@@ -2,13 +2,9 @@
 
 #include "core/DataModules.h"
 #include "platform/text/Numbers.h"
-#include "rental/RentalLines.h"
 
-double FreePiecesEditor::available(const Sortiment& item) const {
-    return item.SOR_VOL;
-}
-
-TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract) : FreePiecesEditor(owner, contract.HLA_CEN) {
+TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract, const DocumentLineRoutine& lines)
+    : FreePiecesEditor(owner, contract.HLA_CEN, lines) {
     countField("Počet vydaných kusů");
 }
 
@@ -20,13 +16,9 @@ void TPujPolEdit::showFigures(const Sortiment& item) {
     if (!isCorrection()) reserved_.setText(text::general(item.SOR_PBL));
 }
 
-TZapVraPolEdit::TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn)
-    : RentalLineEditor(owner, rentalReturn.HLA_CEN), return_(rentalReturn),
+TZapVraPolEdit::TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn, const DocumentLineRoutine& lines)
+    : RentalLineEditor(owner, rentalReturn.HLA_CEN, lines),
       block_(form().checkBox("Zablokovat položku pro pronájem", Data->DokladObsah.DOK_BLO)) {}
-
-double TZapVraPolEdit::available(const Sortiment& item) const {
-    return piecesOnRent(return_, item.SOR_KAV);
-}
 
 void TZapVraPolEdit::showFigures(const Sortiment& item) {
     onRent_.setText(text::general(available(item)));

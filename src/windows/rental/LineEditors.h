@@ -6,12 +6,10 @@
 
 struct RentalHeader;
 
-/// A line that takes pieces that are free, and shows what the card owns, has lent, has reserved and has free.
+/// A line that shows what the card owns, has lent, has reserved and has free.
 class FreePiecesEditor : public RentalLineEditor {
 protected:
     using RentalLineEditor::RentalLineEditor;
-
-    double available(const Sortiment& item) const override;
 
     ui::Display& owned_ = figure("Účetně na skladě");
     ui::Display& lent_ = figure("Půjčeno");
@@ -21,7 +19,7 @@ protected:
 
 class TPujPolEdit : public FreePiecesEditor {
 public:
-    TPujPolEdit(QWidget* owner, const RentalHeader& contract);
+    TPujPolEdit(QWidget* owner, const RentalHeader& contract, const DocumentLineRoutine& lines);
 
 private:
     void showFigures(const Sortiment& item) override;
@@ -29,13 +27,11 @@ private:
 
 class TZapVraPolEdit : public RentalLineEditor {
 public:
-    TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn);
+    TZapVraPolEdit(QWidget* owner, const RentalHeader& rentalReturn, const DocumentLineRoutine& lines);
 
 private:
-    double available(const Sortiment& item) const override;
     void showFigures(const Sortiment& item) override;
 
-    const RentalHeader& return_;
     ui::Display& onRent_ = figure("Stav zápůjčky");
     ui::Edit& count_ = countField("Počet vrácených kusů");
     ui::CheckBox& block_;

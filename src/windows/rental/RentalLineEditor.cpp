@@ -12,20 +12,25 @@ constexpr int figureColumns = 10;
 
 } // namespace
 
-RentalLineEditor::RentalLineEditor(QWidget* owner, const Line& line, const QString& priceList)
-    : Editor(owner, "Položka editace"), line_(line), priceList_(priceList), previous_(line.count),
+RentalLineEditor::RentalLineEditor(QWidget* owner, const Line& line, const QString& priceList,
+                                   const DocumentLineRoutine& lines)
+    : Editor(owner, "Položka editace"), line_(line), priceList_(priceList), lines_(lines), previous_(line.count),
       card_(itemField(form().edit("Karta skladu", line.card), [this] { takeItem(); })) {
     form().display({}, line.name).plain().bold().columns(Data->ffSortiment.SOR_NAC.size());
     form().display("Cena pronájmu za den ", line.dayRent).columns(figureColumns);
 }
 
-RentalLineEditor::RentalLineEditor(QWidget* owner, const QString& priceList)
+RentalLineEditor::RentalLineEditor(QWidget* owner, const QString& priceList, const DocumentLineRoutine& lines)
     : RentalLineEditor(owner,
                        {.card = Data->DokladObsah.DOK_KAV,
                         .name = Data->DokladObsah.DOK_NAZ,
                         .dayRent = Data->DokladObsah.DOK_PC1,
                         .count = Data->DokladObsah.DOK_KUS},
-                       priceList) {}
+                       priceList, lines) {}
+
+double RentalLineEditor::available(const Sortiment& item) const {
+    return lines_.available(item);
+}
 
 ui::Edit& RentalLineEditor::countField(const QString& label) {
     count_ = &form().edit(label, line_.count).limit(countDigits).columns(figureColumns);

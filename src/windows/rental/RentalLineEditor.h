@@ -2,20 +2,22 @@
 
 #include "platform/db/Field.h"
 #include "platform/ui/Editor.h"
+#include "windows/documents/CustomerDocumentKind.h"
 
+class DocumentLineRoutine;
 struct Sortiment;
 
 /// "Položka editace": a card, its day rent and a whole number of pieces, entered into a line that is in edit. It posts
-/// nothing. A count beyond the figures shown keeps the focus, without a message; whether they still hold is for the
-/// posting to find out.
+/// nothing. A count beyond what the line routine makes available keeps the focus, without a message; whether that
+/// still holds is for the posting to find out.
 ///
 /// The card's rows stand first; a dialog adds its figures and then calls countField().
-class RentalLineEditor : public ui::Editor {
+class RentalLineEditor : public ui::Editor, public LineDialog {
 public:
     // Both run the dialog, placed by its owner. True for "Zapiš".
-    bool enterNew();
+    bool enterNew() override;
     /// Only the count can be changed. The dialog does not open for a card that has been deleted.
-    bool enterCorrection();
+    bool enterCorrection() override;
 
 protected:
     struct Line {
@@ -25,9 +27,9 @@ protected:
         db::Number& count;
     };
 
-    RentalLineEditor(QWidget* owner, const Line& line, const QString& priceList);
+    RentalLineEditor(QWidget* owner, const Line& line, const QString& priceList, const DocumentLineRoutine& lines);
     /// On `Data->DokladObsah`.
-    RentalLineEditor(QWidget* owner, const QString& priceList);
+    RentalLineEditor(QWidget* owner, const QString& priceList, const DocumentLineRoutine& lines);
 
     ui::Edit& countField(const QString& label);
     /// A row for a number of pieces that is only shown.
@@ -37,8 +39,8 @@ protected:
     double previous() const { return previous_; }
     bool isCorrection() const { return !card_.isEnabled(); }
 
-    /// By how many pieces of the card the line can grow. It can always shrink.
-    virtual double available(const Sortiment& item) const = 0;
+    /// By how many pieces of the card the line can grow, as its routine says. It can always shrink.
+    double available(const Sortiment& item) const;
     /// When a card has been taken, and before a correction opens.
     virtual void showFigures(const Sortiment& item) = 0;
     /// Copies the card on which `Data->ffSortiment` stands into the line.
@@ -53,6 +55,7 @@ private:
 
     Line line_;
     QString priceList_;
+    const DocumentLineRoutine& lines_;
     double previous_;
     double available_ = 0;
     ui::Edit& card_;

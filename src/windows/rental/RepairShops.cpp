@@ -10,7 +10,7 @@ namespace {
 /// The shop that the cursor stands on, or its new row. Only the fields of the chosen type can be filled.
 class TEditaceOpravnaForm : public ui::Editor {
 public:
-    static constexpr ui::Offset offset{40, 40};
+    static constexpr ui::Offset offset{40, 40}, partnerPickerOffset{0, 50}, unitPickerOffset{0, 90};
 
     explicit TEditaceOpravnaForm(QWidget* owner);
 
@@ -31,11 +31,11 @@ private:
 TEditaceOpravnaForm::TEditaceOpravnaForm(QWidget* owner)
     : Editor(owner, "Editace položky "), shop_(DataPujc->ffOpravny), name_(form().edit(shop_.OPR_NAC)),
       type_(form().options({"Externí opravna ( odběratel )", "Interní opravna ( vnitřní jednotka )"})),
-      customer_(form().edit(shop_.OPR_EXT).codes(customerCodes({.owner = this, .offset = {0, 50}}))),
+      customer_(form().edit(shop_.OPR_EXT).codes(customerCodes({this, partnerPickerOffset}))),
       branch_(form().edit(shop_.OPR_EXP)),
-      unit_(form().edit(shop_.OPR_ORG).codes(ownUnitCodes({.owner = this, .offset = {0, 90}}))) {
+      unit_(form().edit(shop_.OPR_ORG).codes(ownUnitCodes({this, unitPickerOffset}))) {
     const ui::Codes branches = branchCodes(
-        {.owner = this, .offset = {0, 50}}, [this] { return shop_.OPR_EXT.get(); },
+        {this, partnerPickerOffset}, [this] { return shop_.OPR_EXT.get(); },
         [this] { return shop_.OPR_EXT.trimmed(); });
     // Unlike the other two, a branch picker cancelled from its button leaves no code behind.
     branch_.codes(branches).onLookup(
@@ -55,7 +55,13 @@ void TEditaceOpravnaForm::showType(bool emptyOthers) {
         other->set({});
 }
 
+/// With the mouse, or back from the name, "Zapiš" is reached past the codes of the chosen type; they are checked as if
+/// left, so that no shop is stored without its customer's branch or its own unit.
 bool TEditaceOpravnaForm::confirm() {
+    for (ui::Edit* field : isInternal() ? std::vector{&unit_} : std::vector{&customer_, &branch_}) {
+        focus(*field);
+        if (!moveTo(confirmButton())) return false;
+    }
     shop_.OPR_TYP = isInternal() ? RepairShopType::internal : RepairShopType::external;
     ZapisOpravny(shop_);
     return true;

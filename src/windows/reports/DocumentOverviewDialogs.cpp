@@ -11,9 +11,11 @@ constexpr auto amountNote = "Částka dokladu bez ohledu kdy byl pohyb na sklad�
 
 } // namespace
 
-TSesPrehOdDo::TSesPrehOdDo(QWidget* owner) : ParameterDialog(owner, overviewTitle) {
+TSesPrehOdDo::TSesPrehOdDo(QWidget* owner) : TSesPrehOdDo(owner, overviewTitle, amountNote) {}
+
+TSesPrehOdDo::TSesPrehOdDo(QWidget* owner, const QString& title, const QString& note) : ParameterDialog(owner, title) {
     periodFields(firstDayLabel);
-    form().note(amountNote);
+    form().note(note);
     exportBox();
 }
 
@@ -30,7 +32,7 @@ TSesPrehFakOdDo::TSesPrehFakOdDo(QWidget* owner) : ParameterDialog(owner, overvi
         {"Zařadit všechny vystavené faktury", "Zařadit pouze zaplacené faktury", "Zařadit pouze nezaplacené faktury"});
     ui::CheckBox& filter = form().checkBox("Filtr na odběratele");
     customer_ = &form().beside().edit({}, ui::Kind::Text, Data->ffOdberatele.EXT_KOD.size());
-    customer_->codesAlways(customerCodes({this, {20, 90}})).setEnabled(false);
+    customer_->codesAlways(customerCodes({this, customerPickerOffset})).setEnabled(false);
     ui::CheckBox& toSpreadsheet = exportBox();
     filter.onChange([this, &filter, &toSpreadsheet] {
         customer_->setEnabled(filter.isChecked());

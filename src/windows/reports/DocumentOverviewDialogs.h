@@ -8,6 +8,16 @@
 class TSesPrehOdDo : public ParameterDialog {
 public:
     explicit TSesPrehOdDo(QWidget* owner);
+
+protected:
+    TSesPrehOdDo(QWidget* owner, const QString& title, const QString& note);
+};
+
+/// The period of the stock movements.
+class TSesPohSklOdDo : public TSesPrehOdDo {
+public:
+    explicit TSesPohSklOdDo(QWidget* owner)
+        : TSesPrehOdDo(owner, "Sestava změny skladu za období", "Doklady zařazeny na základě data vystavení dokladu") {}
 };
 
 /// The period and the order of the overview of deliveries.
@@ -29,6 +39,8 @@ public:
     InvoiceSelection selection() const;
 
 private:
+    static constexpr ui::Offset customerPickerOffset{20, 90};
+
     ui::Options* payment_;
     ui::Edit* customer_;
 };

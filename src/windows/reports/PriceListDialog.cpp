@@ -19,6 +19,8 @@ public:
     QString letter() const { return letter_.text().trimmed(); }
 
 private:
+    static constexpr ui::Offset priceListPickerOffset{120, 30};
+
     /// Text that is no price list opens the picker, and stays when that is cancelled.
     bool take(QString& text) {
         const std::optional<QString> list = lists_.find(text.trimmed()) ? text.trimmed() : lists_.pick({});
@@ -27,7 +29,7 @@ private:
         return true;
     }
 
-    const ui::Codes lists_ = priceListCodes({.owner = this, .offset = {120, 30}});
+    const ui::Codes lists_ = priceListCodes({this, priceListPickerOffset});
     ui::Edit& letter_ = form().edit("Vytisknout ceny v ceníku");
 };
 

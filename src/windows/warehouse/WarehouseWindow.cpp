@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr ui::Offset partnerPickerOffset{0, 90, ui::Anchor::LastList};
-
 ui::Columns lineColumns(DocumentLines& line) {
     return {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_NC1, line.DOK_KUS, line.DOK_NCC,
             line.DOK_PC1, line.DOK_PCC, line.DOK_PCS,           line.DOK_SLP, line.DOK_DAN, line.DOK_DPH,

@@ -11,6 +11,8 @@ public:
     WarehouseWindow(QWidget* list, const WarehouseKind& kind);
 
 private:
+    static constexpr ui::Offset partnerPickerOffset{0, 90, ui::Anchor::LastList};
+
     void addDetails(ui::Form& details);
     ui::Codes partnerCodes(QWidget* owner);
     void takePartner();

@@ -23,7 +23,7 @@ TEST_F(ProtocolColours, MarkPaintsTheRowAndTheDueDateItsText) {
         {"A", true, -1, Qt::red, Qt::yellow},
         {"A", false, -1, Qt::black, Qt::yellow},
     };
-    const BookingKind kind = damageKind();
+    const CustomerDocumentKind kind = damageKind();
     PujcVadyHlav& protocol = DataPujc->ffPujcVadyHlav;
     protocol.append();
     for (const Case& c : cases) {

@@ -20,8 +20,10 @@ public:
     QString card() const { return card_.text(); }
 
 private:
-    /// There is no list behind this window by which to place the picker.
-    void activated() override { recordAsLastList(pos() - QPoint(100, 40)); }
+    /// There is no list behind this window by which to place the card picker: one is taken to stand here.
+    static constexpr QPoint listCorner{-100, -40};
+
+    void activated() override { recordAsLastList(pos() + listCorner); }
 
     Sortiment item_{Data->database};
     ui::Edit& card_;

@@ -17,8 +17,9 @@ bool isNew(const db::Table& row) {
 
 } // namespace
 
-ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter, PriceListUse use) {
-    return form.edit(label, letter).codesAlways(priceListCodes({form.window(), {120, 130}}, use));
+ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter, ui::Offset pickerOffset,
+                        PriceListUse use) {
+    return form.edit(label, letter).codesAlways(priceListCodes({form.window(), pickerOffset}, use));
 }
 
 TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : Editor(owner, "Editace slevy na kartu") {
@@ -26,7 +27,7 @@ TPolozkaSlevaKarta::TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount) : E
     itemField(form().edit("Karta  sortimentu", discount.SLK_KAV), copyName).setEnabled(isNew(discount));
     form().beside().display("", discount.SLK_NAC).plain();
     form().edit("Sleva v % na prodejní cenu", discount.SLK_SLE);
-    priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN);
+    priceListEdit(form(), "Ceník na který se sleva váže", discount.SLK_CEN, priceListPickerOffset);
     form().edit("Platnost od data", discount.SLK_ODD);
     placeAt(offset);
 }

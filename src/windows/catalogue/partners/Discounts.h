@@ -10,7 +10,7 @@ class Grid;
 
 /// A discount on one item card: the cursor's row, which is in edit. The card of a stored one cannot be changed.
 struct TPolozkaSlevaKarta : ui::Editor {
-    static constexpr ui::Offset offset{160, 80};
+    static constexpr ui::Offset offset{160, 80}, priceListPickerOffset{120, 130};
 
     TPolozkaSlevaKarta(QWidget* owner, SlevaKarta& discount);
 };
@@ -64,4 +64,5 @@ private:
 };
 
 /// A price-list letter with its picker, checked also on the way to "Storno".
-ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter, PriceListUse use = PriceListUse::Any);
+ui::Edit& priceListEdit(ui::Form& form, const QString& label, db::Field& letter, ui::Offset pickerOffset,
+                        PriceListUse use = PriceListUse::Any);

@@ -66,7 +66,7 @@ void TPobockaFormEdit::store() {
 TPrehledJednotek::TPrehledJednotek(QWidget* owner) : ListWindow(owner, "Přehled vnitřních jednotek") {
     auto& unit = Data->ffProdejny;
     unit.use(unit.KOD);
-    columns({unit.ORG_KOD, ui::titled(ui::wide(unit.ORG_NAC), "Název pobočky"), unit.ORG_ULI, unit.ORG_MES,
+    columns({unit.ORG_KOD, ui::titled(ui::wide(unit.ORG_NAC), unit.nameTitleInList), unit.ORG_ULI, unit.ORG_MES,
              unit.ORG_PSC, unit.ORG_CEN, unit.ORG_SLE, unit.ORG_LOK, unit.ORG_POR});
     navigator();
     rowCommand("F4 Oprava", Qt::Key_F4, [this] { correctUnit(); });

@@ -27,9 +27,11 @@ ui::Form& PartnerEditor::addBasicPrices(ui::Form& page, PriceListField sale, db:
                                         PriceListField rent) {
     const bool mayChangeLists = HasRight(*Data, Right::Branches);
     ui::Form& sheet = page.sheet("Základní ceny");
-    priceListEdit(sheet, "Základní prodejní ceny dle ceníku", sale.letter, sale.use).setEnabled(mayChangeLists);
+    priceListEdit(sheet, "Základní prodejní ceny dle ceníku", sale.letter, priceListPickerOffset, sale.use)
+        .setEnabled(mayChangeLists);
     onEnter(sheet.edit("Poskytnuté slevy v % od zákl. ceníku", discount), [] { /* the focus stays */ });
-    priceListEdit(sheet, "Základní ceny pronájmu dle ceníku", rent.letter, rent.use).setEnabled(mayChangeLists);
+    priceListEdit(sheet, "Základní ceny pronájmu dle ceníku", rent.letter, priceListPickerOffset, rent.use)
+        .setEnabled(mayChangeLists);
     return sheet;
 }
 

@@ -23,6 +23,8 @@ public:
     using Editor::Editor;
 
 protected:
+    static constexpr ui::Offset priceListPickerOffset{120, 130};
+
     struct PriceListField {
         db::Text& letter;
         PriceListUse use = PriceListUse::Any;

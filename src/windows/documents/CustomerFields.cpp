@@ -1,4 +1,4 @@
-#include "windows/rental/CustomerFields.h"
+#include "windows/documents/CustomerFields.h"
 
 #include "catalogue/Terms.h"
 #include "core/DataModules.h"
@@ -6,25 +6,19 @@
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
-namespace {
-
-constexpr ui::Offset pickerOffset{0, 50, ui::Anchor::LastList};
-constexpr ui::Offset lookupOffset{0, 90, ui::Anchor::LastList};
-
-} // namespace
-
-CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, BranchPriceList branchPriceList)
-    : header_(header), branchPriceList_(branchPriceList), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
-      branch_(form.beside().edit({}, header.HLA_ODP)), address_(form), ownPriceList_(header.HLA_CEN) {
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner)
+    : header_(header), terms_(terms), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
+      branch_(partner == Partner::CustomerAndBranch ? &form.beside().edit({}, header.HLA_ODP) : nullptr),
+      address_(form), ownPriceList_(header.HLA_CEN) {
     customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
-    branch_.codes(branches());
+    if (branch_) branch_->codes(branches());
     if (header.state() == db::State::Inserting) return;
     takeStoredPartner();
     fix();
 }
 
 bool CustomerFields::isChosen() const {
-    return !header_.HLA_ODB.isBlank() && !header_.HLA_ODP.isBlank();
+    return !header_.HLA_ODB.isBlank() && (!branch_ || !header_.HLA_ODP.isBlank());
 }
 
 bool CustomerFields::isComplete() const {
@@ -33,7 +27,7 @@ bool CustomerFields::isComplete() const {
 
 void CustomerFields::fix() {
     customer_.setEnabled(false);
-    branch_.setEnabled(false);
+    if (branch_) branch_->setEnabled(false);
 }
 
 ui::Codes CustomerFields::customers(ui::Offset offset) {
@@ -43,10 +37,10 @@ ui::Codes CustomerFields::customers(ui::Offset offset) {
 ui::Codes CustomerFields::branches() {
     const auto forget = [this] {
         address_.clear();
-        branch_.set({});
+        branch_->set({});
     };
     const Lookup lookup{
-        .owner = branch_.window(), .offset = pickerOffset, .taken = [this] { takeBranch(); }, .cancelled = forget};
+        .owner = branch_->window(), .offset = pickerOffset, .taken = [this] { takeBranch(); }, .cancelled = forget};
     return branchCodes(
         lookup, [this] { return header_.HLA_ODB.get(); }, [this] { return header_.HLA_NAC.get(); });
 }
@@ -90,8 +84,7 @@ void CustomerFields::takeTerms() {
 void CustomerFields::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     header_.HLA_NAC = branch.POS_FIR;
-    takeBranchTerms(header_, branch, {.branchListApplies = branchPriceList_ == BranchPriceList::Applies},
-                    ownPriceList_);
+    takeBranchTerms(header_, branch, terms_, ownPriceList_);
     address_.show(branch.POS_FIR, branch.POS_ULI, branch.POS_MES, branch.POS_PSC);
 }
 
@@ -99,5 +92,5 @@ void CustomerFields::takeBranch() {
 void CustomerFields::takeStoredPartner() {
     address_.show(header_.HLA_NAC, {}, {}, {});
     if (customers(pickerOffset).find(header_.HLA_ODB.trimmed())) takeCustomer();
-    if (branches().find(header_.HLA_ODP.trimmed())) takeBranch();
+    if (branch_ && branches().find(header_.HLA_ODP.trimmed())) takeBranch();
 }

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "catalogue/Terms.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Offset.h"
 #include "windows/documents/AddressLines.h"
+#include "windows/documents/CustomerDocumentKind.h"
 
 struct CustomerHeader;
 
-/// Whether a branch that has a rent price list of its own gives it to the document.
-enum class BranchPriceList { Applies, Ignored };
-
-/// "Číslo odběratele": the customer and the branch of a document, and their address. Taking them fills the name, the
-/// rent price list and the discount of the header, which is in edit.
+/// "Číslo odběratele": the customer and, unless the document is made out to a customer alone, the branch of a
+/// document, and their address. Taking them fills the name, the rent price list and the discount of the header, which
+/// is in edit, by the kind's rules of terms.
 class CustomerFields {
 public:
+    static constexpr ui::Offset pickerOffset{0, 50, ui::Anchor::LastList};
+    static constexpr ui::Offset lookupOffset{0, 90, ui::Anchor::LastList};
+
     /// Adds its rows to the form. The partner of a stored document is fixed, and its name and price list are brought
     /// up to date.
-    CustomerFields(ui::Form& form, CustomerHeader& header, BranchPriceList branchPriceList);
+    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner);
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
-    /// Customer and branch are filled.
+    /// Customer and branch, where it has one, are filled.
     bool isChosen() const;
     /// And so is the price list, without which a document gets no lines.
     bool isComplete() const;
@@ -37,9 +40,9 @@ private:
     void takeStoredPartner();
 
     CustomerHeader& header_;
-    BranchPriceList branchPriceList_;
+    TermsRules terms_;
     ui::Edit& customer_;
-    ui::Edit& branch_;
+    ui::Edit* branch_ = nullptr; ///< none for a customer alone
     AddressLines address_;
     QString ownPriceList_; ///< the one that holds for a branch without any
 };

@@ -1,0 +1,115 @@
+#pragma once
+
+// Every kind of document made out to a customer opens in one list and one window. A kind is one description of all
+// in which it differs; it writes no list or window class of its own.
+
+#include "catalogue/LineRoutine.h"
+#include "catalogue/Terms.h"
+#include "core/Configuration.h"
+#include "core/NumberSeries.h"
+#include "core/Rights.h"
+#include "platform/ui/Column.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/SearchDialog.h"
+#include "reports/Report.h"
+#include "windows/documents/DocumentWindow.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+struct CustomerHeader;
+
+/// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
+class LineDialog {
+public:
+    virtual ~LineDialog() = default;
+    /// True for "Zapiš".
+    virtual bool enterNew() = 0;
+    /// Of the current line.
+    virtual bool enterCorrection() = 0;
+};
+
+/// A command of the list on its current header.
+struct ListCommand {
+    QString caption; ///< of its button; none for a key alone
+    QKeyCombination key;
+    std::function<void(QWidget* list)> run;
+    bool needsRight = false; ///< the one that opening the document needs
+    QString menuLine = {};   ///< in the menu "Doklady", if it has one
+};
+
+/// A key of the window that works on the lines as F2 does: only on a document that takes lines and whose header is
+/// complete, which takes its number first. Its failure is shown as that of a line.
+struct LineCommand {
+    QKeyCombination key;
+    std::function<void(QWidget* window)> run;
+};
+
+/// A field of the header besides the customer's.
+struct HeaderField {
+    enum class Place { UnderCustomer, Beside };
+    enum class Editable { Always, WhileNew, WhileTakingLines };
+
+    QString label;
+    db::Field& field;
+    Place place = Place::Beside;
+    Editable editable = Editable::Always;
+    /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
+    bool todayWhenEmpty = false;
+    std::function<bool(QString& typed)> check = {};
+};
+
+/// Who the document is made out to: a customer and one of its branches, or a customer alone.
+enum class Partner { CustomerAndBranch, Customer };
+
+/// The lines of a document: their table, how they are shown, and the routine and dialog by which they are posted.
+struct DocumentLinesOfKind {
+    db::Table& table; ///< the cursor on which the window shows them
+    ui::Columns columns;
+    std::function<ui::RowColours()> colours = {};
+    /// Brings the table onto the lines of the current header: when a window opens, when a new document has taken its
+    /// number, and before the list prints one.
+    std::function<void()> show;
+    /// For the header, which is new in its window or not.
+    std::function<std::unique_ptr<DocumentLineRoutine>(bool isNew)> routine;
+    /// On the row in edit of the table.
+    std::function<std::unique_ptr<LineDialog>(QWidget* owner, const DocumentLineRoutine& lines)> lineEditor;
+};
+
+struct CustomerDocumentKind {
+    CustomerHeader& header;
+    Series series;
+    DocumentRights rights;
+    Partner partner = Partner::CustomerAndBranch;
+    TermsRules terms;
+    std::function<Printout()> printout; ///< of the current header and its lines
+
+    // ---- The list
+
+    QString listTitle;
+    ui::Columns columns;
+    std::vector<ui::SearchBy> searches;
+    ui::EnterInText enterInSearch = ui::EnterInText::Searches;
+    std::function<ui::RowColours()> listColours = {};
+    std::vector<ListCommand> commands = {};
+    /// Fills the header that the list has appended, before its window opens.
+    std::function<void()> prepareNew;
+    WindowSize listHeight = WindowSize::FakHeight;
+
+    // ---- The window
+
+    QString title;
+    QString priceListLabel = {}; ///< under the customer, if the window shows the price list
+    std::vector<HeaderField> fields = {};
+    QString numberLabel; ///< under the lines
+    DocumentLinesOfKind lines;
+    std::vector<LineCommand> lineCommands = {};
+    /// Whether the document takes lines: a closed one still opens, but its lines and the fields
+    /// `Editable::WhileTakingLines` stay as they are. None: always.
+    std::function<bool()> takesLines = {};
+    /// Space, from any field, works on the current line, and is typed there all the same.
+    std::function<void()> onSpace = {};
+    CancelledPrint cancelledPrint = CancelledPrint::Closes;
+};

@@ -1,0 +1,54 @@
+#include "windows/documents/CustomerDocumentList.h"
+
+#include "catalogue/Prices.h"
+#include "core/DataModules.h"
+#include "core/tables/DocumentHeader.h"
+#include "reports/DataSestavy.h"
+#include "windows/core/PrintDialog.h"
+#include "windows/documents/CustomerDocumentWindow.h"
+
+#include <QScopeGuard>
+
+CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
+    : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(std::move(kind)) {
+    columns(kind_.columns);
+    searchBy(kind_.searches, kind_.enterInSearch);
+    if (kind_.listColours) grid().colourRows(kind_.listColours);
+    addCommands();
+    rememberHeight(kind_.listHeight);
+}
+
+void CustomerDocumentList::addCommands() {
+    const auto mayEdit = [this] { return mayEditCurrent(); };
+    for (const ListCommand& command : kind_.commands) {
+        const auto run = [this, command] { command.run(this); };
+        ui::Command& added =
+            command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
+        if (command.needsRight) added.onlyIf(mayEdit);
+        if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
+    }
+}
+
+void CustomerDocumentList::newDocument() {
+    kind_.prepareNew();
+    runWindow(newDocumentOffset);
+}
+
+void CustomerDocumentList::editDocument() {
+    if (isPriceList(Data->database, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
+}
+
+void CustomerDocumentList::runWindow(ui::Offset offset) {
+    const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });
+    CustomerDocumentWindow window(this, kind_);
+    window.placeAt(offset);
+    window.edit();
+}
+
+void CustomerDocumentList::printDocument() {
+    const auto destination = TVyberTiskuDokladu(this).choose();
+    if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
+    const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });
+    kind_.lines.show();
+    TDataSestavy(*Data).run(kind_.printout(), *destination);
+}

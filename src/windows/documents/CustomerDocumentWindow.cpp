@@ -1,0 +1,94 @@
+#include "windows/documents/CustomerDocumentWindow.h"
+
+#include "core/DataModules.h"
+#include "core/tables/DocumentHeader.h"
+#include "platform/system/Clock.h"
+#include "reports/DataSestavy.h"
+#include "windows/documents/Failures.h"
+
+#include <QKeyEvent>
+
+CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
+    : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner),
+      lines_(kind.lines.routine(isNew())) {
+    for (const HeaderField& field : kind.fields)
+        if (field.place == HeaderField::Place::UnderCustomer) addField(field);
+    if (!kind.priceListLabel.isEmpty()) partnerForm_.display(kind.priceListLabel, header_.HLA_CEN);
+    for (const HeaderField& field : kind.fields)
+        if (field.place == HeaderField::Place::Beside) addField(field);
+
+    kind.lines.show();
+    if (!isNew()) kind.lines.table.first();
+    lineGrid(kind.lines.columns);
+    if (kind.lines.colours) grid().colourRows(kind.lines.colours);
+    footer().display(kind.numberLabel, header_.HLA_DO1).bold();
+    notesKey();
+    for (const LineCommand& command : kind.lineCommands)
+        addLineCommand(command);
+    enableLines(takesLines());
+}
+
+void CustomerDocumentWindow::addField(const HeaderField& field) {
+    if (field.place == HeaderField::Place::Beside && !beside_) beside_ = &form().column();
+    ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
+    ui::Edit& edit = form.edit(field.label, field.field);
+    if (field.check) edit.check(field.check);
+    if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
+    if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
+    if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
+}
+
+/// The day by which a document goes is never left empty.
+void CustomerDocumentWindow::fillEmptyDates() {
+    for (const HeaderField& field : kind_.fields)
+        if (field.todayWhenEmpty && field.field.isEmpty()) field.field.setValue(sys::today());
+}
+
+void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
+    key(command.key, [this, run = command.run] {
+        failingAs(lineFailed, [this, &run] {
+            if (!takesLines()) return;
+            if (!isHeaderComplete()) return focus(partnerField());
+            if (isNew()) takeNumber();
+            focus(grid());
+            run(this);
+        });
+    });
+}
+
+void CustomerDocumentWindow::escape() {
+    fillEmptyDates();
+    DocumentWindow::escape();
+}
+
+void CustomerDocumentWindow::takeNumber() {
+    header_.HLA_REF = Data->user.initials;
+    DocumentWindow::takeNumber();
+    partner_.fix();
+    kind_.lines.show();
+}
+
+void CustomerDocumentWindow::startLine() {
+    lines_->start();
+}
+
+void CustomerDocumentWindow::addLine() {
+    if (takesLines() && kind_.lines.lineEditor(this, *lines_)->enterNew()) (void)lines_->add();
+}
+
+void CustomerDocumentWindow::correctLine() {
+    if (!takesLines()) return;
+    const double previous = lines_->count();
+    if (kind_.lines.lineEditor(this, *lines_)->enterCorrection()) (void)lines_->correct(previous);
+}
+
+/// A document without its customer and branch is not printed, and its window closes all the same.
+bool CustomerDocumentWindow::printDocument() {
+    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
+}
+
+bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {
+    if (kind_.onSpace && key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier) kind_.onSpace();
+    return false;
+}
