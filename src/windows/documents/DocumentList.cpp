@@ -22,53 +22,56 @@ ui::Action withEmptyLines(ui::Action command) {
 
 } // namespace
 
-DocumentList::DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights)
+DocumentList::DocumentList(QWidget* owner, const QString& title, HeaderFields header,
+                           std::optional<DocumentRights> rights, ListSearch search)
     : Overview(owner, title), header_(header) {
-    header.close();
-    header.use(header.DO1);
-    header.last();
+    header.table.close();
+    header.table.use(header.byNumber);
+    header.table.last();
 
     navigator();
-    addCommands(rights);
+    addCommands(rights, search);
     statusBar();
 }
 
-void DocumentList::addCommands(DocumentRights rights) {
-    PravoDnes = HasRight(*Data, rights.today);
-    PravoStarsi = HasRight(*Data, rights.older);
+void DocumentList::addCommands(std::optional<DocumentRights> rights, ListSearch search) {
+    PravoDnes = !rights || HasRight(*Data, rights->today);
+    PravoStarsi = !rights || HasRight(*Data, rights->older);
     const auto mayEdit = [this] { return mayEditCurrent(); };
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
 
     newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
     newCommand_->onlyIf([this] { return PravoDnes; });
-    ui::Command& edit = rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
-    ui::Command& search = command("F5 Hledej", Qt::Key_F5, runSearch);
+    editCommand_ = &rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
+    ui::Command* find = nullptr;
+    if (search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
+    if (search == ListSearch::Disabled) command("F5 Hledej", {});
     alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
 
-    menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", edit}});
-    menu("Hledej", search);
+    menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", *editCommand_}});
+    if (find) menu("Hledej", *find);
     menu(reportsMenu, std::vector<ui::MenuLine>());
     closingMenu();
 }
 
 bool DocumentList::mayEditCurrent() const {
-    return header_.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi;
+    return header_.date.get() == sys::today() ? PravoDnes : PravoStarsi;
 }
 
 void DocumentList::appendHeader() {
-    header_.append();
+    header_.table.append();
     newDocument();
 }
 
 void DocumentList::editHeader() {
-    const db::EditLock lock(header_);
-    header_.edit();
+    const db::EditLock lock(header_.table);
+    header_.table.edit();
     editDocument();
 }
 
 void DocumentList::printHeader() {
     // Another station may have added lines, and so changed the totals, since the grid read the row.
-    header_.refresh();
+    header_.table.refresh();
     printDocument();
 }
 

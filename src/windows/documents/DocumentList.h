@@ -1,9 +1,17 @@
 #pragma once
 
+#include "core/tables/DocumentHeader.h"
 #include "platform/ui/SearchDialog.h"
 #include "windows/core/Overview.h"
 
-struct DocumentHeader;
+#include <optional>
+
+/// What a list offers besides F2, F4 and F8.
+enum class ListSearch {
+    Offered,  ///< F5 and the menu "Hledej"
+    Disabled, ///< a button "F5 Hledej" that does nothing
+    None,
+};
 
 /// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
 /// A list declares its columns, its searches and its reports, and says what the three commands do:
@@ -16,8 +24,9 @@ struct DocumentHeader;
 /// emptied again and what it has not posted of the header is cancelled.
 class DocumentList : public Overview {
 protected:
-    /// The rights are tested once, here.
-    DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights);
+    /// The rights are tested once, here. A list without rights lets everyone create and change its documents.
+    DocumentList(QWidget* owner, const QString& title, HeaderFields header, std::optional<DocumentRights> rights,
+                 ListSearch search = ListSearch::Offered);
 
     /// A header has been appended.
     virtual void newDocument() = 0;
@@ -31,19 +40,21 @@ protected:
     void report(const QString& caption, ui::Action run);
     /// For a further condition on "F2 Nový".
     ui::Command& newCommand() { return *newCommand_; }
+    ui::Command& editCommand() { return *editCommand_; }
     /// Whether the user may change the current document: one of today by the first right, an older one by the second.
     bool mayEditCurrent() const;
 
 private:
-    void addCommands(DocumentRights rights);
+    void addCommands(std::optional<DocumentRights> rights, ListSearch search);
     void appendHeader();
     void editHeader();
     void printHeader();
 
-    DocumentHeader& header_;
+    HeaderFields header_;
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;
+    ui::Command* editCommand_ = nullptr;
     bool PravoDnes = false;
     bool PravoStarsi = false;
 };
