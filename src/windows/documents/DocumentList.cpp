@@ -23,34 +23,42 @@ ui::Action withEmptyLines(ui::Action command) {
 } // namespace
 
 DocumentList::DocumentList(QWidget* owner, const QString& title, HeaderFields header,
-                           std::optional<DocumentRights> rights, ListSearch search)
+                           std::optional<DocumentRights> rights, const ListShape& shape)
     : Overview(owner, title), header_(header) {
     header.table.close();
     header.table.use(header.byNumber);
     header.table.last();
 
     navigator();
-    addCommands(rights, search);
+    addCommands(rights, shape);
     statusBar();
 }
 
-void DocumentList::addCommands(std::optional<DocumentRights> rights, ListSearch search) {
+void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListShape& shape) {
     PravoDnes = !rights || HasRight(*Data, rights->today);
     PravoStarsi = !rights || HasRight(*Data, rights->older);
     const auto mayEdit = [this] { return mayEditCurrent(); };
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
+    const ui::Action edit = withEmptyLines([this] { editHeader(); });
 
     newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
     newCommand_->onlyIf([this] { return PravoDnes; });
-    editCommand_ = &rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
+    std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
+    if (shape.opensOnEnter) {
+        onOpenRow([this, edit] {
+            if (mayEditCurrent()) edit();
+        });
+    } else {
+        documents.emplace_back(shape.editLine, rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit));
+    }
     ui::Command* find = nullptr;
-    if (search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
-    if (search == ListSearch::Disabled) command("F5 Hledej", {});
+    if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
+    if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
     alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
 
-    menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", *editCommand_}});
+    menu(shape.menuTitle, documents);
     if (find) menu("Hledej", *find);
-    menu(reportsMenu, std::vector<ui::MenuLine>());
+    if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());
     closingMenu();
 }
 

@@ -13,6 +13,16 @@ enum class ListSearch {
     None,
 };
 
+/// The commands of a list and its menu of documents.
+struct ListShape {
+    ListSearch search = ListSearch::Offered;
+    bool opensOnEnter = false; ///< Enter and a double click open a document, in place of F4
+    QString menuTitle = "Doklady";
+    QString newLine = "Nový doklad";
+    QString editLine = "Oprava Dokladu";
+    bool hasReports = true; ///< the menu "Sestavy"
+};
+
 /// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
 /// A list declares its columns, its searches and its reports, and says what the three commands do:
 ///
@@ -26,7 +36,7 @@ class DocumentList : public Overview {
 protected:
     /// The rights are tested once, here. A list without rights lets everyone create and change its documents.
     DocumentList(QWidget* owner, const QString& title, HeaderFields header, std::optional<DocumentRights> rights,
-                 ListSearch search = ListSearch::Offered);
+                 const ListShape& shape = {});
 
     /// A header has been appended.
     virtual void newDocument() = 0;
@@ -40,12 +50,11 @@ protected:
     void report(const QString& caption, ui::Action run);
     /// For a further condition on "F2 Nový".
     ui::Command& newCommand() { return *newCommand_; }
-    ui::Command& editCommand() { return *editCommand_; }
     /// Whether the user may change the current document: one of today by the first right, an older one by the second.
     bool mayEditCurrent() const;
 
 private:
-    void addCommands(std::optional<DocumentRights> rights, ListSearch search);
+    void addCommands(std::optional<DocumentRights> rights, const ListShape& shape);
     void appendHeader();
     void editHeader();
     void printHeader();
@@ -54,7 +63,6 @@ private:
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;
-    ui::Command* editCommand_ = nullptr;
     bool PravoDnes = false;
     bool PravoStarsi = false;
 };
