@@ -11,6 +11,12 @@ void StockDocumentWindow::numberIfNew() {
     if (isNew()) takeNumber();
 }
 
+void StockDocumentWindow::startOwnLine(const std::function<void()>& line) {
+    numberIfNew();
+    hasStartedLine_ = true;
+    line();
+}
+
 void StockDocumentWindow::takeNumber() {
     kind_.stampNumbered();
     DocumentWindow::takeNumber();

@@ -20,6 +20,8 @@ public:
 
     /// A new document takes its number, as before its first line.
     void numberIfNew();
+    /// A line of the kind's own command: the document takes its number first, and the line counts as started.
+    void startOwnLine(const std::function<void()>& line);
     /// Whether the document took its number in this window.
     bool isNumberedHere() const { return isNumberedHere_; }
     /// Whether a line was started in this window.

@@ -22,7 +22,7 @@ MenuItem documentsMenu() {
         {"Výdejky meziskladové", offset, opens<TVydejkyPrehled>},
         {"Příjemky meziskladové", offset, opens<TPrijemkyPrehled>},
         separator,
-        {"Doklady o přecenění", offset, nullptr},
+        {"Doklady o přecenění", offset, opens<TPrehPrec>},
         {"Inventury skladu", offset, opens<TPrehledInventur>},
         separator,
         {"Blokace Brelinda", offset, opens<TPujcBlokPrehled>, Qt::SHIFT | Qt::Key_F8},
