@@ -81,4 +81,54 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     keys.press(Qt::Key_Escape);
 }
 
+TEST_P(Counting, AnImportTakesTheCardsInAndAClosedStocktakingCanOnlyBePrinted) {
+    openNew();
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    EXPECT_THAT(rowsOf(InveHlavPujc(database), {"HLA_DO1"}), IsEmpty());
+
+    keys.press(Qt::Key_F2);
+    keys.press(Qt::Key_F3);
+    keys.expectWindow("Výběr importu položek inventury");
+    keys.press(Qt::Key_Down);
+    keys.enter();
+    EXPECT_EQ(keys.focused(), "Výrobce");
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F3);
+    keys.enter();
+    EXPECT_EQ(keys.focused(), "Storno");
+    keys.press(Qt::Key_Tab);
+    keys.enter();
+    keys.expectWindow(window);
+    EXPECT_THAT(grid.column("IPO_KAV"), ElementsAre(frame, bolt));
+    EXPECT_EQ(keys.field("Diference v PC"), "-10 030,00");
+
+    keys.press(Qt::Key_Space);
+    keys.expectWindow("Varianty položky inventury");
+    EXPECT_THAT(grid.column("IPS_IND"), ElementsAre("01", "02"));
+    keys.press(Qt::Key_Escape);
+
+    keys.press(Qt::Key_F2);
+    keys.click("Zapiš"); // no card yet
+    keys.expectWindow("Přehled položek sortimentu");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(editor);
+    EXPECT_EQ(keys.focused(), "Karta sortimentu");
+    keys.press(Qt::Key_Escape);
+
+    keys.press(Qt::Key_F10);
+    keys.press(Qt::Key_Down);
+    keys.pressButton("Prověď");
+    keys.expectWindow(list);
+    EXPECT_THAT(rowsOf(InveHlavPujc(database), {"HLA_TYP", "HLA_EDT"}), ElementsAre("002|Ano"));
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(window);
+    for (const QString button : {"F2 Nový", "F4 Oprava", "F3 Import", "F10 Uzavření"})
+        EXPECT_FALSE(keys.isEnabled(button)) << button.toStdString();
+    keys.press(Qt::Key_F8);
+    keys.press(Qt::Key_Escape); // the print is cancelled, and the window closes all the same
+    keys.expectWindow(list);
+    keys.press(Qt::Key_Escape);
+}
+
 ON_BOTH_ENGINES(Counting);
