@@ -46,7 +46,7 @@ struct Counting : testing::TestWithParam<db::Engine>, Clerk {
 
 TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     openNew();
-    keys.enter("Roční inventura");
+    keys.enter("Roční");
     keys.enter("001");
     count(frame, "3");
     count(frame, "4");
@@ -54,6 +54,7 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     keys.press(Qt::Key_F4);
     keys.expectWindow(editor);
     EXPECT_EQ(keys.focused(), "Stav skladu");
+    keys.screenshot("stocktaking-line");
     keys.enter("5");
     keys.enter();
     EXPECT_THAT(grid.column("IPO_SKL"), ElementsAre("5"));
@@ -63,6 +64,7 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     keys.press(Qt::Key_F10);
     keys.expectWindow("Ukončení inventury ");
     keys.press(Qt::Key_Down, 2);
+    keys.screenshot("stocktaking-closing");
     keys.pressButton("Prověď");
     keys.expectWindow(list);
     EXPECT_EQ(grid.selected("HLA_UZA"), "Uzavřeno");
@@ -72,6 +74,7 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
 
     keys.press(Qt::Key_F8);
     keys.expectWindow("Výběr tisku inventury");
+    keys.screenshot("stocktaking-print");
     keys.enter();
     keys.enter();
     keys.pressButton("Tisk");
@@ -93,6 +96,7 @@ TEST_P(Counting, AnImportTakesTheCardsInAndAClosedStocktakingCanOnlyBePrinted) {
     keys.press(Qt::Key_Down);
     keys.enter();
     EXPECT_EQ(keys.focused(), "Výrobce");
+    keys.screenshot("stocktaking-import");
     keys.press(Qt::Key_Escape);
     keys.press(Qt::Key_F3);
     keys.enter();
