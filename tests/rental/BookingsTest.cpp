@@ -54,6 +54,16 @@ TEST_P(Bookings, CancellingReleasesOnlyTheReservationsOwnLines) {
     EXPECT_THAT(messages.take(), testing::IsEmpty());
 }
 
+TEST_P(Bookings, AReservationIsWorthItsOwnPiecesAtTheirStockPrice) {
+    addReservation(database, {.lines = {{frame, 4}, {plank, 2.5}}});
+    addBookingLine(database, number, {frame, 1}, BookingLineKind::damage); // a protocol of the same number
+    addReservation(database, {.number = "0000000002", .lines = {{frame, 2}}});
+
+    EXPECT_DOUBLE_EQ(reservationValue(database, number), (4 + 2.5) * 600);
+    EXPECT_DOUBLE_EQ(reservationValue(database, "0000000002"), 2 * 600);
+    EXPECT_DOUBLE_EQ(reservationValue(database, "0000000003"), 0);
+}
+
 TEST_P(Bookings, AreMadeAndCancelledWholeOrNotAtAll) {
     addReservation(database, {.lines = {{plank, 20}, {frame, 4}}});
     expectAllOrNothing(database, [&] { return ZapisPohybuBlokPujc(database, frame, 1); });

@@ -140,7 +140,14 @@ TEST_P(BookingStory, ProtocolTakesNoMoreThanItsReturnBroughtBack) {
     keys.expectWindow(protocolWindow);
     keys.type(customer + "\n\n0000000001\n");
     keys.press(Qt::Key_F2);
-    keys.type(frame + "\n4\n");
+    keys.type(prop + "\n");
+    keys.expectMessage("Karta 100002 nebyla nalezena ve vratce 0000000001");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(protocolWindow);
+    keys.press(Qt::Key_F2);
+    keys.type(frame + "\n");
+    EXPECT_EQ(keys.field("Vráceno vratkou"), "3");
+    keys.type("4\n");
     keys.expectMessage("Počet kusů 4 karty 100001 je větší nez na vratce 0000000001 kde je 3");
     keys.screenshot("damage-line");
     keys.type("2\n001\nohnutý\t\n");
