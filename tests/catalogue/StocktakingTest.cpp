@@ -72,6 +72,22 @@ TEST_P(Stocktakings, AnImportOfAllItemsAddsOnlyTheMissingCards) {
     EXPECT_EQ(rowsOf(InveSklPujc(database), {"IPS_KAV"}).size(), 3);
 }
 
+TEST_P(Stocktakings, AnImportOfAProducerOrAKindTakesItsCardsAtPriceA) {
+    overwrite(Sortiment(database).SOR_PC1, 900.0);
+    Sortiment item(database);
+    ASSERT_TRUE(item.findForUpdate(item.KAV, bolt));
+    item.SOR_VYR = "V01";
+    item.SOR_DRU = "D02";
+    item.post();
+
+    EXPECT_EQ(lines.importItems(StocktakingImport::OfProducer, "V01"), 1);
+    EXPECT_EQ(header.HLA_TYP.get(), "001");
+    EXPECT_EQ(lines.importItems(StocktakingImport::OfKind, "D02"), 0);
+    EXPECT_EQ(lines.importItems(StocktakingImport::OfKind, "000"), 1);
+    EXPECT_THAT(rowsOf(InvePolPujc(database), {"IPO_KAV", "IPO_PC1"}), ElementsAre("100002|900", "100001|900"));
+    EXPECT_EQ(header.HLA_PCA, sumOfDifferences());
+}
+
 TEST_P(Stocktakings, AClosingTakesAShortageFromTheLowestVariantUpAndValuesItAtTheirStockPrices) {
     ASSERT_TRUE(lines.enter(frame));
     ASSERT_TRUE(lines.count(frame, 5, Counting::Adds)); // 8 should stand in the store

@@ -9,7 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-
 struct StockPrint : DocumentPrintTest {
     StockPrint() {
         stocktaking.append();
@@ -43,7 +42,9 @@ struct StockPrint : DocumentPrintTest {
         }
     }
 
-    Printed listing(StocktakingListing which) { return pagesOf(stocktakingDocument(station, stocktaking, lines, which)); }
+    Printed listing(StocktakingListing which) {
+        return pagesOf(stocktakingDocument(station, stocktaking, lines, which));
+    }
 
     InveHlavPujc stocktaking{database};
     InvePolPujc lines{database};
@@ -85,8 +86,9 @@ TEST_F(StockPrint, TheListingsAtSalePricesTakeTheirOwnLines) {
                             "Karta | Název položky | PC v Kč | Zás. PC | Zás. SKL | Dif.kusy | Dif.PC v Kč",
                             "100001 | Karta 100001 | 100,00 | 15 | 2 | -13 | -1300,00",
                             "Celková diference v PC | -1300,00"));
-    EXPECT_THAT(listing(StocktakingListing::NotEmpty).lines(),
-                IsSupersetOf({"100004 | Karta 100004 | 100,00 | 3 | 3 | 0 | 0,00", "Celková cena zásob v PC | 500,00"}));
+    EXPECT_THAT(
+        listing(StocktakingListing::NotEmpty).lines(),
+        IsSupersetOf({"100004 | Karta 100004 | 100,00 | 3 | 3 | 0 | 0,00", "Celková cena zásob v PC | 500,00"}));
     const Printed complete = listing(StocktakingListing::Complete);
     EXPECT_THAT(complete.lines(), IsSupersetOf({"100006 | Karta 100006 | 100,00 | 0 | 0 | 0 | 0,00",
                                                 "Celková diference v PC | -1300,00"}));
@@ -100,7 +102,8 @@ TEST_F(StockPrint, TheVariantsOfACardStayOnOnePage) {
     const Printed printed = listing(StocktakingListing::CompleteAtStockPrices);
     printed.screenshot("stocktaking-5-pages");
     EXPECT_EQ(printed.pageOf("300000/01"), printed.pageOf("300000/12"));
-    EXPECT_EQ(printed.lines(2).value(0), "Karta | Název položky | NC v Kč | Zás. PC | Zás. SKL | Dif.kusy | Dif.NC v Kč");
+    EXPECT_EQ(printed.lines(2).value(0),
+              "Karta | Název položky | NC v Kč | Zás. PC | Zás. SKL | Dif.kusy | Dif.NC v Kč");
 }
 
 TEST_F(StockPrint, ARepricingOfManyLinesRepeatsItsCaptionsOnEveryPage) {
