@@ -15,6 +15,9 @@
 
 #include <QSet>
 
+#include <map>
+#include <optional>
+
 #include <vector>
 
 namespace {
@@ -54,11 +57,30 @@ void addLine(InveHlavPujc& header, InvePolPujc& line, const Sortiment& item, dou
     header.HLA_PCA += line.IPO_DIP;
 }
 
-std::vector<Snapshot> snapshotOf(InveSklPujc& snapshot, const QString& number, const QString& card) {
-    std::vector<Snapshot> variants;
-    for (const InveSklPujc& row : db::each(snapshot, snapshot.KAV, number, card))
-        variants.push_back({row.IPS_IND, row.IPS_SKL, row.IPS_NC1});
-    return variants;
+/// A variant of the snapshot, with the rental-store stock that it has now; none when it is gone.
+struct Counted : Snapshot {
+    std::optional<double> current;
+};
+
+/// The snapshot of every card of the stocktaking, each in variant order, read in one query.
+std::map<QString, std::vector<Counted>> snapshotsOf(db::Database& database, const QString& number) {
+    const InveSklPujc snapshot(database);
+    const Sklad variant(database);
+    db::Sql query("SELECT");
+    query << db::list(snapshot.IPS_KAV, snapshot.IPS_IND, snapshot.IPS_SKL, snapshot.IPS_NC1, variant.SKL_STP,
+                      variant.rowId());
+    query << "FROM" << snapshot << "LEFT JOIN" << variant << "ON" << variant.SKL_KAV.joins(snapshot.IPS_KAV) << "AND"
+          << variant.SKL_IND.joins(snapshot.IPS_IND);
+    query << "WHERE" << snapshot.IPS_DO1.is(number) << "ORDER BY" << snapshot.IPS_KAV.key() << ","
+          << snapshot.IPS_IND.key();
+    enum Column { Card, Variant, Stock, StockPrice, Current, Id };
+    std::map<QString, std::vector<Counted>> snapshots;
+    for (const db::Record& row : database.select(query)) {
+        Counted counted{{row.text(Variant), row.number(Stock), row.number(StockPrice)}, std::nullopt};
+        if (!row.isNull(Id)) counted.current = row.number(Current);
+        snapshots[row.text(Card).toUpper()].push_back(counted);
+    }
+    return snapshots;
 }
 
 /// The books and the header totals of one closing.
@@ -71,14 +93,13 @@ public:
     void refresh(InvePolPujc& line, bool refreshesLent) {
         Sortiment* item = cards_.find(line.IPO_KAV);
         if (!item) return;
+        const bool changesLent = refreshesLent && item->SOR_PUJ != line.IPO_PUJ;
+        const bool changesOwned = item->SOR_MAJ != line.IPO_STA;
+        if (!changesLent && !changesOwned) return;
         line.edit();
-        if (refreshesLent && item->SOR_PUJ != line.IPO_PUJ) {
-            // Leaves HLA_PCA as it was: the difference of the lent pieces is no difference of the count.
-            line.IPO_PUJ = item->SOR_PUJ.get();
-            line.post();
-            line.edit();
-        }
-        if (item->SOR_MAJ == line.IPO_STA) return line.cancel();
+        // Leaves HLA_PCA as it was: the difference of the lent pieces is no difference of the count.
+        if (changesLent) line.IPO_PUJ = item->SOR_PUJ.get();
+        if (!changesOwned) return line.post();
         const double change = item->SOR_MAJ - line.IPO_STA;
         const double value = line.IPO_PC1 * change;
         line.IPO_STA = item->SOR_MAJ.get();
@@ -96,16 +117,20 @@ public:
         header_.HLA_PCA -= value;
     }
 
+    /// Before the posting pass, once the refresh has written the snapshot.
+    void readSnapshots() { snapshots_ = snapshotsOf(station_.database, header_.HLA_DO1); }
+
     /// Posts the line's difference; false when the writer refuses a part.
     bool post(const InvePolPujc& line) {
         double rest = line.IPO_DIK;
         if (rest == 0) return true;
         const QString card = line.IPO_KAV;
-        const std::vector<Snapshot> variants = snapshotOf(snapshot_, header_.HLA_DO1, card);
-        if (variants.empty()) return true;
+        const auto found = snapshots_.find(card.toUpper());
+        if (found == snapshots_.end()) return true;
+        std::vector<Counted>& variants = found->second;
         if (rest > 0) return postPart(line, variants.back(), rest);
 
-        for (const Snapshot& variant : variants) {
+        for (Counted& variant : variants) {
             const std::optional<double> part = shortagePart(line, variant, rest);
             if (!part) return false;
             rest -= *part;
@@ -133,15 +158,14 @@ public:
 
 private:
     /// The part that the variant gives of a shortage, posted; none when the writer refuses it.
-    std::optional<double> shortagePart(const InvePolPujc& line, const Snapshot& variant, double rest) {
+    std::optional<double> shortagePart(const InvePolPujc& line, Counted& variant, double rest) {
         double part = variant.stock + rest >= 0 ? rest : -variant.stock;
-        if (variants_.find(variants_.KAV, line.IPO_KAV.get(), variant.variant) && variants_.SKL_STP + part < 0)
-            part = -variants_.SKL_STP;
+        if (variant.current && *variant.current + part < 0) part = -*variant.current;
         if (part == 0) return 0.0;
         return postPart(line, variant, part) ? std::optional(part) : std::nullopt;
     }
 
-    bool postPart(const InvePolPujc& line, const Snapshot& variant, double part) {
+    bool postPart(const InvePolPujc& line, Counted& variant, double part) {
         Sortiment* item = cards_.find(line.IPO_KAV);
         const StockMovement movement{
             line.IPO_KAV, variant.variant, header_.HLA_DO1, JournalOperation::stocktaking, line.IPO_PC1, line.IPO_DAN,
@@ -150,6 +174,7 @@ private:
             sys::showMessage(QString(postingRefused) + ' ' + line.IPO_KAV.get());
             return false;
         }
+        if (variant.current) *variant.current += part;
         addValue(line.IPO_DAN, variant.stockPrice * part);
         return true;
     }
@@ -174,6 +199,7 @@ private:
     LockedCards& cards_;
     InveSklPujc snapshot_;
     Sklad variants_;
+    std::map<QString, std::vector<Counted>> snapshots_;
     std::vector<std::pair<QString, double>> unposted_;
 };
 
@@ -297,6 +323,7 @@ bool StocktakingLines::close(StocktakingClosing mode) {
         }
         if (mode == StocktakingClosing::Refresh) return LineWritten::Yes;
         progress.restart(closingCaption, cards.size());
+        closing.readSnapshots();
         for (const InvePolPujc& line : db::each(lines)) {
             if (!closing.post(line)) return LineWritten::Refused;
             progress.step();
