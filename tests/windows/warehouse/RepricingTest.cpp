@@ -84,6 +84,10 @@ TEST_P(RepricingDocument, ACardIsRepricedByBothLinesAndTheDocumentPrints) {
     keys.press(Qt::Key_F8);
     EXPECT_EQ(printouts.take().lines(), printed.lines());
     keys.press(Qt::Key_Escape);
+
+    keys.press(Qt::SHIFT | Qt::Key_F1);
+    EXPECT_EQ(grid.selected("SOR_PC3"), "3,00");
+    keys.press(Qt::Key_Escape);
 }
 
 TEST_P(RepricingDocument, ANewDocumentLeftAtOnceLeavesNothing) {
