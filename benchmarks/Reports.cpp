@@ -38,7 +38,10 @@ struct StationWithCards : Station {
 
 struct Previews : print::Previewer {
     explicit Previews(std::function<void(const print::Document&)> action) : action(std::move(action)) {}
-    void show(const print::Document& document, const print::Destination&) override { action(document); }
+    bool show(const print::Document& document, const print::Destination&) override {
+        action(document);
+        return true;
+    }
 
     std::function<void(const print::Document&)> action;
 };

@@ -75,12 +75,19 @@ void storeNewCustomer(Odberatele& customer) {
     transaction.protect(customer);
     customer.EXT_KOD = takeCustomerCode(customer.database());
 
+    // The first branch starts as the customer itself, so that what it gives an invoice is the customer's.
     OdbPob branch(customer.database());
     branch.append();
     branch.POS_FIR = customer.EXT_NAC;
     branch.POS_ULI = customer.EXT_ULI;
     branch.POS_MES = customer.EXT_MES;
     branch.POS_PSC = customer.EXT_PSC;
+    branch.POS_FUH = customer.EXT_FUH;
+    branch.POS_FDO = customer.EXT_FDO;
+    branch.POS_SPL = customer.EXT_SPL;
+    branch.POS_CEP = customer.EXT_CEP;
+    branch.POS_CEN = customer.EXT_CEN;
+    branch.POS_SLE = customer.EXT_SLE;
     postAsNextBranch(branch, customer);
     transaction.commit();
 }

@@ -21,13 +21,10 @@ void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer) {
 }
 
 void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList) {
-    if (rules.branchTermsReplace) {
-        header.HLA_CEN = rules.branchListApplies ? branch.POS_CEP.get() : customersList;
-        header.HLA_SLE = branch.POS_SLE;
-        return;
-    }
+    // A branch without a rent price list has the customer's, as its table says.
     const bool takesItsList = rules.branchListApplies && !branch.POS_CEP.isBlank();
     header.HLA_CEN = takesItsList ? branch.POS_CEP.get() : customersList;
+    if (rules.branchTermsReplace) header.HLA_SLE = branch.POS_SLE;
 }
 
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {

@@ -14,7 +14,7 @@ struct Odberatele;
 struct TermsRules {
     /// A branch with a rent price list of its own gives it to the document; otherwise the customer's stays.
     bool branchListApplies = false;
-    /// The branch's price list and discount replace the customer's even where they are empty.
+    /// The branch's discount replaces the customer's even where it is empty; an empty price list still gives way.
     bool branchTermsReplace = false;
 };
 
@@ -26,9 +26,10 @@ void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules ru
 
 /// An invoice takes, besides, the due date counted from today and the forms of payment and transport.
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer);
-/// And from the branch the same, with its contract as the order; they replace the customer's even where empty.
+/// And from the branch the same, with its contract as the order; they replace the customer's even where empty, but
+/// for the rent price list (TermsRules).
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);
 
 /// The branch's sale price list or, where it has none, its customer's: a contract made for a repair shop takes it. A
-/// first branch has no list of its own, and the contract list opens no contract without one.
+/// first branch starts with its customer's list, and the contract list opens no contract without one.
 QString salePriceList(const OdbPob& branch, const Odberatele& customer);

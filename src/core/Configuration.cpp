@@ -176,6 +176,7 @@ const VariantTraits variants[] = {
      .inHouseIssuer = InHouseIssuer::Owner,
      .inHouseUnits = InHouseUnits::Division},
     {.discountsRentOnly = true,
+     .listsNoStockByCard = true,
      .invoiceLogo = LogoWidth::Proportional,
      .printsWithoutTaxDocument = true,
      .inHouseIssuer = InHouseIssuer::Owner,

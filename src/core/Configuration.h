@@ -73,7 +73,8 @@ struct VariantTraits {
     bool chargesBothDays = false;          ///< a contract's day is paid as well as a return's, not only the latter
     bool discountsRentOnly = false;        ///< a rent invoice's discount leaves the handling charges whole
     bool saleInvoicesInRentSeries = false; ///< sale invoices are numbered in the series of external rent invoices
-    bool showsPricesOf2007 = false; ///< the stock overview shows price lists F and G as those of 2007, not C and D
+    bool showsPricesOf2007 = false;  ///< the stock overview shows price lists F and G as those of 2007, not C and D
+    bool listsNoStockByCard = false; ///< the stock at a date in the order of cards lists what it holds none of, too
 
     // Print layouts.
     RentalTitle rentalTitle = RentalTitle::BesideLogo;

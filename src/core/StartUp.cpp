@@ -1,6 +1,7 @@
 #include "core/StartUp.h"
 
 #include "core/tables/Firm.h"
+#include "core/tables/Schema.h"
 #include "platform/files/Files.h"
 #include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
@@ -21,6 +22,7 @@ void connect(Station& station) {
     const Configuration& configuration = station.configuration;
     try {
         station.database.open(databaseSettings(configuration, configuration.alias));
+        completeTables(station.database);
     } catch (const db::ServerUnreachable&) {
         sys::showMessage("Nelze spustit Server");
         throw Error("Aplikační server " + configuration.serverName + '@' + configuration.host + " není dostupný ");

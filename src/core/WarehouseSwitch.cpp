@@ -1,6 +1,7 @@
 #include "core/WarehouseSwitch.h"
 
 #include "core/StartUp.h"
+#include "core/tables/Schema.h"
 #include "core/users/Login.h"
 #include "platform/system/Messages.h"
 
@@ -10,7 +11,9 @@ namespace {
 std::optional<User> connectAs(Station& station, const db::Settings& settings) {
     db::Database candidate(settings);
     const auto user = findUser(candidate, station.user.login);
-    if (user) station.database.open(settings);
+    if (!user) return user;
+    completeTables(candidate);
+    station.database.open(settings);
     return user;
 }
 

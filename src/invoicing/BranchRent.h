@@ -3,6 +3,7 @@
 #include "invoicing/Discounts.h"
 #include "invoicing/Rent.h"
 
+#include <functional>
 #include <map>
 
 struct Station;
@@ -49,3 +50,9 @@ using DayPrices = std::map<QString, DayPrice>;
 /// It writes nothing to the database, but leaves the history in two text files: see GetHist, and
 /// "HistPujcky_customer_branch.txt" in the folder for exports. Throws when the history cannot be read.
 BranchRent branchRent(Station& station, const RentRequest& request, const DayPrices& fixedPrices = {});
+
+/// The rent of each of many branches, as branchRent() gives it without fixed prices, with the same files: their
+/// histories, rental states and discounts are read once for them all. Throws when they cannot be read.
+/// `done` is told after each.
+std::vector<BranchRent> branchRents(Station& station, const std::vector<RentRequest>& requests,
+                                    const std::function<void()>& done = {});

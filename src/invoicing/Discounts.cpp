@@ -22,6 +22,19 @@ Discounts::Discounts(db::Database& database, const QString& customer) {
         onGroups_.emplace(keyOf(row.SLS_ODP, row.SLS_SKU, row.SLS_CEN), row.SLS_SLE.get());
 }
 
+std::map<QString, Discounts> Discounts::ofAll(db::Database& database) {
+    std::map<QString, Discounts> all;
+    SlevaKarta cards(database);
+    for (const auto& row : db::each(cards, cards.KOD))
+        all.try_emplace(row.SLK_ODB, Discounts())
+            .first->second.onCards_.emplace(keyOf(row.SLK_ODP, row.SLK_KAV, row.SLK_CEN), row.SLK_SLE.get());
+    SlevaSkupina groups(database);
+    for (const auto& row : db::each(groups, groups.KOD))
+        all.try_emplace(row.SLS_ODB, Discounts())
+            .first->second.onGroups_.emplace(keyOf(row.SLS_ODP, row.SLS_SKU, row.SLS_CEN), row.SLS_SLE.get());
+    return all;
+}
+
 std::optional<double> Discounts::find(const QString& branch, const QString& card, const QString& group,
                                       const QString& priceList) const {
     for (const QString& holder : {branch, QString(wholeCustomer)}) {

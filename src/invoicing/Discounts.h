@@ -26,6 +26,8 @@ struct DayPrice {
 class Discounts {
 public:
     Discounts(db::Database& database, const QString& customer);
+    /// Those of every customer that has any, by customer, in two walks.
+    static std::map<QString, Discounts> ofAll(db::Database& database);
 
     /// The percent of the first that exists, even if it is 0: the branch's on the card, the branch's on its group,
     /// the whole customer's on the card, the whole customer's on its group. They never add up, and the day from which
@@ -34,6 +36,8 @@ public:
                                const QString& priceList) const;
 
 private:
+    Discounts() = default;
+
     /// By branch, card or group, and price list.
     using Percents = std::map<std::array<QString, 3>, double>;
 

@@ -101,6 +101,10 @@ bool BookingLines::correct(PujcBlokPol& line, double previous) {
 
 int BookingLines::addSets(PujcBlokPol& lines, const QString& bulkCard, int sets) {
     if (sets <= 0) return 0;
+    if (HroKarPol parts(station_.database); !parts.find(parts.HKA, bulkCard) || parts.HKP_HKA.trimmed() != bulkCard) {
+        sys::showMessage("Hromadná karta " + bulkCard + " nemá žádné položky");
+        return 0;
+    }
     if (sets > GetMinHro(station_.database, bulkCard)) {
         sys::showMessage(tooFewSets);
         return 0;
@@ -123,7 +127,9 @@ int BookingLines::addSets(PujcBlokPol& lines, const QString& bulkCard, int sets)
 bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
     // Readers take the count as whole pieces, so the line holds what the card has booked.
     const double count = text::roundHalfEven(line.BLO_KUS);
-    if (count < 0 || (count == 0 && !keepsEmpty)) {
+    if (const int least = keepsEmpty ? 0 : 1; count < least) {
+        sys::showMessage("Počet kusů " + text::general(line.BLO_KUS).trimmed() + " nelze zapsat, nejméně je " +
+                         QString::number(least) + " ks");
         line.cancel();
         return false;
     }
@@ -145,6 +151,8 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
             const double blocked = item->SOR_PBL;
             if (!KontrolaStavuKartaPujc(database, card, change, previous, isNew ? blocked : blocked + change, blocked))
                 return LineWritten::Refused;
+            // Another station may have taken the pieces since the line's dialog counted them.
+            if (change > 0 && !checkFreePieces(*item, change)) return LineWritten::Refused;
             if (!ZapisPohybuBlokPujc(*item, change)) return LineWritten::RefusedByWriter;
             item->post();
             return LineWritten::Yes;

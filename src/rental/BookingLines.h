@@ -64,8 +64,11 @@ bool checkProtocolReturn(db::Database& database, QString& number);
 /// so; a damage line also adds what it books to `BLO_REK`. A damage line over what its protocol's return brought back
 /// of the card is refused first (ProtocolReturn, with the message of ReturnTest::Line).
 ///
-/// A refused check has shown its own message (none for a card without stock cards); a refused booking shows
-/// "Nepotvrzen zápis do karty", for a new line as for a changed one. After a refusal, and when an exception (a
+/// A count below one piece after rounding (below none for a correction) is refused with a message that names it. A
+/// refused check has shown its own message (none for a card without stock cards); so has a line that would book more
+/// than is free (`SOR_VOL`, which another station may have taken since the dialog's check), in the words of the
+/// contract line's ("Na skladě Brelinda je pouze volných … kusů !"); a booking refused otherwise (a missing card)
+/// shows "Nepotvrzen zápis do karty", for a new line as for a changed one. After a refusal, and when an exception (a
 /// database failure) passes through, the pending line is cancelled and nothing has changed in the books; the header
 /// is as the user typed it.
 class BookingLines {
@@ -81,7 +84,7 @@ public:
     /// By how many pieces of the card a line may grow: what is free.
     double available(const Sortiment& item) const;
 
-    /// Books and stores the started line. A line of no pieces is cancelled without a word, and false.
+    /// Books and stores the started line.
     [[nodiscard]] bool add(PujcBlokPol& line);
 
     /// Books the difference of the line in edit, whose count was `previous` (whole pieces), and stores it. A line
@@ -90,7 +93,8 @@ public:
 
     /// F3 of a reservation: `sets` complete sets of the bulk card, one line for each component in the order of the
     /// components, each booked as add() books it, with the card's price of list C. Does nothing for `sets` of 0 or
-    /// less; shows "Nedostatečná zásoba na skladě" and adds nothing when GetMinHro gives fewer sets. A component of
+    /// less; says so and adds nothing for a bulk card without components; shows "Nedostatečná zásoba na skladě" and
+    /// adds nothing when GetMinHro gives fewer sets. A component of
     /// count 0 becomes a line of 0; one whose item card is missing is skipped; a refused one is cancelled and the next
     /// follows, so the earlier stay reserved. Answers how many lines were stored.
     int addSets(PujcBlokPol& lines, const QString& bulkCard, int sets);

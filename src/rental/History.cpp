@@ -119,6 +119,13 @@ void fill(RentalHistory& table, const History& history, Subject subject) {
     table.first();
 }
 
+void keep(RentalHistory& table, const History& history, Subject subject, const QString& fileName) {
+    fill(table, history, subject);
+    // The file is a by-product: a workstation without a Documents folder must still be able to invoice.
+    const QString folder = sys::GetPersonalFolder();
+    if (files::isFolder(folder)) writeHistoryFile(table, folder, fileName);
+}
+
 std::optional<History> build(RentalHistory& table, Subject subject, const QString& fileName,
                              const std::function<History()>& read) {
     History history;
@@ -128,12 +135,16 @@ std::optional<History> build(RentalHistory& table, Subject subject, const QStrin
         qCWarning(historyLog) << "Not read:" << messageOf(failure);
         return std::nullopt;
     }
-    fill(table, history, subject);
-
-    // The file is a by-product: a workstation without a Documents folder must still be able to invoice.
-    const QString folder = sys::GetPersonalFolder();
-    if (files::isFolder(folder)) writeHistoryFile(table, folder, fileName);
+    keep(table, history, subject, fileName);
     return history;
+}
+
+QString branchFile(const QString& customer, const QString& branch) {
+    return "Historie" + customer + '_' + branch;
+}
+
+QString cardFile(const QString& card) {
+    return "Rentabilita_" + card;
 }
 
 } // namespace
@@ -153,12 +164,39 @@ History cardHistory(db::Database& database, const QString& card) {
 
 std::optional<History> GetHist(db::Database& database, RentalHistory& table, const QString& customer,
                                const QString& branch) {
-    return build(table, Subject::Branch, "Historie" + customer + '_' + branch,
+    return build(table, Subject::Branch, branchFile(customer, branch),
                  [&] { return branchHistory(database, customer, branch); });
 }
 
 std::optional<History> GetHistZap(db::Database& database, RentalHistory& table, const QString& card) {
-    return build(table, Subject::Card, "Rentabilita_" + card, [&] { return cardHistory(database, card); });
+    return build(table, Subject::Card, cardFile(card), [&] { return cardHistory(database, card); });
+}
+
+std::map<BranchCodes, History> branchHistories(db::Database& database) {
+    std::map<BranchCodes, History> histories;
+    for (HistoryRow& row :
+         readHistory(database, [](const CustomerHeader&, const ZapujDen&) { return db::Sql("1 = 1"); }))
+        histories[{row.customer, row.branch}].push_back(std::move(row));
+    return histories;
+}
+
+std::map<QString, History> cardHistories(db::Database& database, const std::optional<QString>& group) {
+    const Sortiment item(database);
+    const auto choice = [&](const CustomerHeader&, const ZapujDen&) {
+        return group ? item.SOR_SKU.is(*group) : db::Sql("1 = 1");
+    };
+    std::map<QString, History> histories;
+    for (HistoryRow& row : readHistory(database, choice))
+        if (row.hasCard) histories[row.card].push_back(std::move(row));
+    return histories;
+}
+
+void GetHist(RentalHistory& table, const History& history, const QString& customer, const QString& branch) {
+    keep(table, history, Subject::Branch, branchFile(customer, branch));
+}
+
+void GetHistZap(RentalHistory& table, const History& history, const QString& card) {
+    keep(table, history, Subject::Card, cardFile(card));
 }
 
 void writeHistoryFile(RentalHistory& table, const QString& folder, const QString& name) {

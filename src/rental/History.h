@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,16 @@ History cardHistory(db::Database& database, const QString& card);
 std::optional<History> GetHist(db::Database& database, RentalHistory& table, const QString& customer,
                                const QString& branch);
 std::optional<History> GetHistZap(db::Database& database, RentalHistory& table, const QString& card);
+
+// The histories of many branches or cards, each as the routines above read it, in three statements for them all.
+using BranchCodes = std::pair<QString, QString>;
+std::map<BranchCodes, History> branchHistories(db::Database& database);
+/// Of the cards of one group only, if it is given.
+std::map<QString, History> cardHistories(db::Database& database, const std::optional<QString>& group = {});
+
+// GetHist and GetHistZap of a history read already: they fill the table and write the same file.
+void GetHist(RentalHistory& table, const History& history, const QString& customer, const QString& branch);
+void GetHistZap(RentalHistory& table, const History& history, const QString& card);
 
 /// Writes the table in its current order to "`name`.txt" in the folder. The name may hold any codes.
 void writeHistoryFile(RentalHistory& table, const QString& folder, const QString& name);

@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 Q_LOGGING_CATEGORY(sweepLog, "brelinda.sweep")
@@ -18,19 +20,21 @@ Q_LOGGING_CATEGORY(sweepLog, "brelinda.sweep")
 /// Gives the clerks' postings their turn.
 constexpr int pauseMilliseconds = 1;
 
-/// True for the first station that asks on a day. The others only read, and so never wait for a lock.
-bool claimDay(db::Database& database, QDate today) {
+/// Until a sweep of the day has finished.
+bool isDue(db::Database& database, QDate today) {
     Ciselnik counters(database);
-    const auto isDue = [&] { return counters.CIS_EXP.get() < today; };
-    if (!counters.first() || !isDue()) return false;
+    return counters.first() && counters.CIS_EXP.get() < today;
+}
 
+void noteSwept(db::Database& database, QDate today) {
+    Ciselnik counters(database);
     db::Transaction transaction(database);
+    if (!counters.first()) return;
     counters.edit();
-    if (!isDue()) return false;
+    if (counters.CIS_EXP.get() >= today) return;
     counters.CIS_EXP = today;
     counters.post();
     transaction.commit();
-    return true;
 }
 
 bool hasExpired(const PujcBloHlav& reservation, QDate today) {
@@ -50,7 +54,14 @@ void cancelUnlessInUse(PujcBloHlav& reservation, QDate today) {
 } // namespace
 
 void sweepExpiredReservations(db::Database& database, QDate today, const std::stop_token& stop) {
-    if (stop.stop_requested() || !claimDay(database, today)) return;
+    if (stop.stop_requested() || !isDue(database, today)) return;
+    std::optional<db::EditLock> sweeping;
+    try {
+        sweeping.emplace(database, "expired reservations");
+    } catch (const db::RowLocked&) {
+        return; // another station is sweeping
+    }
+    if (!isDue(database, today)) return; // it has just finished
 
     PujcBloHlav reservations(database);
     reservations.use(reservations.DO1);
@@ -60,6 +71,7 @@ void sweepExpiredReservations(db::Database& database, QDate today, const std::st
         cancelUnlessInUse(reservation, today);
         QThread::msleep(pauseMilliseconds);
     }
+    noteSwept(database, today);
 }
 
 ReservationSweep::ReservationSweep() = default;

@@ -12,9 +12,10 @@ class Database;
 struct Settings;
 } // namespace db
 
-/// Cancels the open reservations that expired before today, unless some station has already done so today. The day is
-/// noted first, so what a failure or a stop leaves undone waits until tomorrow; so does a reservation that a clerk is
-/// editing. A stop takes effect between two reservations.
+/// Cancels the open reservations that expired before today, unless a sweep of some station has already finished today.
+/// The day is noted only at the end, so a later start goes on with what a failure, a stop or a kill left undone; a
+/// reservation that a clerk is editing waits until tomorrow. One station sweeps at a time, and the others leave it
+/// to it. A stop takes effect between two reservations.
 void sweepExpiredReservations(db::Database& database, QDate today, const std::stop_token& stop = {});
 
 /// Runs the sweep in the background, on a thread and a connection of its own. It shows nothing, not even a failure.

@@ -144,7 +144,8 @@ namespace {
 /// The customer branch that stands for the repair shop, or a message why there is none.
 bool findRepairShop(db::Database& database, const QString& code, ContractTerms& terms) {
     Opravny shop(database);
-    if (!shop.find(shop.KOD, code)) {
+    // The index finds a code that begins with the one typed, and so any shop for an empty one.
+    if (code.isEmpty() || !shop.find(shop.KOD, code) || shop.OPR_KOD.trimmed() != code) {
         sys::showMessage("Typ " + code + " nenalezen v číselníku opraven.");
         return false;
     }

@@ -77,7 +77,8 @@ void ColumnList::captions() {
     print::Cells cells;
     for (const ListColumn& column : columns_)
         cells.emplace_back(column.caption);
-    sheet_.row(style_.shadedCaptions ? stops_.shaded() : stops_, cells);
+    const Stops& captionStops = style_.shadedCaptions ? stops_.shaded() : stops_;
+    sheet_.row(style_.borderedCaptions ? captionStops.bordered("B") : captionStops, cells);
     sheet_.stops(stops_);
     sheet_.newLine(style_.blankLinesAfterCaptions);
 }

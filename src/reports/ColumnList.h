@@ -44,6 +44,7 @@ struct ListColumn {
 
 struct ListStyle {
     bool shadedCaptions = false;
+    bool borderedCaptions = false; ///< a line under them
     int blankLinesAfterCaptions = 0;
 
     /// A page ends when fewer lines than this are left before a row, or with `breaksAfterRow` after it.

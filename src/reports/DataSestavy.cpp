@@ -26,16 +26,15 @@ bool isLandscape(Report report) {
 bool TDataSestavy::print(const Printout& printout, int copies) const {
     print::DestinationChooser* dialog = print::DestinationChooser::current();
     const auto destination = dialog ? dialog->choose(copies) : std::nullopt;
-    if (destination) run(printout, *destination);
-    return destination.has_value();
+    return destination && run(printout, *destination);
 }
 
 void TDataSestavy::preview(const Printout& printout) const {
     run(printout, {.preview = true, .printer = station_.configuration.mainPrinter});
 }
 
-void TDataSestavy::run(const Printout& printout, const print::Destination& destination) const {
-    if (destination.copies > 0) print::deliver(SestavyPrint(printout, destination.printer), destination);
+bool TDataSestavy::run(const Printout& printout, const print::Destination& destination) const {
+    return destination.copies <= 0 || print::deliver(SestavyPrint(printout, destination.printer), destination);
 }
 
 print::Document SestavyPrint(const Printout& printout, int printer) {

@@ -13,12 +13,14 @@ class TDataSestavy {
 public:
     explicit TDataSestavy(const Station& station) : station_(station) {}
 
-    /// Through the print dialog, which offers `copies` copies. False when the dialog was cancelled.
+    /// Through the print dialog, which offers `copies` copies. False when the dialog was cancelled, and when the
+    /// preview was closed without printing or saving.
     bool print(const Printout& printout, int copies = 1) const;
     /// Straight to the preview, from which one copy can go to the main printer.
     void preview(const Printout& printout) const;
-    /// To a destination that the caller has asked for. With no copies the layout does not run.
-    void run(const Printout& printout, const print::Destination& destination) const;
+    /// To a destination that the caller has asked for. With no copies the layout does not run. As print::deliver
+    /// answers.
+    bool run(const Printout& printout, const print::Destination& destination) const;
 
 private:
     const Station& station_;

@@ -123,7 +123,11 @@ private:
         constexpr int mostWindows = 10;
         for (int closed = 0; start && front() != start; ++closed) {
             if (closed == mostWindows) keys.fail("Esc does not lead back");
-            keys.press(Qt::Key_Escape);
+            // The margin check's dialog closes only by its button or its close box.
+            if (front()->windowTitle() == "Sestava kontroly marží")
+                keys.closeWindow();
+            else
+                keys.press(Qt::Key_Escape);
             dismissMessages();
         }
     }

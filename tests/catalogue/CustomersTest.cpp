@@ -23,9 +23,14 @@ TEST_P(Customers, ACustomerAndABranchAreStoredWholeOrNotAtAll) {
     branch.POS_FIR = "Most";
     expectAllOrNothing(database, [this] { return storeNewBranch(branch), true; });
 
+    // The first branch starts as the customer itself.
     branch.setRange(branch.KOD, "0000042");
-    EXPECT_THAT(rowsOf(branch, {"POS_KOD", "POS_FIR", "POS_CEP", "POS_SPL"}),
-                ElementsAre("001|Lešenářství a bednění Dvořák a||", "002|Most|C|14"));
+    EXPECT_THAT(
+        rowsOf(branch, {"POS_KOD", "POS_FIR", "POS_FUH", "POS_FDO", "POS_SPL", "POS_CEP", "POS_CEN", "POS_SLE"}),
+        ElementsAre("001|Lešenářství a bednění Dvořák a|" + customer.EXT_FUH.get() + '|' + customer.EXT_FDO.get() +
+                        "|14|C|" + customer.EXT_CEN.get() + '|',
+                    "002|Most|" + customer.EXT_FUH.get() + '|' + customer.EXT_FDO.get() + "|14|C|" +
+                        customer.EXT_CEN.get() + '|'));
     EXPECT_EQ(customer.EXT_CIS, 2);
 }
 

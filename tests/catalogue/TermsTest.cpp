@@ -1,4 +1,5 @@
 #include "catalogue/Terms.h"
+#include "catalogue/Customers.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
@@ -47,7 +48,7 @@ TEST_F(Terms, WhichPriceListAndDiscountABranchLeaves) {
         {"it has none", {.branchListApplies = true}, "", "C|3"},
         {"its list is ignored", {.branchListApplies = false}, "D", "C|3"},
         {"its terms replace", {.branchListApplies = true, .branchTermsReplace = true}, "D", "D|5"},
-        {"even empty ones", {.branchListApplies = true, .branchTermsReplace = true}, "", "|5"},
+        {"but an empty list gives way", {.branchListApplies = true, .branchTermsReplace = true}, "", "C|5"},
     };
     int code = 1;
     for (const Case& test : cases) {
@@ -75,6 +76,24 @@ TEST_F(Terms, AnInvoiceTakesTheTermsOfPaymentOfTheCustomerAndThenAllOfTheBranchs
     EXPECT_EQ(invoice.HLA_FUH.get() + invoice.HLA_FDO.get() + invoice.HLA_CEN.get(), "D");
     EXPECT_EQ(invoice.HLA_SLE, 0);
     EXPECT_EQ(invoice.HLA_DO2.get(), "");
+
+    // A new customer's first branch starts as the customer, so that an invoice to it has the customer's terms.
+    Odberatele made(database);
+    appendCustomer(made);
+    made.EXT_NAC = "Stavby Dvořák";
+    made.EXT_FUH = "2";
+    made.EXT_FDO = "3";
+    made.EXT_SPL = 14;
+    made.EXT_SLE = 4;
+    made.EXT_CEP = "B";
+    storeNewCustomer(made);
+    OdbPob first(database);
+    ASSERT_TRUE(first.find(first.KOD, made.EXT_KOD.get(), "001"));
+    takeInvoiceTerms(invoice, made);
+    takeInvoiceTerms(invoice, first, {.branchListApplies = true, .branchTermsReplace = true});
+    EXPECT_EQ(invoice.HLA_DSP, QDate(2024, 3, 29));
+    EXPECT_EQ(invoice.HLA_FUH.get() + invoice.HLA_FDO.get() + invoice.HLA_CEN.get(), "23B");
+    EXPECT_EQ(invoice.HLA_SLE, 4);
 }
 
 TEST_F(Terms, ABranchGivesItsSalePriceListOrElseItsCustomers) {

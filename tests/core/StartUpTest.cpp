@@ -1,9 +1,14 @@
 #include "core/StartUp.h"
+#include "core/tables/Calendar.h"
+#include "core/tables/Texts.h"
 #include "platform/files/Files.h"
 #include "support/firm/Firm.h"
 
 #include <QImage>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -79,6 +84,54 @@ TEST_P(StartUp, TheVersionIsADecimalNumber) {
 
     data.ffVlastnik.remove();
     EXPECT_EQ(startShows().size(), 1);
+}
+
+namespace {
+
+/// What the program's own statements cannot say: names that are not its tables' and fields'.
+QVariant runAsAdministrator(const db::Settings& settings, const QString& sql) {
+    QVariant answer;
+    {
+        QSqlDatabase link =
+            QSqlDatabase::addDatabase(settings.engine == db::Engine::SQLite ? "QSQLITE" : "QPSQL", "raw");
+        link.setDatabaseName(settings.name);
+        link.setHostName(settings.host);
+        link.setPort(settings.port);
+        EXPECT_TRUE(link.open());
+        QSqlQuery query(link);
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+        if (query.next()) answer = query.value(0);
+    }
+    QSqlDatabase::removeDatabase("raw");
+    return answer;
+}
+
+} // namespace
+
+TEST_P(StartUp, GivesADatabaseOfAnEarlierVersionWhatItLacksButNotAMissingField) {
+    const QString calendar = Kalendar(database).name().toLower(), notes = Poznamky(database).name().toLower();
+    const auto has = [&](const QString& index) {
+        return runAsAdministrator(settings(), (GetParam() == db::Engine::SQLite
+                                                   ? "SELECT COUNT(*) FROM sqlite_master WHERE name = '"
+                                                   : "SELECT COUNT(*) FROM pg_indexes WHERE indexname = '") +
+                                                  index + "'")
+                   .toInt() > 0;
+    };
+    // Made before the calendar had its index, and before the notes were kept.
+    runAsAdministrator(settings(), "DROP INDEX \"" + calendar + "_stm\"");
+    runAsAdministrator(settings(), "DROP TABLE \"" + notes + "\"");
+    ASSERT_FALSE(has(calendar + "_stm"));
+
+    EXPECT_EQ(startShows(), QStringList());
+    EXPECT_TRUE(has(calendar + "_stm"));
+    EXPECT_TRUE(has(notes + "_do1")) << "the table is made with its indexes";
+    EXPECT_EQ(Poznamky(database).count(), 0);
+
+    runAsAdministrator(settings(), "DROP INDEX \"" + calendar + "_stm\"");
+    runAsAdministrator(settings(), "ALTER TABLE \"" + calendar + "\" DROP COLUMN tpl_hla");
+    EXPECT_THAT(startShows(), ElementsAre("V tabulce " + Kalendar(database).name() +
+                                          " databáze chybí pole TPL_HLA, s touto verzí programu ji nelze použít"));
+    EXPECT_FALSE(has(calendar + "_stm")) << "nothing is written then";
 }
 
 TEST(StartUpOnAServer, RefusedCredentialsAreNotTakenForAServerThatIsDown) {

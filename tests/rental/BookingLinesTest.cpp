@@ -81,16 +81,34 @@ TEST_P(Booking, ALineHoldsWhatItBookedAndARefusalLeavesNoTrace) {
     const QString number = reservation.HLA_DO1, damage = protocol.HLA_DO1;
     EXPECT_THAT(lines(), ElementsAre(number + "|0|100001|4|", damage + "|1|100002|4|4", damage + "|1|100001|2|2"));
     EXPECT_THAT(reserved(), ElementsAre("100001|6", "100002|4"));
-    EXPECT_THAT(messages.take(),
-                ElementsAre("Nepotvrzen zápis do karty", "Nepotvrzen zápis do karty", "Nepotvrzen zápis do karty"));
+    EXPECT_THAT(messages.take(), ElementsAre("Počet kusů 0 nelze zapsat, nejméně je 1 ks", tooFew + "6 kusů !",
+                                             tooFew + "6 kusů !", "Nepotvrzen zápis do karty"));
     EXPECT_FALSE(line.isEditing());
     EXPECT_TRUE(reservation.isEditing() && protocol.isEditing());
+}
+
+TEST_P(Booking, ACountBelowAPieceIsRefusedWithItsNumber) {
+    const std::pair<double, QString> counts[] = {{0, "0"}, {-2, "-2"}, {0.4, "0,4"}, {0.5, "0,5"}};
+    for (BookingLines* document : {&reserving, &damaging}) {
+        for (const auto& [count, shown] : counts) {
+            EXPECT_FALSE(add(*document, frame, count));
+            EXPECT_THAT(messages.take(), ElementsAre("Počet kusů " + shown + " nelze zapsat, nejméně je 1 ks"));
+        }
+        ASSERT_TRUE(add(*document, frame, 1.5));
+        EXPECT_FALSE(correct(*document, -1));
+        EXPECT_THAT(messages.take(), ElementsAre("Počet kusů -1 nelze zapsat, nejméně je 0 ks"));
+        EXPECT_TRUE(correct(*document, 2)); // the line in edit is its stored one again
+        EXPECT_TRUE(correct(*document, 0)); // which releases its pieces
+    }
+    EXPECT_THAT(lines(),
+                ElementsAre(reservation.HLA_DO1.get() + "|0|100001|0|", protocol.HLA_DO1.get() + "|1|100001|0|0"));
+    EXPECT_THAT(reserved(), ElementsAre("100001|0", "100002|"));
 }
 
 TEST_P(Booking, TheAvailabilityCheckSpeaksForItselfWithTheArgumentsOfTheTable) {
     addRentalDocument(station, {.lines = {{frame, 3}}});
     addBookingLine(database, "0000000099", {frame, 5}, BookingLineKind::reservation); // free: 2
-    // A new line passes the check while the store holds more than is reserved; the booking then refuses.
+    // A new line passes the check while the store holds more than is reserved; what is free then refuses it.
     EXPECT_FALSE(add(reserving, frame, 3));
     EXPECT_TRUE(add(reserving, frame, 2));
     addBookingLine(database, "0000000099", {plank, 100}, BookingLineKind::reservation);
@@ -105,7 +123,7 @@ TEST_P(Booking, TheAvailabilityCheckSpeaksForItselfWithTheArgumentsOfTheTable) {
     EXPECT_FALSE(correct(reserving, 3));
     reserve(7);
 
-    EXPECT_THAT(messages.take(), ElementsAre("Nepotvrzen zápis do karty", tooFew + "0 kusů !"));
+    EXPECT_THAT(messages.take(), ElementsAre(tooFew + "2 kusů !", tooFew + "0 kusů !"));
     EXPECT_THAT(reserved(), ElementsAre("100001|7", "100002|100"));
 }
 
@@ -139,6 +157,10 @@ TEST_P(Booking, SetsBecomeOneLineForEachComponent) {
     reservation.HLA_CEN = "A";
 
     EXPECT_EQ(reserving.addSets(line, "SESTAV", 0), 0);
+    EXPECT_EQ(reserving.addSets(line, "SESTA", 1), 0);
+    EXPECT_EQ(reserving.addSets(line, "PRAZDN", 1), 0);
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Hromadná karta SESTA nemá žádné položky", "Hromadná karta PRAZDN nemá žádné položky"));
     EXPECT_EQ(reserving.addSets(line, "SESTAV", 4), 0);
     EXPECT_THAT(messages.take(), ElementsAre("Nedostatečná zásoba na skladě"));
 
@@ -233,7 +255,7 @@ TEST(BookingOnAServer, OfTwoStationsBookingTheLastPiecesOneIsTold) {
     EXPECT_TRUE(theirLines.add(theirLine));
     EXPECT_FALSE(ourLines.add(ourLine));
 
-    EXPECT_THAT(firm.messages.take(), ElementsAre("Nepotvrzen zápis do karty"));
+    EXPECT_THAT(firm.messages.take(), ElementsAre(tooFew + "2 kusů !"));
     EXPECT_EQ(firm.item(frame).SOR_PBL, 8);
     EXPECT_THAT(rowsOf(PujcBlokPol(firm.database), {"BLO_DOK", "BLO_KUS"}), ElementsAre(theirs.HLA_DO1.get() + "|8"));
 }

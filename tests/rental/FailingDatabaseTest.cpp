@@ -1,10 +1,15 @@
 #include "core/NumberSeries.h"
 #include "rental/RentalLines.h"
+#include "support/PrivateServer.h"
 #include "support/firm/Audit.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rows.h"
 
+#include <QRandomGenerator>
 #include <QScopedValueRollback>
+#include <QThread>
+
+#include <iostream>
 
 #include <thread>
 
@@ -28,10 +33,10 @@ void cutOff(const db::Settings& settings, qint64 backend, double afterSeconds = 
                          << afterSeconds << "), pg_terminate_backend(CAST(" << backend << "AS integer), 10000)");
 }
 
-/// A contract with a card of ten frames.
+/// A contract with a card of ten frames, or of as many as given.
 struct Contract : Firm {
-    explicit Contract(db::Engine engine) : Firm(engine) {
-        addItem(database, {.card = frame, .owned = 10});
+    explicit Contract(db::Engine engine, double frames = 10) : Firm(engine) {
+        addItem(database, {.card = frame, .owned = frames});
         addCustomer(database);
         contract.append();
         contract.HLA_ODB = "0000002";
@@ -110,7 +115,78 @@ struct LostCommit : testing::Test, Contract {
     }
 };
 
+/// The server is stopped for two seconds while it commits a contract line, and started again, as an administrator
+/// restarts it. BRELINDA_COMMIT_STOPS sets how many times (2 unless set).
+struct ServerRestart : testing::Test {
+    /// What the clerk is told, and whether the line is then stored. With `isDurable` the commit is written when the
+    /// server stops, for it waits for a standby; otherwise the server stops just before the COMMIT reaches it.
+    std::pair<QStringList, bool> post(bool isDurable, int delayMilliseconds) {
+        const int linesBefore = int(firm.movements().size());
+        std::thread restart;
+        bool isInside = false;
+        firm.database.setStatementHook([&](const QString& sql) {
+            if (sql != "COMMIT" || isInside || restart.joinable()) return;
+            const auto stopFor2Seconds = [this, delayMilliseconds] {
+                QThread::msleep(delayMilliseconds);
+                server.stop();
+                QThread::sleep(2);
+                server.start();
+            };
+            if (!isDurable) {
+                server.stop();
+                restart = std::thread([this] {
+                    QThread::sleep(2);
+                    server.start();
+                });
+                return;
+            }
+            const QScopedValueRollback inside(isInside, true);
+            firm.database.select(db::Sql("SELECT set_config('synchronous_commit', 'on', true)"));
+            restart = std::thread(stopFor2Seconds);
+        });
+        bool isPosted = false;
+        try {
+            isPosted = firm.add();
+        } catch (const Error& error) {
+            sys::showMessage(messageOf(error)); // as the document window does
+        }
+        firm.database.setStatementHook({});
+        if (restart.joinable()) restart.join();
+        const bool isStored = int(firm.movements().size()) > linesBefore;
+        EXPECT_EQ(isPosted, isStored);
+        return {firm.messages.take(), isStored};
+    }
+
+    PrivateServer server{
+        {"-c", "fsync=off", "-c", "synchronous_standby_names=nobody", "-c", "synchronous_commit=local"}};
+    Contract firm{db::Engine::PostgreSQL, /*frames=*/1000};
+};
+
 } // namespace
+
+TEST_F(ServerRestart, DuringACommitTheClerkIsToldTrulyWhetherTheLineWasWritten) {
+    const int stops =
+        qEnvironmentVariableIsSet("BRELINDA_COMMIT_STOPS") ? qEnvironmentVariableIntValue("BRELINDA_COMMIT_STOPS") : 2;
+    firm.messages.answer = true;
+    QRandomGenerator random(20240314);
+    int toldWritten = 0, toldNotWritten = 0, toldToCheck = 0;
+    for (int stop = 0; stop < stops; ++stop) {
+        SCOPED_TRACE(stop);
+        const bool isDurable = stop % 2 == 0;
+        const auto [told, isStored] = post(isDurable, int(random.bounded(200)));
+        EXPECT_EQ(isStored, isDurable);
+        toldWritten += told.contains(written) ? 1 : 0;
+        toldNotWritten += told.contains(notWritten) ? 1 : 0;
+        toldToCheck += told.join('|').contains("Zkontrolujte") ? 1 : 0;
+        if (isStored)
+            EXPECT_THAT(told, ElementsAre(question, written));
+        else
+            EXPECT_THAT(told, UnorderedElementsAre(AnyOf(notWritten, postingRefused), question));
+    }
+    EXPECT_THAT(audit(firm.database), IsEmpty());
+    std::cout << stops << " stops of 2 s during a commit: told written " << toldWritten << ", not written "
+              << toldNotWritten << ", to check " << toldToCheck << std::endl;
+}
 
 TEST_F(FailureMet, InAPostingRefusesTheLineAndKeepsNoPartOfIt) {
     ASSERT_TRUE(add());

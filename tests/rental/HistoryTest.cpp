@@ -154,3 +154,49 @@ TEST_P(Rentals, QuantitiesAtADateGoByTheDayOfPosting) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList shown(const History& history) {
+    QStringList rows;
+    for (const HistoryRow& row : history)
+        rows << QStringList{row.card,
+                            row.date.toString(Qt::ISODate),
+                            row.operation,
+                            row.document,
+                            QString::number(row.count),
+                            row.customer,
+                            row.branch,
+                            row.priceList,
+                            QString::number(row.chargesHandling),
+                            row.group}
+                    .join('|');
+    return rows;
+}
+
+TEST_P(Rentals, ManyHistoriesReadAtOnceAreEachAsReadAloneAndWriteTheSameFiles) {
+    const std::map<BranchCodes, History> branches = branchHistories(database);
+    ASSERT_EQ(branches.size(), 2);
+    for (const auto& [codes, history] : branches) {
+        EXPECT_EQ(shown(history), shown(branchHistory(database, codes.first, codes.second)));
+        ASSERT_TRUE(GetHist(database, table, codes.first, codes.second));
+        const QString file = "Historie" + codes.first + '_' + codes.second + ".txt";
+        const QStringList alone = linesOf(file);
+        GetHist(table, history, codes.first, codes.second);
+        EXPECT_EQ(linesOf(file), alone);
+    }
+
+    const std::map<QString, History> cards = cardHistories(database);
+    ASSERT_EQ(cards.size(), 2);
+    for (const auto& [card, history] : cards) {
+        EXPECT_EQ(shown(history), shown(cardHistory(database, card)));
+        ASSERT_TRUE(GetHistZap(database, table, card));
+        const QStringList alone = linesOf("Rentabilita_" + card + ".txt");
+        GetHistZap(table, history, card);
+        EXPECT_EQ(linesOf("Rentabilita_" + card + ".txt"), alone);
+    }
+    EXPECT_THAT(cardHistories(database, "001"), IsEmpty());
+    EXPECT_EQ(cardHistories(database, "000").size(), 2);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "rental/RentalFirm.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Rows.h"
+#include <QFile>
 
 using testing::ElementsAre;
 
@@ -41,19 +42,21 @@ TEST_P(Sweep, CancelsWhatExpiredBeforeTodayInTheBackground) {
     EXPECT_THAT(stillHeld(), ElementsAre("0", "0", "4", "0"));
 }
 
-TEST_P(Sweep, AfterAFailureTheRestWaitsUntilTomorrow) {
+TEST_P(Sweep, AfterAFailureOrAStopALaterStartOfTheDayGoesOnWithTheRest) {
     {
         int updates = 0;
         const Fault fault(database,
                           [&](const QString& sql) { return sql.startsWith("UPDATE \"pbl") && ++updates == 2; });
         EXPECT_THROW(sweepExpiredReservations(database, today), Error);
     }
-    sweepExpiredReservations(database, today);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "8"));
+    EXPECT_LT(Ciselnik(database).CIS_EXP.get(), today);
     sweepExpiredReservations(database, yesterday);
     EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "8"));
 
-    sweepExpiredReservations(database, tomorrow);
-    EXPECT_THAT(stillHeld(), ElementsAre("0", "0", "4", "0"));
+    sweepExpiredReservations(database, today);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "0"));
+    EXPECT_EQ(Ciselnik(database).CIS_EXP.get(), today);
 }
 
 TEST_P(Sweep, AStopLetsTheReservationInHandFinish) {
@@ -63,8 +66,26 @@ TEST_P(Sweep, AStopLetsTheReservationInHandFinish) {
     });
     sweepExpiredReservations(database, today, stop.get_token());
     database.setStatementHook({});
-
     EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "8"));
+
+    sweepExpiredReservations(database, today);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "0"));
+}
+
+TEST_P(Sweep, OneStationSweepsAtATimeAndTheOthersLeaveItToIt) {
+    const auto other = secondStation();
+    bool isInTheMiddle = false;
+    other->database.setStatementHook([&](const QString& sql) {
+        if (!sql.startsWith("UPDATE \"pbl") || std::exchange(isInTheMiddle, true)) return;
+        sweepExpiredReservations(database, today);
+        EXPECT_THAT(stillHeld(), ElementsAre("1", "2", "4", "8"));
+    });
+    sweepExpiredReservations(other->database, today);
+    other->database.setStatementHook({});
+
+    EXPECT_TRUE(isInTheMiddle);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "0"));
+    EXPECT_EQ(Ciselnik(database).CIS_EXP.get(), today);
 }
 
 TEST_P(Sweep, PassesOverAReservationThatAClerkIsEditing) {
@@ -74,6 +95,17 @@ TEST_P(Sweep, PassesOverAReservationThatAClerkIsEditing) {
 
     sweepExpiredReservations(database, today);
     EXPECT_THAT(stillHeld(), ElementsAre("1", "2", "4", "0"));
+}
+
+TEST_P(Sweep, TakesOverTheEmptyLockFileOfAStationKilledAsItLockedAReservation) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
+    PujcBloHlav first(database);
+    ASSERT_TRUE(first.first());
+    leaveEmptyLockFile(first);
+
+    sweepExpiredReservations(database, today);
+    EXPECT_THAT(stillHeld(), ElementsAre("0", "2", "4", "0"));
+    EXPECT_FALSE(QFile::exists(db::EditLock::fileOf(first)));
 }
 
 TEST_P(Sweep, EndsQuietlyWithoutADatabaseAndWhenTheProgramCloses) {

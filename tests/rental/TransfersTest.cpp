@@ -146,9 +146,23 @@ TEST_P(Transfers, ADocumentOpenAtAnotherStationIsNotTransferred) {
     EXPECT_THAT(cards(), ElementsAre("|6", "|28"));
 }
 
+TEST_P(Transfers, ADocumentWhoseLockFileAKilledStationLeftEmptyIsEditedAndTransferred) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
+    leaveEmptyLockFile(reservation);
+    leaveEmptyLockFile(protocol);
+    EXPECT_NO_THROW(db::EditLock{reservation});
+    leaveEmptyLockFile(reservation);
+
+    EXPECT_EQ(transferReservation(station, reservation, typed).lines, 2);
+    EXPECT_EQ(transferToRepairShop(station, protocol, "001").lines, 2);
+    EXPECT_FALSE(reservation.HLA_PRN || protocol.HLA_PRN);
+}
+
 TEST_P(Transfers, ARepairShopWithoutACustomerBranchMovesNothing) {
     const std::pair<QString, QString> cases[] = {
         {"999", "Typ 999 nenalezen v číselníku opraven."},
+        {"", "Typ  nenalezen v číselníku opraven."},
+        {"00", "Typ 00 nenalezen v číselníku opraven."},
         {"002", "Odběratel  nenalezen v seznamu odběratelů"},
         {"003", "Pobočka odběratele 0000002/009 nenalezen v seznamu poboček odběratelů"},
     };

@@ -149,3 +149,32 @@ TEST_F(DamagedFile, ASoundOneIsCheckedAndAMissingOneIsToldApart) {
     EXPECT_NE(run(SETUP_PROGRAM, {folder, "--check"}).exitCode, 0);
     EXPECT_FALSE(QFile::exists(file));
 }
+
+TEST_F(DamagedFile, StaysAsTheProgramLeftItWithItsLogThroughTheCheck) {
+    const qint64 pages = sound.size() / pageSize;
+    files::replace(file, withNoise(sound, (pages - 1) * pageSize, pageSize));
+    const QString owner = tableAt(file, pages);
+    const QString log = file + "-wal";
+    {
+        Station started;
+        ASSERT_TRUE(startUp(started, folder));
+        Vlastnik firm(started.database); // what the start and the first work leave in the log
+        ASSERT_TRUE(firm.first() || owner.compare(firm.name(), Qt::CaseInsensitive) == 0);
+        firm.edit();
+        firm.VLA_KRA = "Bednění";
+        firm.post();
+        forEachTable(started.database, [&](db::Table& table) {
+            if (table.name().compare(owner, Qt::CaseInsensitive) == 0) {
+                EXPECT_THROW(table.removeAll(), db::Damaged);
+            }
+        });
+    }
+    const QByteArray left = files::read(file), leftLog = QFile::exists(log) ? files::read(log) : QByteArray("none");
+    EXPECT_FALSE(leftLog.isEmpty() || leftLog == "none") << "the start writes to the log";
+
+    const Outcome checked = run(SETUP_PROGRAM, {folder, "--check"});
+    EXPECT_NE(checked.exitCode, 0);
+    EXPECT_TRUE(files::read(file) == left) << "the file has changed";
+    EXPECT_TRUE((QFile::exists(log) ? files::read(log) : QByteArray("none")) == leftLog) << "the log has changed";
+    EXPECT_TRUE(left == withNoise(sound, (pages - 1) * pageSize, pageSize));
+}

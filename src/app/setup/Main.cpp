@@ -74,8 +74,9 @@ Configuration prepareFolder(const QString& folder, const QString& alias) {
 /// The engine's whole check of an existing database; it changes nothing.
 void check(const QCommandLineParser& options) {
     const Configuration configuration = IniPrepare(QDir(options.positionalArguments().first()).absolutePath());
-    const db::Settings settings =
+    db::Settings settings =
         databaseSettings(configuration, options.isSet("alias") ? options.value("alias") : configuration.alias);
+    settings.isReadOnly = true;
     db::Database database;
     database.open(settings);
     const QStringList faults = database.checkIntegrity();

@@ -13,6 +13,7 @@ struct RentalHeader : CustomerHeader {
     db::Flag HLA_MAN{this, "HLA_MAN", "Účt.man."}; // handling is charged
 
     db::Index ODB{this, "ODB", {HLA_ODB, HLA_ODP}};
+    db::Index DVS{this, "DVS", {HLA_DVS}};
 
 protected:
     RentalHeader(db::Database& database, db::TableName name);

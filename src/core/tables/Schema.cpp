@@ -59,3 +59,7 @@ void forEachTable(db::Database& database, const TableAction& action) {
 void createTables(db::Database& database) {
     forEachTable(database, [](db::Table& table) { table.create(); });
 }
+
+void completeTables(db::Database& database) {
+    database.completeSchema([&database](const TableAction& action) { forEachTable(database, action); });
+}

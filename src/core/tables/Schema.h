@@ -14,3 +14,6 @@ void forEachTable(db::Database& database, const TableAction& action);
 
 /// Creates every table of a new database, empty, with its indexes.
 void createTables(db::Database& database);
+
+/// Gives a database of an earlier version the tables and indexes that it lacks; see db::Database::completeSchema.
+void completeTables(db::Database& database);

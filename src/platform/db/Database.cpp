@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Table.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/engine/Connection.h"
 #include "platform/db/engine/SqlStore.h"
 
@@ -34,6 +35,46 @@ void Database::connect(const Settings& settings, bool isNew) {
     settings_ = settings;
     for (const auto& [name, store] : stores_)
         store->replaced();
+}
+
+namespace {
+
+QSet<QString> namesIn(const Result& result) {
+    QSet<QString> names;
+    for (const Values& row : result.rows) {
+        QStringList parts;
+        for (const Value& part : row)
+            parts += part.toString().toLower();
+        names.insert(parts.join('.'));
+    }
+    return names;
+}
+
+} // namespace
+
+void Database::completeSchema(const std::function<void(const std::function<void(Table&)>&)>& eachTable) {
+    const bool isSQLite = connection_->engine() == Engine::SQLite;
+    const auto names = [&](const char* sqlite, const char* postgresql) {
+        return namesIn(connection_->run(isSQLite ? sqlite : postgresql, {}, Effect::Reads));
+    };
+    const Catalogue catalogue{
+        .tables = names("SELECT name FROM sqlite_master WHERE type = 'table'",
+                        "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"),
+        .columns = names("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                         "WHERE m.type = 'table'",
+                         "SELECT table_name, column_name FROM information_schema.columns "
+                         "WHERE table_schema = current_schema()"),
+        .indexes = names("SELECT name FROM sqlite_master WHERE type = 'index'",
+                         "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"),
+    };
+    bool lacksAny = false;
+    eachTable([&](Table& table) { lacksAny = storeOf(table).lacks(catalogue) || lacksAny; });
+    if (!lacksAny) return;
+    Transaction transaction(*this);
+    eachTable([&](Table& table) {
+        if (Store& store = storeOf(table); store.lacks(catalogue)) store.complete(catalogue);
+    });
+    transaction.commit();
 }
 
 bool Database::inTransaction() const {

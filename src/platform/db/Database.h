@@ -12,6 +12,7 @@ namespace db {
 
 class Connection;
 class Store;
+class Table;
 
 enum class Engine { SQLite, PostgreSQL };
 
@@ -22,6 +23,7 @@ struct Settings {
     int port = 0;
     QString applicationName; ///< how the server lists this station
     QString shop = "0001";   ///< ends the names of the tables declared with perShop()
+    bool isReadOnly = false; ///< writes nothing, and on SQLite never folds the write-ahead log into the file
 };
 
 /// True for 1 to 30 letters, digits, "_" and "-": what may go into the name of a table, a database or its file.
@@ -48,6 +50,11 @@ public:
     double selectNumber(const Sql& query);
     /// Runs an UPDATE or a DELETE and tells how many rows it touched.
     qint64 execute(const Sql& statement);
+
+    /// For a database of an earlier version: creates the declared tables and indexes that it lacks, all in one
+    /// transaction. A table that it has without one of the declared fields throws Failure naming both, before
+    /// anything is written. `eachTable` calls its argument with a cursor on each declared table.
+    void completeSchema(const std::function<void(const std::function<void(Table&)>&)>& eachTable);
 
     /// Runs the engine's whole check of the database and tells what it found wrong: nothing when it is sound.
     QStringList checkIntegrity();

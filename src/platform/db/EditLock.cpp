@@ -18,10 +18,22 @@ qint64 lockKey(const QString& table, Bookmark row) {
 
 EditLock::EditLock(Table& cursor) {
     if (cursor.bookmark() == 0) throw RowMissing();
-    if (!cursor.name_) return;
-    key_ = lockKey(cursor.name(), cursor.bookmark());
-    if (!cursor.database().connection_->lock(key_)) throw RowLocked();
-    database_ = &cursor.database();
+    if (cursor.name_) take(cursor.database(), lockKey(cursor.name(), cursor.bookmark()));
+}
+
+/// No row has the id 0, so a task's key is never a row's.
+EditLock::EditLock(Database& database, const QString& task) {
+    take(database, lockKey(task, 0));
+}
+
+void EditLock::take(Database& database, qint64 key) {
+    if (!database.connection_->lock(key)) throw RowLocked();
+    database_ = &database;
+    key_ = key;
+}
+
+QString EditLock::fileOf(Table& cursor) {
+    return cursor.database().connection_->lockFile(lockKey(cursor.name(), cursor.bookmark()));
 }
 
 EditLock::~EditLock() {

@@ -32,8 +32,9 @@ public:
 /// Shows finished pages until the user closes them. Without one, a preview shows nothing.
 class Previewer : public sys::Replaceable<Previewer> {
 public:
-    /// `destination` tells where printing from the preview goes.
-    virtual void show(const Document& document, const Destination& destination) = 0;
+    /// `destination` tells where printing from the preview goes. True when the pages were printed or saved from it,
+    /// false when it was only closed.
+    virtual bool show(const Document& document, const Destination& destination) = 0;
 };
 
 /// The print dialog, for routines that have work to do before it opens. Without one, it counts as cancelled.
@@ -50,7 +51,8 @@ inline QStringList printerNames() {
 /// The paper that layouts for this printer are drawn on, upright; A4 when no printer is installed.
 QSizeF paperOf(int printer);
 
-/// To the preview or the printer. Printing throws when no printer is installed.
-void deliver(const Document& document, const Destination& destination);
+/// To the preview or the printer. Printing throws when no printer is installed. False only when a preview was closed
+/// without printing or saving what it showed, which counts as a cancelled print.
+bool deliver(const Document& document, const Destination& destination);
 
 } // namespace print

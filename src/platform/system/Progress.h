@@ -14,10 +14,12 @@ public:
     virtual ~Gauge() = default;
     virtual void setCaption(const QString& caption) = 0;
     virtual void setProgress(qint64 done, qint64 total) = 0;
+    /// Only the gauge of a wait has a button to give it up.
+    virtual bool isCancelled() const { return false; }
 };
 
 /// What the long work is for; each kind has a window of its own.
-enum class Work { Report, Posting, Stocktaking, Printing };
+enum class Work { Report, Posting, Stocktaking, Printing, Reconnecting };
 
 /// Where gauges come from. Without one, work shows nothing.
 class GaugeMaker : public Replaceable<GaugeMaker> {
@@ -48,6 +50,9 @@ public:
         done_ += steps;
         if (gauge_) gauge_->setProgress(done_, total_);
     }
+
+    /// Whether the user has given the work up, where its window lets him.
+    bool isCancelled() const { return gauge_ && gauge_->isCancelled(); }
 
 private:
     std::unique_ptr<Gauge> gauge_;

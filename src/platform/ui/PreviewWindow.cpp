@@ -76,13 +76,15 @@ void PreviewWindow::showPosition() {
 }
 
 void PreviewWindow::print() {
-    print::deliver(document_, destination_);
+    isDelivered_ = print::deliver(document_, destination_) || isDelivered_;
 }
 
 void PreviewWindow::save() {
     const QString offered = files::path(sys::GetPersonalFolder(), "Sestava");
-    if (const auto path = files::chooseFileToSave({"Uložit sestavu", offered, print::fileTypes()}))
+    if (const auto path = files::chooseFileToSave({"Uložit sestavu", offered, print::fileTypes()})) {
         print::save(document_, *path);
+        isDelivered_ = true;
+    }
 }
 
 } // namespace ui

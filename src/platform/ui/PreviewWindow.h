@@ -14,6 +14,9 @@ class PreviewWindow : public Window {
 public:
     PreviewWindow(QWidget* owner, const print::Document& document, const print::Destination& destination);
 
+    /// Whether the pages were printed or saved from it.
+    bool isDelivered() const { return isDelivered_; }
+
 private:
     bool keyPressed(const QKeyEvent& key) override;
     void addNavigation();
@@ -26,6 +29,7 @@ private:
     PageView* pages_;
     QLabel* pageLabel_;
     QLabel* zoomLabel_;
+    bool isDelivered_ = false;
 };
 
 } // namespace ui

@@ -78,8 +78,10 @@ void printOn(QPrinter& printer, const print::Document& document, int copies) {
     print::paintDocument(printer, document, copies, "Tisknu stranu ");
 }
 
-void ScreenPreviewer::show(const print::Document& document, const print::Destination& destination) {
-    PreviewWindow(Desk::instance().front(), document, destination).run();
+bool ScreenPreviewer::show(const print::Document& document, const print::Destination& destination) {
+    PreviewWindow window(Desk::instance().front(), document, destination);
+    window.run();
+    return window.isDelivered();
 }
 
 std::optional<QString> ScreenFileDialogs::chooseToOpen(const Request& request) {

@@ -17,7 +17,7 @@ struct SystemPrinters : print::Printers {
 void printOn(QPrinter& printer, const print::Document& document, int copies);
 
 struct ScreenPreviewer : print::Previewer {
-    void show(const print::Document& document, const print::Destination& destination) override;
+    bool show(const print::Document& document, const print::Destination& destination) override;
 };
 
 struct ScreenFileDialogs : files::FileDialogs {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace ui {
@@ -26,18 +28,28 @@ public:
         if (sinceRepaint_.isValid() && !sinceRepaint_.hasExpired(repaintMilliseconds)) return;
         gauge_->setValue(total > 0 ? qRound(double(std::min(done, total)) / total * wholeInPerCent) : 0);
         if (!isVisible()) showCentred();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // A wait that can be given up holds the rest of the program off, and hears the user.
+        QCoreApplication::processEvents(cancel_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         sinceRepaint_.start();
     }
 
+    bool isCancelled() const override { return isCancelled_; }
+
 protected:
     /// Centred on `around`, or without it on the desktop.
-    ProgressWindow(const QString& title, Qt::Alignment textAlignment, const QWidget* around)
-        : QWidget(QApplication::activeWindow(),
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+    ProgressWindow(const QString& title, Qt::Alignment textAlignment, const QWidget* around, const QString& cancel = {})
+        : QWidget(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    (cancel.isEmpty() ? Qt::WindowDoesNotAcceptFocus : Qt::Widget)),
           centre_((around ? around->frameGeometry() : screen()->availableGeometry()).center()) {
         setWindowTitle(title);
-        setAttribute(Qt::WA_ShowWithoutActivating);
+        if (cancel.isEmpty()) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+        } else {
+            setWindowModality(Qt::ApplicationModal);
+            cancel_ = new QPushButton(cancel);
+            cancel_->setDefault(true);
+            connect(cancel_, &QPushButton::clicked, this, [this] { isCancelled_ = true; });
+        }
         text_->setTextFormat(Qt::PlainText);
         text_->setAlignment(textAlignment);
         gauge_->setRange(0, wholeInPerCent);
@@ -47,6 +59,12 @@ protected:
         column->setSizeConstraint(QLayout::SetFixedSize);
         column->addWidget(text_);
         column->addWidget(gauge_);
+        if (cancel_) column->addWidget(cancel_, 0, Qt::AlignHCenter);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (cancel_ && event->key() == Qt::Key_Escape) isCancelled_ = true;
+        QWidget::keyPressEvent(event);
     }
 
 private:
@@ -60,10 +78,16 @@ private:
     QLabel* text_ = new QLabel;
     QProgressBar* gauge_ = new QProgressBar;
     QElapsedTimer sinceRepaint_;
+    QPushButton* cancel_ = nullptr;
+    bool isCancelled_ = false;
 };
 
 struct TProgresWin : ProgressWindow {
     TProgresWin() : ProgressWindow("Rekonstrukce skladové karty", Qt::AlignLeft, QApplication::activeWindow()) {}
+};
+
+struct TReconnectWin : ProgressWindow {
+    TReconnectWin() : ProgressWindow("Obnova spojení", Qt::AlignHCenter, QApplication::activeWindow(), "Storno") {}
 };
 
 struct TProSesWin : ProgressWindow {
@@ -78,6 +102,7 @@ std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
     case sys::Work::Posting: return std::make_unique<TProgresWin>();
     case sys::Work::Stocktaking: return std::make_unique<TProSesWin>("Inventura skladu", QApplication::activeWindow());
     case sys::Work::Printing: return std::make_unique<TProSesWin>("Stav přípravy tisku");
+    case sys::Work::Reconnecting: return std::make_unique<TReconnectWin>();
     case sys::Work::Report: break;
     }
     return std::make_unique<TProSesWin>("Příprava dat pro sestavu");

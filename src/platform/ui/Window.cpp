@@ -194,9 +194,23 @@ bool Window::previewKey(const QKeyEvent& key) {
         leaveByEscape();
     else if (pressed == Qt::Key_Return && !(modifiers & ~Qt::ShiftModifier) && !isInMemo)
         pressEnter(modifiers.testFlag(Qt::ShiftModifier));
+    else if (pressed == Qt::Key_Return && modifiers == Qt::ControlModifier && isInMemo)
+        return confirmFromText();
     else
         return false;
     return true;
+}
+
+/// Enter starts a new line in a text of several lines, so Ctrl+Enter presses what confirms: the first button on the
+/// right of the bar that does not cancel.
+bool Window::confirmFromText() {
+    for (int at = 0; at < buttons_->count(); ++at) {
+        auto* button = qobject_cast<QPushButton*>(buttons_->itemAt(at)->widget());
+        if (!button || button == cancelButton_) continue;
+        if (button->isEnabled()) button->click();
+        return true;
+    }
+    return false;
 }
 
 bool Window::runKeyCommand(QKeyCombination key) {

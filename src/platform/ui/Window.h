@@ -23,9 +23,10 @@ void passedByEnter(QWidget& control);
 
 /// A modal window: a body above a bar of buttons. Create it on the stack and run() it; accept() and reject() end it.
 ///
-/// It sees keys before its controls do. Enter presses the focused button and otherwise moves on, as Tab does. Before
-/// the focus leaves a field, the field is checked and may refuse. Everything it calls is guarded: an exception shows
-/// its message and the window stays usable.
+/// It sees keys before its controls do. Enter presses the focused button and otherwise moves on, as Tab does; in a text
+/// of several lines Enter starts a new line, Tab leaves it and Ctrl+Enter presses the first button that does not
+/// cancel. Before the focus leaves a field, the field is checked and may refuse. Everything it calls is guarded: an
+/// exception shows its message and the window stays usable.
 class Window : public QDialog {
 public:
     Window(QWidget* owner, const QString& title);
@@ -116,6 +117,7 @@ private:
     bool previewClick(const QMouseEvent& click);
     bool runKeyCommand(QKeyCombination key);
     void pressEnter(bool backwards);
+    bool confirmFromText();
     void perform(const Action& command);
     void leaveByEscape();
     bool leave(QWidget* field, QWidget* destination);

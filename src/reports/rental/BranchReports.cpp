@@ -17,11 +17,7 @@ constexpr double indent = 2.0;
 constexpr int fewestLinesLeft = 3;
 
 void printHead(Sheet& sheet, const QString& title, const Stops& columns, const print::Cells& captions) {
-    beginReport(sheet, 10);
-    sheet.font(12);
-    sheet.printAt(indent, title);
-    sheet.newLine(2);
-    sheet.font(10);
+    printHead(sheet, title);
     sheet.row(columns.bordered("B"), captions);
     sheet.stops(columns);
 }
@@ -71,6 +67,14 @@ void runForBranch(Station& station, db::Table& rows, const SpreadsheetFile& spre
 }
 
 } // namespace
+
+void printHead(Sheet& sheet, const QString& title) {
+    beginReport(sheet, 10);
+    sheet.font(12);
+    sheet.printAt(indent, title);
+    sheet.newLine(2);
+    sheet.font(10);
+}
 
 void SesHisZap(Station& station, const QString& customer, const QString& branch, bool toSpreadsheet) {
     RentalHistory history;

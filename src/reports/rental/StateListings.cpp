@@ -8,21 +8,13 @@
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Dates.h"
-#include "reports/ColumnList.h"
+#include "reports/Listing.h"
 #include "reports/Summary.h"
-#include "reports/documents/Blocks.h"
 
 namespace {
 
 /// Holds a name of 30 capitals, which would else run into the quantity beside it.
 constexpr double nameWidth = 8.0;
-
-void beginListing(Sheet& sheet, const QString& title) {
-    beginDocument(sheet, 16);
-    sheet.newLine(2);
-    printTitle(sheet, title);
-    sheet.newLine();
-}
 
 QString dated(const QString& title) {
     return title + text::date(sys::today());
@@ -33,22 +25,6 @@ void printSubject(Sheet& sheet, const QStringList& lines) {
     sheet.font(11);
     for (const QString& line : lines)
         printHeading(sheet, line, 1);
-}
-
-ColumnList listing(Sheet& sheet, std::vector<ListColumn> columns) {
-    for (ListColumn& column : columns)
-        column.stop.margin = print::usualMargin;
-    const auto announceNextPage = [&sheet] {
-        sheet.newLine();
-        sheet.row({toBeContinued});
-    };
-    return {sheet,
-            std::move(columns),
-            {.shadedCaptions = true,
-             .fewestLinesLeft = 5,
-             .breaksAfterRow = true,
-             .pageFoot = announceNextPage,
-             .blankLinesOnTop = 3}};
 }
 
 QString totalOf(const QString& label, double count) {

@@ -25,7 +25,8 @@ std::optional<QString> pickRepairShop(QWidget* owner, ui::Offset offset) {
 ui::Edit& repairShopField(ui::Edit& field, ui::Offset pickerOffset, RepairShopCodes typed) {
     const auto find = [typed](const QString& code) {
         Opravny shops(Data->database);
-        return (typed == AnyCode || code.size() >= wholeCode) && shops.find(shops.KOD, code);
+        return !code.isEmpty() && (typed == AnyCode || code.size() >= wholeCode) && shops.find(shops.KOD, code) &&
+               shops.OPR_KOD.trimmed() == code;
     };
     const auto pick = [&field, pickerOffset](const QString&) { return pickRepairShop(field.window(), pickerOffset); };
     return field.codes({.find = find, .pick = pick});

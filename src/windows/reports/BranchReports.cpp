@@ -2,6 +2,7 @@
 
 #include "core/DataModules.h"
 #include "reports/rental/BranchReports.h"
+#include "reports/rental/RentalAnalysis.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/reports/ParameterDialog.h"
 
@@ -81,4 +82,8 @@ void reportRentalHistory(QWidget* owner, ui::Offset offset) {
 
 void reportRentalState(QWidget* owner, ui::Offset offset) {
     askAndReport(owner, offset, "Sestava stavu zápůjčky", SesStaZap);
+}
+
+void reportRentalAnalysis(QWidget* owner, ui::Offset offset) {
+    askAndReport(owner, offset, "Sestava analýzy zápůjčky", SesAnaZak);
 }

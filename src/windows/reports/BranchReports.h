@@ -8,3 +8,4 @@ class QWidget;
 
 void reportRentalHistory(QWidget* owner, ui::Offset offset);
 void reportRentalState(QWidget* owner, ui::Offset offset);
+void reportRentalAnalysis(QWidget* owner, ui::Offset offset);

@@ -11,9 +11,11 @@ constexpr auto amountNote = "Částka dokladu bez ohledu kdy byl pohyb na sklad�
 
 } // namespace
 
-TSesPrehOdDo::TSesPrehOdDo(QWidget* owner) : ParameterDialog(owner, overviewTitle) {
+TSesPrehOdDo::TSesPrehOdDo(QWidget* owner) : TSesPrehOdDo(owner, overviewTitle, amountNote) {}
+
+TSesPrehOdDo::TSesPrehOdDo(QWidget* owner, const QString& title, const QString& note) : ParameterDialog(owner, title) {
     periodFields(firstDayLabel);
-    form().note(amountNote);
+    form().note(note);
     exportBox();
 }
 

@@ -8,6 +8,16 @@
 class TSesPrehOdDo : public ParameterDialog {
 public:
     explicit TSesPrehOdDo(QWidget* owner);
+
+protected:
+    TSesPrehOdDo(QWidget* owner, const QString& title, const QString& note);
+};
+
+/// The period of the stock movements.
+class TSesPohSklOdDo : public TSesPrehOdDo {
+public:
+    explicit TSesPohSklOdDo(QWidget* owner)
+        : TSesPrehOdDo(owner, "Sestava změny skladu za období", "Doklady zařazeny na základě data vystavení dokladu") {}
 };
 
 /// The period and the order of the overview of deliveries.

@@ -1,9 +1,15 @@
 #include "Parcels.h"
 #include "platform/db/EditLock.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/Progress.h"
 #include "support/Doubles.h"
+#include "support/PrivateServer.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 
 namespace {
 
@@ -156,6 +162,30 @@ TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
     EXPECT_EQ(database.heldLocks(), 0);
 }
 
+TEST_P(DatabaseTest, AnEditLockTakesOverAFileThatAKilledStationLeftEmptyOrHalfWritten) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
+    parcels.add("A");
+    const QString path = db::EditLock::fileOf(parcels);
+    const QByteArray dead = "999999999\nbrelinda\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    for (const QByteArray& left : {QByteArray(), QByteArray("\x01\xff"), QByteArray("999999999\nbrelinda\n"), dead}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(left);
+        file.close();
+        {
+            const db::EditLock ours(parcels);
+            QFile whole(path);
+            ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+            EXPECT_EQ(whole.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+            db::Database otherStation(depot.scratch.settings());
+            Parcels theirs(otherStation);
+            EXPECT_THROW(db::EditLock{theirs}, db::RowLocked);
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"*-edit-*"}, QDir::Files), QStringList());
+}
+
 TEST_P(DatabaseTest, QueriesBindValuesAndCompareAsIndexesDo) {
     parcels.add("A", "č'1");
     parcels.add("B", "Č'1");
@@ -275,6 +305,36 @@ TEST(PostgreSQLServer, ALostConnectionRepeatsReadsButNeverWrites) {
     }
     EXPECT_EQ(parcels.count(), 0);
     EXPECT_EQ(messages.take(), question);
+}
+
+/// Gives the wait for the server up as soon as it shows.
+struct CancellingGauges : sys::GaugeMaker {
+    struct Cancelling : sys::Gauge {
+        void setCaption(const QString&) override {}
+        void setProgress(qint64, qint64) override {}
+        bool isCancelled() const override { return true; }
+    };
+    std::unique_ptr<sys::Gauge> make(sys::Work work) override {
+        made << work;
+        return std::make_unique<Cancelling>();
+    }
+    QList<sys::Work> made;
+};
+
+TEST(PostgreSQLServer, TheClerkMayGiveUpWaitingForAServerToComeBack) {
+    RecordedMessages messages;
+    messages.answer = true;
+    PrivateServer server({"-c", "fsync=off"});
+    Depot depot(db::Engine::PostgreSQL);
+    Parcels parcels(depot.database);
+    server.stop();
+    CancellingGauges gauges;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THROW(parcels.count(), db::Failure);
+    EXPECT_LT(waited.elapsed(), 10'000);
+    EXPECT_EQ(gauges.made, QList{sys::Work::Reconnecting});
+    server.start();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/text/Error.h"
 #include "platform/ui/Completion.h"
 #include "platform/ui/Editor.h"
+#include "platform/ui/Memo.h"
 #include "support/Doubles.h"
 #include "support/keys/Keyboard.h"
 
@@ -125,6 +126,25 @@ TEST_F(EditTest, BoundControlsWriteTheRowAndFollowIt) {
     EXPECT_EQ(line.note.get(), "příli");
     EXPECT_TRUE(line.paid.get());
     EXPECT_EQ(line.unit.get(), "m");
+}
+
+TEST_F(EditTest, ATextOfSeveralLinesTakesEnterLeavesByTabAndConfirmsByCtrlEnter) {
+    QString typed;
+    open([&](ui::Editor& window) {
+        window.form().edit(line.note);
+        auto* memo = new ui::Memo(&window.form(), 20, 3);
+        window.form().add("Popis", memo);
+        QObject::connect(memo, &ui::Memo::textChanged, [&typed, memo] { typed = memo->toPlainText(); });
+    });
+    keys.type("a\nx\ny");
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "Zapiš");
+    keys.press(Qt::SHIFT | Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "Popis");
+    keys.press(Qt::CTRL | Qt::Key_Return);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(typed, "x\ny");
+    EXPECT_EQ(line.note.get(), "a");
 }
 
 TEST_F(EditTest, BlankTextPrecisionAndReferenceShapeWhatIsShown) {

@@ -24,11 +24,12 @@ print::Document numberedPages(int count, QSizeF paper = print::paperA4) {
 
 struct Preview : testing::Test {
     Preview() {
-        keys.start([this] { print::deliver(document, {.printer = 1, .copies = 2}); });
+        keys.start([this] { isDelivered = print::deliver(document, {.printer = 1, .copies = 2}); });
         keys.expectWindow("Náhled před tiskem");
     }
 
     const print::Document document = numberedPages(3);
+    std::optional<bool> isDelivered; ///< whether the pages went to a printer or a file before the preview closed
     QTemporaryDir folder;
     RecordedPrinters printers;
     ui::ScreenPreviewer previewer;
@@ -52,6 +53,7 @@ TEST_F(Preview, TurnsPagesAtEveryZoomAndClosesWithEsc) {
 
     keys.press(Qt::Key_Escape);
     keys.expectNoWindow();
+    EXPECT_EQ(isDelivered, false) << "a cancelled print";
 }
 
 TEST_F(Preview, PrintsToTheChosenPrinterOrSaysThatThereIsNone) {
@@ -64,6 +66,8 @@ TEST_F(Preview, PrintsToTheChosenPrinterOrSaysThatThereIsNone) {
     keys.press(Qt::Key_F8);
     keys.expectMessage("Není nainstalována žádná tiskárna.");
     keys.expectWindow("Náhled před tiskem");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(isDelivered, true);
 }
 
 TEST_F(Preview, SavingAddsTheExtensionAndAsksBeforeItOverwrites) {
@@ -77,6 +81,8 @@ TEST_F(Preview, SavingAddsTheExtensionAndAsksBeforeItOverwrites) {
 
     keys.expectWindow("Náhled před tiskem");
     EXPECT_EQ(pdfPages(path).size(), 3);
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(isDelivered, true);
 }
 
 TEST(Printer, GetsCollatedCopiesLyingAsTheDocumentDoes) {

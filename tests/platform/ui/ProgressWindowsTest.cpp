@@ -1,10 +1,13 @@
 #include "platform/ui/ProgressWindows.h"
 
+#include "platform/system/Progress.h"
 #include "support/Printing.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -30,4 +33,25 @@ TEST(ProgressWindows, AWindowFollowsTheWorkAndGoesWithIt) {
         EXPECT_EQ(window->findChild<QLabel*>()->text(), "Druhá část");
     }
     EXPECT_FALSE(shownWindow("Příprava dat pro sestavu"));
+}
+
+TEST(ProgressWindows, AWaitForTheServerCanBeGivenUpByItsButtonOrEsc) {
+    ui::ProgressWindows windows;
+    for (const bool byEsc : {false, true}) {
+        sys::Progress waiting(sys::Work::Reconnecting, "Čekám na spojení se serverem", 30'000);
+        QWidget* window = shownWindow("Obnova spojení");
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->isModal());
+        EXPECT_FALSE(waiting.isCancelled());
+        if (const QString folder = qEnvironmentVariable("BRELINDA_SCREENSHOTS"); !folder.isEmpty() && !byEsc)
+            window->grab().save(folder + "/reconnecting.png");
+        if (byEsc) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(window, &escape);
+        } else {
+            window->findChild<QPushButton*>()->click();
+        }
+        waiting.step(1000);
+        EXPECT_TRUE(waiting.isCancelled());
+    }
 }

@@ -1,8 +1,11 @@
 #include "support/firm/Faults.h"
 
 #include "core/tables/Schema.h"
+#include "platform/db/EditLock.h"
 #include "platform/db/Walk.h"
 #include "support/Printing.h"
+
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -76,4 +79,9 @@ void expectAllOrNothing(db::Database& database, const std::function<bool()>& ope
         if (const QStringList after = contentsOf(database); after != before)
             FAIL() << "the books changed:\n" << changes(before, after).join('\n');
     }
+}
+
+void leaveEmptyLockFile(db::Table& cursor) {
+    QFile file(db::EditLock::fileOf(cursor));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Table.h"
 
 #include <QStringList>
 
 /// Every row of every table, one line each.
 QStringList contentsOf(db::Database& database);
+
+/// The lock file of the cursor's row as a station killed while it created it leaves it on SQLite: empty.
+void leaveEmptyLockFile(db::Table& cursor);
 
 /// While it lives, the first statement for which `fails` is true fails.
 class Fault {

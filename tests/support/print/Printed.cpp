@@ -104,8 +104,9 @@ Printed Printouts::take() {
     return oldest;
 }
 
-void Printouts::show(const print::Document& document, const print::Destination& destination) {
+bool Printouts::show(const print::Document& document, const print::Destination& destination) {
     jobs.emplace_back(document, destination);
+    return previewIsPrinted;
 }
 
 QStringList pdfPages(const QString& path) {

@@ -51,7 +51,10 @@ struct Printouts : RecordedPrinters, print::Previewer {
     /// The oldest job not yet taken. Throws when there is none.
     Printed take();
 
-    void show(const print::Document& document, const print::Destination& destination) override;
+    /// As the user leaves the preview: having printed or saved its pages, or not.
+    bool previewIsPrinted = true;
+
+    bool show(const print::Document& document, const print::Destination& destination) override;
 };
 
 /// Stands in for the print dialog.

@@ -251,7 +251,9 @@ TEST_F(RentInvoiceKeys, AGroupDiscountOfABranchWithoutAListGoesByTheCustomers) {
 }
 
 TEST_F(RentInvoiceKeys, NoInvoiceIsNumberedWithoutACustomerAndARentPriceList) {
+    // A branch without a list gives the customer's, so neither has one.
     overwrite(data.ffOdbPob.POS_CEP, QString());
+    overwrite(data.ffOdberatele.EXT_CEP, QString());
     openList();
     startInvoice();
     keys.click("Zapiš");

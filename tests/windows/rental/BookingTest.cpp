@@ -253,13 +253,21 @@ TEST_P(BookingStory, ProtocolOnABlockedReturnIsTransferredToItsRepairShop) {
     keys.press(Qt::Key_F2);
     keys.type(frame + "\n4\n");
     keys.expectMessage("Počet kusů 4 karty 100001 je větší nez na vratce " + returned + " kde je 3");
-    keys.type("2\n001\n\t\n");
+    keys.type("2\n001\nprasklá\nstojka");
+    keys.screenshot("damage-line");
+    keys.press(Qt::CTRL | Qt::Key_Return); // the description ends the dialog, and takes Enter as a new line
     EXPECT_THAT(reserved(), ElementsAre("100001|5", "100002|"));
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_POP"}), ElementsAre("", "prasklá\nstojka"));
     keys.press(Qt::Key_Escape);
 
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod na opravnu");
     keys.screenshot("repair-transfer");
+    keys.type("\n"); // an empty code is no repair shop's
+    keys.expectWindow("Přehled opraven");
+    keys.screenshot("repair-shop-picker");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow("Převod na opravnu");
     keys.type("001\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000001 dokončen, převedeno 1 položek !");
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS", "BLO_REK", "BLO_TYP"}), ElementsAre("3||", "0|2|1"));

@@ -59,6 +59,14 @@ TEST_F(Contract, ACancelledPrintLeavesEitherDocumentOpenAndEnterAlonePrintsIt) {
         keys.click("Storno");
         keys.expectWindow(window);
         EXPECT_TRUE(printouts.jobs.empty());
+        // A preview closed without printing or saving is a cancelled print too.
+        printouts.previewIsPrinted = false;
+        keys.press(Qt::Key_F8);
+        keys.press(Qt::Key_F12);
+        keys.type("\n\n\n\n");
+        keys.expectWindow(window);
+        printouts.take();
+        printouts.previewIsPrinted = true;
 
         keys.press(Qt::Key_F8);
         EXPECT_EQ(keys.focused(), "Počet kopii tisku dokladu");

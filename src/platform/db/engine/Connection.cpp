@@ -1,12 +1,15 @@
 #include "platform/db/engine/Connection.h"
 
+#include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
+#include "platform/system/Progress.h"
 
 #include <QDateTime>
-#include <QLockFile>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QThread>
 
 #include <mutex>
 
@@ -24,6 +27,8 @@ const QString pruneCommits = "DELETE FROM db_commits WHERE at < ?";
 const QString findCommit = "SELECT id FROM db_commits WHERE id = ?";
 constexpr qint64 commitsKeptSeconds = 24 * 60 * 60;
 constexpr qint64 pruneOneIn = 256;
+constexpr qint64 reconnectMilliseconds = 30'000;
+constexpr qint64 reconnectPauseMilliseconds = 250;
 
 const QString written = "Spojení se serverem bylo přerušeno, poslední změna ale byla zapsána.";
 
@@ -61,12 +66,21 @@ qint64 now() {
 } // namespace
 
 Connection::Connection() = default;
-Connection::~Connection() = default;
+
+Connection::~Connection() {
+    dropLink();
+}
+
+/// Once the engine has called the file damaged, it stays as it is, with its log, for the restore.
+void Connection::dropLink() noexcept {
+    if (link_ && isDamaged(settings_)) link_->keepFilesOnClose();
+    link_.reset();
+}
 
 void Connection::open(const Settings& settings, bool isNew) {
     if (inTransaction()) throw std::logic_error("the database was switched inside a transaction");
     auto link = std::make_unique<Link>(settings, isNew);
-    if (!isDamaged(settings)) {
+    if (!isDamaged(settings) && !settings.isReadOnly) {
         try {
             link->runPlain(createCommits);
         } catch (const Damaged&) {
@@ -76,6 +90,7 @@ void Connection::open(const Settings& settings, bool isNew) {
             link->run(findCommit, {0}); // another station has just made it
         }
     }
+    dropLink();
     link_ = std::move(link);
     settings_ = settings;
     isLost_ = false;
@@ -119,14 +134,34 @@ void Connection::reconnect() {
     if (inTransaction() || sys::MessageHold::isActive() || isAsking_) throw ConnectionLost(inTransaction());
     const QScopedValueRollback asking(isAsking_, true);
     if (!sys::ask("The connection to the server has been lost. Reconnect?")) throw ConnectionLost(false);
-    try {
-        link_ = std::make_unique<Link>(settings_);
-    } catch (const Failure&) {
-        throw Failure("Reconnect was unsuccessful");
-    }
+    auto link = linkAgain();
+    dropLink();
+    link_ = std::move(link);
     isLost_ = false;
     for (const auto& [key, lock] : locks_)
         link_->run(tryAdvisoryLock, {key});
+}
+
+/// A server that restarts refuses connections until it is up again, so the attempts go on for a while.
+std::unique_ptr<Link> Connection::linkAgain() {
+    sys::Progress waiting(sys::Work::Reconnecting, "Čekám na spojení se serverem " + settings_.host,
+                          reconnectMilliseconds);
+    QElapsedTimer waited;
+    waited.start();
+    for (qint64 shown = 0;;) {
+        try {
+            return std::make_unique<Link>(settings_);
+        } catch (const Failure&) {
+            if (waited.hasExpired(reconnectMilliseconds)) throw Failure("Reconnect was unsuccessful");
+        }
+        for (const qint64 next = waited.elapsed() + reconnectPauseMilliseconds; shown < next;) {
+            const qint64 now = waited.elapsed();
+            waiting.step(now - shown);
+            shown = now;
+            if (waiting.isCancelled()) throw ConnectionLost(false);
+            QThread::msleep(reconnectPauseMilliseconds / 10);
+        }
+    }
 }
 
 void Connection::begin() {
@@ -224,9 +259,8 @@ bool Connection::lock(qint64 key) {
     if (!locks_.contains(key)) {
         Lock lock;
         if (engine() == Engine::SQLite) {
-            lock.file = std::make_unique<QLockFile>(settings_.name + "-edit-" + QString::number(key, 16));
-            lock.file->setStaleLockTime(0); // stale only when its process is gone
-            if (!lock.file->tryLock(0)) return false;
+            lock.file = std::make_unique<sys::LockFile>(lockFile(key));
+            if (!lock.file->tryLock()) return false;
         } else if (!run(tryAdvisoryLock, {key}, Effect::Reads).rows[0][0].toBool()) {
             return false;
         }
@@ -234,6 +268,10 @@ bool Connection::lock(qint64 key) {
     }
     ++locks_[key].holders;
     return true;
+}
+
+QString Connection::lockFile(qint64 key) const {
+    return settings_.name + "-edit-" + QString::number(key, 16);
 }
 
 void Connection::unlock(qint64 key) noexcept {

@@ -2,7 +2,9 @@
 
 #include "platform/db/engine/Link.h"
 
-class QLockFile;
+namespace sys {
+class LockFile;
+}
 
 namespace db {
 
@@ -43,18 +45,22 @@ public:
     bool lock(qint64 key);
     void unlock(qint64 key) noexcept;
     int heldLocks() const { return int(locks_.size()); }
+    /// Where SQLite keeps the lock of the key, beside the database.
+    QString lockFile(qint64 key) const;
 
     std::function<void(const QString&)> statementHook;
 
 private:
     struct Lock {
         int holders = 0;
-        std::unique_ptr<QLockFile> file; ///< SQLite has no locks to lend
+        std::unique_ptr<sys::LockFile> file; ///< SQLite has no locks to lend
     };
 
     template <class Send>
     auto attempt(const QString& sql, Effect effect, Send send);
     void reconnect();
+    void dropLink() noexcept;
+    std::unique_ptr<Link> linkAgain();
     void releaseLocks() noexcept;
     void checkWritable() const;
 

@@ -13,6 +13,7 @@
 #include <libpq-fe.h>
 #include <map>
 #include <mutex>
+#include <sqlite3.h>
 
 namespace db {
 namespace {
@@ -123,15 +124,18 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
     if (isNew) {
         database.setDatabaseName(settings.name);
     } else {
-        // Opened so, SQLite refuses a missing file rather than make it.
+        // Opened so, SQLite refuses a missing file rather than make it. A connection that only reads cannot
+        // check point either.
         const QUrl file = QUrl::fromLocalFile(QFileInfo(settings.name).absoluteFilePath());
-        database.setDatabaseName("file:" + file.path(QUrl::FullyEncoded) + "?mode=rw");
+        database.setDatabaseName("file:" + file.path(QUrl::FullyEncoded) +
+                                 (settings.isReadOnly ? "?mode=ro" : "?mode=rw"));
         options += ";QSQLITE_OPEN_URI";
     }
     database.setConnectOptions(options);
     if (!database.open()) fail(database.lastError());
     // Reading the schema proves the first page before the next statement may write to the file.
     run("SELECT COUNT(*) FROM sqlite_master", {});
+    if (settings.isReadOnly) return;
     runPlain("PRAGMA journal_mode = WAL");
     runPlain("PRAGMA synchronous = FULL");
 }
@@ -149,6 +153,15 @@ void Link::openPostgreSQL(const Settings& settings) {
     }
     runPlain("SET client_min_messages = error; SET jit = off; SET lock_timeout = " + QString::number(lockTimeoutMs));
     run("SELECT set_config('application_name', ?, false)", {settings.applicationName});
+    if (settings.isReadOnly) runPlain("SET default_transaction_read_only = on");
+}
+
+void Link::keepFilesOnClose() {
+    if (engine_ != Engine::SQLite) return;
+    const QVariant handle = QSqlDatabase::database(name_, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    if (sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Link::close() {

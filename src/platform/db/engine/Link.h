@@ -29,6 +29,8 @@ public:
     /// For statements without values or result that are not worth preparing, or cannot be prepared.
     void runPlain(const QString& sql);
     bool isBroken() const;
+    /// Leaves the database file and its write-ahead log as they are when the link closes.
+    void keepFilesOnClose();
     /// Forgets the prepared statements when there are very many. Not inside a transaction.
     void tidy();
 

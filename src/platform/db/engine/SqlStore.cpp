@@ -88,14 +88,40 @@ void SqlStore::dropIndexes() {
 }
 
 void SqlStore::createIndexes() {
-    for (const Order& order : std::span(schema.orders).subspan(1)) {
-        const OrderPart& last = order.parts.back();
-        const bool idIsImplied = isSQLite() && last.key.column == rowIdColumn && !last.isDescending;
-        const size_t parts = std::max<size_t>(order.parts.size() - idIsImplied, 1);
-        connection_.runPlain(QString(order.isUnique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + indexName(order) +
-                                 " ON " + table_ + " (" + sorting(order, 0, parts, Direction::Forward) + ')',
-                             Effect::Writes);
-    }
+    for (const Order& order : std::span(schema.orders).subspan(1))
+        createIndex(order);
+}
+
+void SqlStore::createIndex(const Order& order) {
+    const OrderPart& last = order.parts.back();
+    const bool idIsImplied = isSQLite() && last.key.column == rowIdColumn && !last.isDescending;
+    const size_t parts = std::max<size_t>(order.parts.size() - idIsImplied, 1);
+    connection_.runPlain(QString(order.isUnique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + indexName(order) +
+                             " ON " + table_ + " (" + sorting(order, 0, parts, Direction::Forward) + ')',
+                         Effect::Writes);
+}
+
+bool SqlStore::lacks(const Catalogue& catalogue) const {
+    const QString table = schema.name.toLower();
+    if (!catalogue.tables.contains(table)) return true;
+    QStringList columns{schema.idName};
+    for (const Column& column : schema.columns)
+        columns += column.name;
+    for (const Key& key : schema.keys)
+        columns += schema.nameOf(key);
+    for (const QString& column : columns)
+        if (!catalogue.columns.contains(table + '.' + column.toLower()))
+            throw Failure("V tabulce " + schema.name + " databáze chybí pole " + column +
+                          ", s touto verzí programu ji nelze použít");
+    return std::ranges::any_of(std::span(schema.orders).subspan(1), [&](const Order& order) {
+        return !catalogue.indexes.contains((schema.name + '_' + order.name).toLower());
+    });
+}
+
+void SqlStore::complete(const Catalogue& catalogue) {
+    if (!catalogue.tables.contains(schema.name.toLower())) return create();
+    for (const Order& order : std::span(schema.orders).subspan(1))
+        if (!catalogue.indexes.contains((schema.name + '_' + order.name).toLower())) createIndex(order);
 }
 
 QString SqlStore::fromWhere(const Slice& slice) const {

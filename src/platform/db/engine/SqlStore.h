@@ -18,6 +18,8 @@ public:
 
     void create() override;
     void createIndexes() override;
+    bool lacks(const Catalogue& catalogue) const override;
+    void complete(const Catalogue& catalogue) override;
     void dropIndexes() override;
     Rows read(const Slice& slice, int limit, Locking locking) override;
     qint64 count(const Slice& slice) override;
@@ -27,6 +29,7 @@ public:
     void remove(const Slice& slice) override;
 
 private:
+    void createIndex(const Order& order);
     bool isSQLite() const;
     QString typeOf(Type type) const;
     QString keyTypeOf(Type type) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "platform/db/engine/Schema.h"
 
 #include <functional>
@@ -23,6 +25,11 @@ struct Slice {
 enum class Locking { None, ForUpdate };
 
 /// Where the rows of one table are. All cursors of a connection on that table share it.
+/// What tables, columns and indexes a database has.
+struct Catalogue {
+    QSet<QString> tables, columns, indexes;
+};
+
 class Store {
 public:
     explicit Store(const Table& table) : schema(table) {}
@@ -32,6 +39,12 @@ public:
 
     virtual void create() = 0;
     virtual void createIndexes() {}
+    /// Against the names of the tables, their columns ("table.column") and the indexes that the database has, in
+    /// lower case: whether it lacks the table or an index. Throws Failure when the table is there without one of its
+    /// columns.
+    virtual bool lacks(const Catalogue& /*catalogue*/) const { return false; }
+    /// Creates what lacks() found missing.
+    virtual void complete(const Catalogue& /*catalogue*/) {}
     virtual void dropIndexes() {}
     virtual Rows read(const Slice& slice, int limit, Locking locking) = 0;
     virtual qint64 count(const Slice& slice) = 0;

@@ -7,6 +7,8 @@
 #include "windows/catalogue/items/ItemPicker.h"
 #include "windows/catalogue/items/VariantList.h"
 #include "windows/rental/MovementViews.h"
+#include "windows/reports/CardDialog.h"
+#include "windows/reports/StockDialogs.h"
 
 using ui::titled;
 using ui::wide;
@@ -35,9 +37,9 @@ TPrehledSkladu::TPrehledSkladu(QWidget* owner) : Overview(owner, "Přehled sklad
     });
 
     menu("Hledej", search);
-    menu("Sestavy", {{"Sestava zásoby  na skladě", nullptr},
-                     {"Přehled obratů skladu - dokladově", nullptr},
-                     {"Sestava skladové karty ", nullptr}});
+    menu("Sestavy", {{"Sestava zásoby  na skladě", [this] { reportStockAtDate(this, std::nullopt); }},
+                     {"Přehled obratů skladu - dokladově", [this] { reportTurnover(this, turnoverOffset); }},
+                     {"Sestava skladové karty ", [this] { reportStockCard(this, stockCardOffset, item_.SOR_KAV); }}});
     closingMenu();
 }
 

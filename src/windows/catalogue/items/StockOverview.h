@@ -8,6 +8,7 @@ struct Sortiment;
 class TPrehledSkladu : public Overview {
 public:
     static constexpr ui::Offset variantsOffset{110, 90};
+    static constexpr ui::Offset turnoverOffset{130, 70}, stockCardOffset{130, 30};
 
     explicit TPrehledSkladu(QWidget* owner);
 
