@@ -41,21 +41,29 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
     const ui::Action edit = withEmptyLines([this] { editHeader(); });
 
-    newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
-    newCommand_->onlyIf([this] { return PravoDnes; });
-    std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
+    const auto addNew = [this] {
+        newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
+        newCommand_->onlyIf([this] { return PravoDnes; });
+    };
+    if (!shape.newLast) addNew();
+    ui::Command* correction = nullptr;
     if (shape.opensOnEnter) {
         onOpenRow([this, edit] {
             if (mayEditCurrent()) edit();
         });
     } else {
-        documents.emplace_back(shape.editLine, rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit));
+        correction = &rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit);
     }
     ui::Command* find = nullptr;
     if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
     if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
-    alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
+    const ui::Action print = withEmptyLines([this] { printHeader(); });
+    alsoOn(Qt::SHIFT | Qt::Key_F8,
+           shape.hasPrintButton ? rowCommand("F8 Tisk", Qt::Key_F8, print) : rowCommand(Qt::Key_F8, print));
+    if (shape.newLast) addNew();
 
+    std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
+    if (correction) documents.emplace_back(shape.editLine, *correction);
     menu(shape.menuTitle, documents);
     if (find) menu("Hledej", *find);
     if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());
