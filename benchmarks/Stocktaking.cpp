@@ -1,10 +1,18 @@
 #include "catalogue/Stocktaking.h"
 #include "LargeFirm.h"
+#include "catalogue/LineRanges.h"
 #include "catalogue/Operations.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Stocktaking.h"
 #include "platform/db/Sql.h"
+#include "platform/print/Sheet.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PreviewWindow.h"
+#include "platform/ui/ProgressWindows.h"
+#include "reports/DataSestavy.h"
+#include "reports/documents/StockDocuments.h"
 
 namespace bench {
 namespace {
@@ -244,6 +252,83 @@ const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
         removeStocktakings(station.database);
     }
     return best;
+});
+
+struct Previews : print::Previewer {
+    bool show(const print::Document& document, const print::Destination&) override {
+        ui::PreviewWindow(nullptr, document, {}).grab();
+        return true;
+    }
+};
+
+/// The listing at stock prices drawn from the rows of one prepared query, each card's difference on its first variant.
+void plainListing(const PlainSql& sql, const QString& number) {
+    QSqlQuery rows =
+        sql.prepare("SELECT ipo_kav, sor_nac, ipo_skl, ipo_sta, ipo_puj, ips_ind, ips_skl, ips_nc1 FROM ipp0001 "
+                    "LEFT JOIN sor0001 ON sor_kav_key = ipo_kav_key LEFT JOIN isp0001 ON ips_do1_key = ipo_do1_key AND "
+                    "ips_kav_key = ipo_kav_key WHERE ipo_do1_key = ? ORDER BY ipo_kav_key, ips_ind_key");
+    rows.bindValue(0, number);
+    if (!rows.exec()) throw Error("The lines cannot be read");
+    print::Sheet sheet;
+    sheet.font(13);
+    sheet.margins({.left = 1.0, .right = 1.0, .top = 2.0, .bottom = 2.0});
+    sheet.topOfPageFromHere();
+    sheet.home();
+    sheet.font(11);
+    sheet.printAt(1.0, "Inventura skladových zásob v NC ( všechny položky )  " + number);
+    sheet.newLine(2);
+    sheet.stops({1.0,
+                 {print::left(2.0), print::left(6.0), print::right(2.0), print::right(2.0), print::right(2.0),
+                  print::right(2.0), print::right(3.5)}});
+    const QString captions = "\tKarta\tNázev položky\tNC v Kč\tZás. PC\tZás. SKL\tDif.kusy\tDif.NC v Kč";
+    sheet.print(captions);
+    sheet.newLine();
+    double sum = 0;
+    while (rows.next()) {
+        if (sheet.linesLeft() < 3) {
+            sheet.newPage();
+            sheet.newLine(2);
+            sheet.print(captions);
+            sheet.newLine();
+        }
+        const double stock = rows.value(6).toDouble(), price = rows.value(7).toDouble();
+        const double difference = rows.value(2).toDouble() - (rows.value(3).toDouble() - rows.value(4).toDouble());
+        sheet.print('\t' + rows.value(0).toString() + '/' + rows.value(5).toString() + '\t' +
+                    rows.value(1).toString().left(20) + '\t' + text::fixed(price, 2, 10) + '\t' + text::general(stock) +
+                    '\t' + text::general(stock + difference) + '\t' + text::general(difference) + '\t' +
+                    text::fixed(price * difference, 2, 10));
+        sheet.newLine();
+        sum += price * difference;
+    }
+    sheet.print("\tCelková diference v NC\t\t" + text::fixed(sum, 2, 12));
+    sheet.newLine();
+    print::Document document = sheet.finish();
+    ui::PreviewWindow(nullptr, document, {}).grab();
+}
+
+/// Listing 5 of a stocktaking of every card, each one piece over or under, to its first painted page. Floor: the same,
+/// its rows read by one prepared query.
+const Benchmark stocktakingReport("stocktaking-report", [](const Site& site) {
+    ui::setUpApplication();
+    const ui::ProgressWindows progressWindows;
+    const Previews previews;
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    removeStocktakings(station.database);
+    InveHlavPujc header(station.database);
+    countEveryCard(station, header, 1);
+    const PlainSql plain(settings);
+    const QString number = header.HLA_DO1;
+    const Figures figures = race(
+        [&] {
+            TDataSestavy(station).run(stocktakingDocument(station, header, StocktakingListing::CompleteAtStockPrices),
+                                      {.preview = true, .printer = 0, .copies = 1});
+        },
+        [&] { plainListing(plain, number); }, rounds);
+    header.cancel();
+    removeStocktakings(station.database);
+    return figures;
 });
 
 } // namespace

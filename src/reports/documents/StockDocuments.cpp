@@ -1,9 +1,13 @@
 #include "reports/documents/StockDocuments.h"
 
 #include "core/tables/Repricing.h"
+#include "core/tables/Stock.h"
 #include "core/tables/Stocktaking.h"
+#include "platform/db/Sql.h"
 #include "platform/db/Walk.h"
 #include "reports/Layout.h"
+
+#include <map>
 
 namespace {
 
@@ -94,76 +98,118 @@ struct Sums {
     double stock = 0;
 };
 
+/// A variant of a card as the snapshot has it.
+struct Batch {
+    QString variant;
+    double stock = 0;
+    double stockPrice = 0;
+};
+
+/// The snapshot of every card of the stocktaking, each in variant order, read in one query.
+std::map<QString, std::vector<Batch>> batchesOf(db::Database& database, const QString& number) {
+    const InveSklPujc snapshot(database);
+    db::Sql query("SELECT");
+    query << db::list(snapshot.IPS_KAV, snapshot.IPS_IND, snapshot.IPS_SKL, snapshot.IPS_NC1) << "FROM" << snapshot
+          << "WHERE" << snapshot.IPS_DO1.is(number) << "ORDER BY" << snapshot.IPS_KAV.key() << ","
+          << snapshot.IPS_IND.key();
+    std::map<QString, std::vector<Batch>> batches;
+    for (const db::Record& row : database.select(query))
+        batches[row.text(0).toUpper()].push_back({row.text(1), row.number(2), row.number(3)});
+    return batches;
+}
+
+/// A counted line with its card's name, cut as `IPO_NAC` cuts it.
+struct Counted {
+    QString card;
+    QString name;
+    double price = 0;
+    double owned = 0;
+    double lent = 0;
+    double found = 0;
+
+    double inStore() const { return owned - lent; }
+    double difference() const { return found - inStore(); }
+};
+
+/// The lines of the stocktaking in card order, with their names, read in one query.
+std::vector<Counted> linesOf(db::Database& database, const QString& number) {
+    const InvePolPujc line(database);
+    const Sortiment item(database);
+    db::Sql query("SELECT");
+    query << db::list(line.IPO_KAV, item.SOR_NAC, line.IPO_PC1, line.IPO_STA, line.IPO_PUJ, line.IPO_SKL) << "FROM"
+          << line << "LEFT JOIN" << item << "ON" << item.SOR_KAV.joins(line.IPO_KAV) << "WHERE"
+          << line.IPO_DO1.is(number) << "ORDER BY" << line.IPO_DO1.key() << "," << line.IPO_KAV.key() << ","
+          << line.rowId();
+    std::vector<Counted> lines;
+    for (const db::Record& row : database.select(query))
+        lines.push_back(
+            {row.text(0), row.text(1).left(20), row.number(2), row.number(3), row.number(4), row.number(5)});
+    return lines;
+}
+
 /// Spreads the line's difference over its variants: a shortage from the lowest up, each down to 0, a surplus onto the
 /// highest that ends above 0. What no variant takes is told.
-void printVariants(Sheet& sheet, const InvePolPujc& line, InveSklPujc& snapshot, Sums& sums) {
-    double rest = line.IPO_SKL - line.IPO_STE;
-    const auto printVariant = [&](const InveSklPujc& variant, double counted, double difference) {
-        sheet.print(joined({variant.IPS_KAV.get() + '/' + variant.IPS_IND.get(), line.IPO_NAC,
-                            money(variant.IPS_NC1, 10), variant.IPS_SKL.asText(), text::general(counted),
-                            text::general(difference), money(variant.IPS_NC1 * difference, 10)}));
+void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& batches, Sums& sums) {
+    double rest = line.difference();
+    const QString &card = line.card, &name = line.name;
+    const auto printBatch = [&](const Batch& batch, double counted, double difference) {
+        sheet.print(
+            joined({card + '/' + batch.variant, name, money(batch.stockPrice, 10), text::general(batch.stock),
+                    text::general(counted), text::general(difference), money(batch.stockPrice * difference, 10)}));
         sheet.newLine();
     };
-    std::vector<int> rows;
-    snapshot.setRange(snapshot.KAV, line.IPO_DO1.get(), line.IPO_KAV.get());
-    if (snapshot.first()) {
-        if (rest <= 0) {
-            for (bool more = true; more; more = snapshot.next()) {
-                const double stock = snapshot.IPS_SKL;
-                if (stock + rest < 0) {
-                    if (stock != 0) {
-                        printVariant(snapshot, 0, -stock);
-                        sums.difference += snapshot.IPS_NC1 * -stock;
-                    }
-                    rest += stock;
-                } else {
-                    printVariant(snapshot, stock + rest, rest);
-                    sums.stock += snapshot.IPS_NC1 * (stock + rest);
-                    sums.difference += snapshot.IPS_NC1 * rest;
-                    rest = 0;
+    if (rest <= 0) {
+        for (const Batch& batch : batches) {
+            if (batch.stock + rest < 0) {
+                if (batch.stock != 0) {
+                    printBatch(batch, 0, -batch.stock);
+                    sums.difference += batch.stockPrice * -batch.stock;
                 }
-            }
-        } else {
-            snapshot.last();
-            for (bool more = true; more; more = snapshot.prior()) {
-                const double stock = snapshot.IPS_SKL;
-                if (stock + rest <= 0) continue;
-                printVariant(snapshot, stock + rest, rest);
-                sums.stock += snapshot.IPS_NC1 * (stock + rest);
-                sums.difference += snapshot.IPS_NC1 * rest;
+                rest += batch.stock;
+            } else {
+                printBatch(batch, batch.stock + rest, rest);
+                sums.stock += batch.stockPrice * (batch.stock + rest);
+                sums.difference += batch.stockPrice * rest;
                 rest = 0;
             }
         }
+    } else {
+        for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+            if (batch->stock + rest <= 0) continue;
+            printBatch(*batch, batch->stock + rest, rest);
+            sums.stock += batch->stockPrice * (batch->stock + rest);
+            sums.difference += batch->stockPrice * rest;
+            rest = 0;
+        }
     }
     if (rest != 0) {
-        sheet.print("\tU karty " + line.IPO_KAV.get() + " nelze vyřešit diferenci ve výši " + text::general(rest));
+        sheet.print("\tU karty " + card + " nelze vyřešit diferenci ve výši " + text::general(rest));
         sheet.newLine();
     }
 }
 
-void printLine(Sheet& sheet, const InvePolPujc& line, StocktakingListing listing, Sums& sums) {
+void printLine(Sheet& sheet, const Counted& line, StocktakingListing listing, Sums& sums) {
     const bool isComplete = listing == StocktakingListing::Complete;
-    const double inStore = line.IPO_PUJ + line.IPO_SKL;
-    sheet.print(joined({line.IPO_KAV, line.IPO_NAC, money(line.IPO_PC1, 10),
-                        isComplete ? line.IPO_STA.asText() : line.IPO_STE.asText(),
-                        isComplete ? text::general(inStore) : line.IPO_SKL.asText(), line.IPO_DIK.asText(),
-                        money(line.IPO_DIP, 10)}));
+    const double inStore = line.lent + line.found;
+    sheet.print(
+        joined({line.card, line.name, money(line.price, 10), text::general(isComplete ? line.owned : line.inStore()),
+                text::general(isComplete ? inStore : line.found), text::general(line.difference()),
+                money(line.difference() * line.price, 10)}));
     sheet.newLine();
-    sums.difference += line.IPO_DIP;
-    sums.stock += line.IPO_PC1 * (isComplete ? inStore : line.IPO_SKL.get());
+    sums.difference += line.difference() * line.price;
+    sums.stock += line.price * (isComplete ? inStore : line.found);
 }
 
-bool isSkipped(const InvePolPujc& line, StocktakingListing listing) {
+bool isSkipped(const Counted& line, StocktakingListing listing) {
     switch (listing) {
-    case StocktakingListing::Differences: return line.IPO_SKL == line.IPO_STE;
+    case StocktakingListing::Differences: return line.found == line.inStore();
     case StocktakingListing::NotEmpty:
-    case StocktakingListing::NotEmptyAtStockPrices: return line.IPO_SKL == 0 && line.IPO_STE == 0;
+    case StocktakingListing::NotEmptyAtStockPrices: return line.found == 0 && line.inStore() == 0;
     default: return false;
     }
 }
 
-void drawStocktaking(Sheet& sheet, const Station& station, const InveHlavPujc& header, InvePolPujc& lines,
-                     StocktakingListing listing) {
+void drawStocktaking(Sheet& sheet, const Station& station, const InveHlavPujc& header, StocktakingListing listing) {
     printTitle(sheet, titleOf(listing) + header.HLA_DO1.get(), header.HLA_DAT);
     sheet.printAt(leftEdge, "Typ inventury " + header.HLA_TYP.get());
     sheet.newLine();
@@ -182,14 +228,18 @@ void drawStocktaking(Sheet& sheet, const Station& station, const InveHlavPujc& h
     printCaptions(sheet, captions);
 
     Sums sums;
-    InveSklPujc snapshot(lines.database());
-    for (const InvePolPujc& line : db::each(lines)) {
+    const std::map<QString, std::vector<Batch>> batches =
+        atStockPrices ? batchesOf(header.database(), header.HLA_DO1) : std::map<QString, std::vector<Batch>>();
+    const std::vector<Batch> none;
+    for (const Counted& line : linesOf(header.database(), header.HLA_DO1)) {
         if (isSkipped(line, listing)) continue;
         breakPageIfFull(sheet, captions);
-        if (atStockPrices)
-            printVariants(sheet, line, snapshot, sums);
-        else
+        if (atStockPrices) {
+            const auto batchesOfCard = batches.find(line.card.toUpper());
+            printVariants(sheet, line, batchesOfCard == batches.end() ? none : batchesOfCard->second, sums);
+        } else {
             printLine(sheet, line, listing, sums);
+        }
     }
     sheet.print("\tCelková diference v " + price + "\t\t" + money(sums.difference, 12));
     sheet.newLine();
@@ -204,9 +254,7 @@ Printout repricingDocument(const PrecHlav& header, PrecPol& lines) {
     return {Report::Repricing, [&header, &lines](Sheet& sheet) { drawRepricing(sheet, header, lines); }};
 }
 
-Printout stocktakingDocument(const Station& station, const InveHlavPujc& header, InvePolPujc& lines,
-                             StocktakingListing listing) {
-    return {Report::Stocktaking, [&station, &header, &lines, listing](Sheet& sheet) {
-                drawStocktaking(sheet, station, header, lines, listing);
-            }};
+Printout stocktakingDocument(const Station& station, const InveHlavPujc& header, StocktakingListing listing) {
+    return {Report::Stocktaking,
+            [&station, &header, listing](Sheet& sheet) { drawStocktaking(sheet, station, header, listing); }};
 }

@@ -79,7 +79,7 @@ void showVariants(QWidget& window) {
 bool printStocktaking(QWidget& owner) {
     const auto choice = TInveVyberTisku(&owner, Data->configuration.stocktakingCopies).chooseListing();
     if (!choice) return false;
-    TDataSestavy(*Data).run(stocktakingDocument(*Data, header(), lines(), choice->listing), choice->destination);
+    TDataSestavy(*Data).run(stocktakingDocument(*Data, header(), choice->listing), choice->destination);
     return true;
 }
 

@@ -42,9 +42,7 @@ struct StockPrint : DocumentPrintTest {
         }
     }
 
-    Printed listing(StocktakingListing which) {
-        return pagesOf(stocktakingDocument(station, stocktaking, lines, which));
-    }
+    Printed listing(StocktakingListing which) { return pagesOf(stocktakingDocument(station, stocktaking, which)); }
 
     InveHlavPujc stocktaking{database};
     InvePolPujc lines{database};
