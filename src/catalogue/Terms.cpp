@@ -11,6 +11,12 @@ QDate dueIn(double days) {
     return sys::today().addDays(qint64(days));
 }
 
+/// The rent price list of the branch's customer, which holds where the branch has none; otherwise what the header has.
+QString customersRentList(const OdbPob& branch, const CustomerHeader& header) {
+    Odberatele customer(branch.database());
+    return customer.find(customer.KOD, branch.POS_HLA) ? customer.EXT_CEP.get() : header.HLA_CEN.get();
+}
+
 } // namespace
 
 void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer) {
@@ -27,6 +33,10 @@ void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules ru
     if (rules.branchTermsReplace) header.HLA_SLE = branch.POS_SLE;
 }
 
+void takeBranchTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules) {
+    takeBranchTerms(invoice, branch, rules, customersRentList(branch, invoice));
+}
+
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {
     takeCustomerTerms(invoice, customer);
     invoice.HLA_DSP = dueIn(customer.EXT_SPL);
@@ -35,7 +45,7 @@ void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {
 }
 
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules) {
-    takeBranchTerms(invoice, branch, rules, invoice.HLA_CEN);
+    takeBranchTerms(invoice, branch, rules);
     invoice.HLA_DSP = dueIn(branch.POS_SPL);
     invoice.HLA_FUH = branch.POS_FUH;
     invoice.HLA_FDO = branch.POS_FDO;

@@ -23,11 +23,13 @@ struct TermsRules {
 void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer);
 /// Over the customer's, by the rules. `customersList` is the list that holds where the branch's does not.
 void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList);
+/// On an invoice the list that holds is the branch's customer's, whichever branch or list the invoice had before.
+void takeBranchTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);
 
 /// An invoice takes, besides, the due date counted from today and the forms of payment and transport.
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer);
 /// And from the branch the same, with its contract as the order; they replace the customer's even where empty, but
-/// for the rent price list (TermsRules).
+/// for the rent price list (TermsRules), where an empty one of the branch gives way to its customer's.
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);
 
 /// The branch's sale price list or, where it has none, its customer's: a contract made for a repair shop takes it. A

@@ -96,6 +96,21 @@ TEST_F(Terms, AnInvoiceTakesTheTermsOfPaymentOfTheCustomerAndThenAllOfTheBranchs
     EXPECT_EQ(invoice.HLA_SLE, 4);
 }
 
+TEST_F(Terms, OnAnInvoiceABranchWithoutARentListGivesTheCustomersWhateverTheInvoiceHadBefore) {
+    const TermsRules invoiceRules{.branchListApplies = true, .branchTermsReplace = true};
+    FakNajem invoice(database);
+    invoice.append();
+    takeInvoiceTerms(invoice, customer);
+    takeInvoiceTerms(invoice, branch({.code = "002", .rentList = "D"}), invoiceRules);
+    EXPECT_EQ(invoice.HLA_CEN.get(), "D");
+    takeInvoiceTerms(invoice, branch({.code = "003", .rentList = ""}), invoiceRules);
+    EXPECT_EQ(invoice.HLA_CEN.get(), "C") << "the branch chosen first left its list";
+
+    invoice.HLA_CEN = "B"; // typed by the clerk, then F9 on the branch
+    takeBranchTerms(invoice, branch_, invoiceRules);
+    EXPECT_EQ(invoice.HLA_CEN.get(), "C");
+}
+
 TEST_F(Terms, ABranchGivesItsSalePriceListOrElseItsCustomers) {
     OdbPob first(database);
     ASSERT_TRUE(first.find(first.KOD, "0000002", "001"));

@@ -97,7 +97,7 @@ void TFakNajemForm::editDiscounts() {
     OdbPob branch(Data->database);
     if (!branch.find(branch.KOD, invoice_.HLA_ODB, invoice_.HLA_ODP)) return;
     TPrehledSlev(this, branch).runOn(branch);
-    if (NovaFaktura) takeBranchTerms(invoice_, branch, terms_, invoice_.HLA_CEN);
+    if (NovaFaktura) takeBranchTerms(invoice_, branch, terms_);
 }
 
 /// The customer and the branch of a stored invoice may have been renamed, or be gone.

@@ -55,7 +55,13 @@ void TEditaceOpravnaForm::showType(bool emptyOthers) {
         other->set({});
 }
 
+/// With the mouse, or back from the name, "Zapiš" is reached past the codes of the chosen type; they are checked as if
+/// left, so that no shop is stored without its customer's branch or its own unit.
 bool TEditaceOpravnaForm::confirm() {
+    for (ui::Edit* field : isInternal() ? std::vector{&unit_} : std::vector{&customer_, &branch_}) {
+        focus(*field);
+        if (!moveTo(confirmButton())) return false;
+    }
     shop_.OPR_TYP = isInternal() ? RepairShopType::internal : RepairShopType::external;
     ZapisOpravny(shop_);
     return true;

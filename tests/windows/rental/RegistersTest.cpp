@@ -70,6 +70,34 @@ TEST_F(RepairShops, AShopIsNumberedWhenStoredAndKeepsOnlyTheFieldsOfItsType) {
     EXPECT_EQ(grid.selected("Kod"), "1");
 }
 
+TEST_F(RepairShops, ZapisByTheMouseChecksTheCodesOfTheChosenTypeThatWerePassedBy) {
+    keys.menu({"Číselníky", "Opravny"});
+    keys.press(Qt::Key_F2);
+    keys.type("Kovárna");
+    keys.click("Zapiš");
+    keys.expectWindow("Přehled odběratelů");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Odběr.");
+    EXPECT_THAT(shops(), IsEmpty());
+    keys.enter("0000002");
+    keys.click("Zapiš"); // the branch, still empty
+    keys.expectWindow("Přehled distr. míst 0000002");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Pob.");
+    keys.type("002");
+    keys.click("Zapiš");
+    EXPECT_THAT(shops(), ElementsAre("1|Kovárna|1|0000002|002|"));
+
+    keys.press(Qt::Key_F4);
+    keys.click("Interní opravna ( vnitřní jednotka )");
+    keys.click("Zapiš");
+    keys.expectWindow("Přehled vnitřních poboček");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Vnitř.jed.");
+    keys.press(Qt::Key_Escape);
+    EXPECT_THAT(shops(), ElementsAre("1|Kovárna|1|0000002|002|"));
+}
+
 TEST_F(RepairShops, ThePickerChoosesInTheCallersOrder) {
     Opravny shop(database);
     for (const char* name : {"Zámečník", "Autodílna"}) {
