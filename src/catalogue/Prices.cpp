@@ -4,6 +4,7 @@
 #include "core/Vat.h"
 #include "core/tables/Prices.h"
 #include "core/tables/Stock.h"
+#include "platform/db/Walk.h"
 
 namespace {
 
@@ -63,4 +64,13 @@ double netPrice(double price, double vatRate, PriceMode mode) {
 
 double grossPrice(double price, double vatRate, PriceMode mode) {
     return mode == PriceMode::WithVat ? price : price + vatOn(price, vatRate);
+}
+
+std::array<QString, priceListCount> priceCaptions(db::Database& database,
+                                                  std::array<QString, priceListCount> designed) {
+    Ceniky lists(database);
+    for (const Ceniky& list : db::each(lists))
+        if (const std::optional<int> place = priceListIndex(list.CEN_KOD))
+            designed[*place] = list.CEN_KOD.get() + " - " + list.CEN_NAC.get();
+    return designed;
 }

@@ -24,6 +24,9 @@ Prices pricesOf(const Sortiment& item);
 /// 0 for "A" to 6 for "G"; nothing for any other text.
 std::optional<int> priceListIndex(const QString& letter);
 
+/// The captions of the prices, "A - " and the name of list A and so on; a letter without a list keeps the designed one.
+std::array<QString, priceListCount> priceCaptions(db::Database& database, std::array<QString, priceListCount> designed);
+
 /// The current card's price in the list of that letter; 0 for any other text.
 double priceOf(const Sortiment& item, const QString& letter);
 

@@ -74,9 +74,14 @@ void numberDocument(db::Text& number, db::Date& date, Series series) {
 }
 
 void numberDocument(DocumentHeader& header, Series series, std::optional<db::EditLock>& lock) {
+    numberDocument(header.HLA_DO1, header.HLA_DAT, series, lock);
+}
+
+void numberDocument(db::Text& number, db::Date& date, Series series, std::optional<db::EditLock>& lock) {
+    db::Table& header = number.table();
     db::Transaction transaction(header.database());
     transaction.protect(header);
-    numberDocument(header, series);
+    numberDocument(number, date, series);
     lock.emplace(header);
     auto unlock = qScopeGuard([&lock] { lock.reset(); });
     transaction.commit();

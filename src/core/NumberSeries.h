@@ -22,6 +22,7 @@ void numberDocument(DocumentHeader& header, Series series);
 void numberDocument(DocumentHeader& header, Series series, std::optional<db::EditLock>& lock);
 /// The same for a header whose fields have other names.
 void numberDocument(db::Text& number, db::Date& date, Series series);
+void numberDocument(db::Text& number, db::Date& date, Series series, std::optional<db::EditLock>& lock);
 
 // These raise a counter under its lock. Inside the caller's transaction the code is used up only if that commits.
 QString takeCustomerCode(db::Database& database);

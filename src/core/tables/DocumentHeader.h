@@ -15,6 +15,20 @@ protected:
     DocumentHeader(db::Database& database, db::TableName name);
 };
 
+/// The number and the date of a document's header, whatever their names: a `DocumentHeader`, or a header such as the
+/// repricing's, whose fields are called otherwise.
+struct HeaderFields {
+    HeaderFields(DocumentHeader& header) // NOLINT(google-explicit-constructor): every header is one
+        : table(header), number(header.HLA_DO1), date(header.HLA_DAT), byNumber(header.DO1) {}
+    HeaderFields(db::Table& table, db::Text& number, db::Date& date, const db::Index& byNumber)
+        : table(table), number(number), date(date), byNumber(byNumber) {}
+
+    db::Table& table;
+    db::Text& number;
+    db::Date& date;
+    const db::Index& byNumber; ///< the lists' order
+};
+
 /// A document between the store and a customer, a supplier or another unit.
 struct PartnerHeader : DocumentHeader {
     db::Text HLA_NAC{this, "HLA_NAC", 30, "Název odběratele"};

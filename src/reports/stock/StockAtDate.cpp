@@ -1,6 +1,7 @@
 #include "reports/stock/StockAtDate.h"
 
 #include "core/tables/Stock.h"
+#include "platform/system/Progress.h"
 #include "reports/ColumnList.h"
 #include "reports/Summary.h"
 
@@ -80,7 +81,11 @@ void gatherProperty(db::Database& database, KartaPohyb& rows, Period period) {
     query << "LEFT JOIN" << item << "ON" << item.SOR_KAV.key() << "= COALESCE(m.kav," << variant.SKL_KAV.key() << ")";
     query << "WHERE m.kav IS NOT NULL OR" << variant.SKL_POP << "> 0";
 
-    for (const db::Record& record : database.select(query)) {
+    sys::Progress progress(sys::Work::Report, "Zjištování pohybu na skladě.", 1);
+    const std::vector<db::Record> records = database.select(query);
+    progress.restart("Zjištování zásoby skladu.", qint64(records.size()));
+    for (const db::Record& record : records) {
+        progress.step();
         rows.append();
         rows.POH_KAV = record.text(Card);
         rows.POH_IND = record.text(Variant);

@@ -76,7 +76,7 @@ private:
 /// One query gives the pieces of each document of the period, in the order of the numbers: each card's pieces on a
 /// document count rounded to whole pieces, halves to even, as the document's lines show them.
 void addDocuments(db::Database& database, const RentalHeader& header, RentalDocument kind, Period period,
-                  const std::set<QString>& lists, Branches& branches) {
+                  const std::set<QString>& lists, Branches& branches, const QString& caption) {
     const ZapujDen moves(database);
     db::Sql cards("SELECT");
     cards << header.rowId() << "AS document, SUM(" << moves.ZAP_KUS << ") AS pieces FROM" << header << "JOIN" << moves
@@ -98,12 +98,14 @@ void addDocuments(db::Database& database, const RentalHeader& header, RentalDocu
     query << "ORDER BY" << header.HLA_DO1.key() << "," << header.rowId();
 
     const bool lent = kind == RentalDocument::Contract;
+    sys::Progress progress(sys::Work::Report, caption, 1);
     for (const db::Record& document : database.select(query)) {
         const double pieces = lent ? document.number(Pieces) : -document.number(Pieces);
         if (pieces == 0 || !isPriceList(lists, document.text(PriceList))) continue;
         branches.add(document.text(Customer), document.text(Branch), document.text(Name), lent ? pieces : 0,
                      lent ? 0 : pieces);
     }
+    progress.step();
 }
 
 void listMovements(Sheet& sheet, SesPohSkl& rows, Period period) {
@@ -202,8 +204,10 @@ void SesPohybuSkl(Station& station, Period period, bool toSpreadsheet) {
     db::Database& database = station.database;
     const std::set<QString> lists = priceListLetters(database);
     Branches branches;
-    addDocuments(database, Pujcky(database), RentalDocument::Contract, period, lists, branches);
-    addDocuments(database, ZapVratky(database), RentalDocument::Return, period, lists, branches);
+    addDocuments(database, Pujcky(database), RentalDocument::Contract, period, lists, branches,
+                 "Výpočet výdejů na zápůjčkách.");
+    addDocuments(database, ZapVratky(database), RentalDocument::Return, period, lists, branches,
+                 "Výpočet příjmů na vratkách.");
     SesPohSkl rows;
     branches.write(rows);
     runSummary(

@@ -22,53 +22,72 @@ ui::Action withEmptyLines(ui::Action command) {
 
 } // namespace
 
-DocumentList::DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights)
+DocumentList::DocumentList(QWidget* owner, const QString& title, HeaderFields header,
+                           std::optional<DocumentRights> rights, const ListShape& shape)
     : Overview(owner, title), header_(header) {
-    header.close();
-    header.use(header.DO1);
-    header.last();
+    header.table.close();
+    header.table.use(header.byNumber);
+    header.table.last();
 
     navigator();
-    addCommands(rights);
+    addCommands(rights, shape);
     statusBar();
 }
 
-void DocumentList::addCommands(DocumentRights rights) {
-    PravoDnes = HasRight(*Data, rights.today);
-    PravoStarsi = HasRight(*Data, rights.older);
+void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListShape& shape) {
+    PravoDnes = !rights || HasRight(*Data, rights->today);
+    PravoStarsi = !rights || HasRight(*Data, rights->older);
     const auto mayEdit = [this] { return mayEditCurrent(); };
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
+    const ui::Action edit = withEmptyLines([this] { editHeader(); });
 
-    newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
-    newCommand_->onlyIf([this] { return PravoDnes; });
-    ui::Command& edit = rowCommand("F4 Oprava", Qt::Key_F4, withEmptyLines([this] { editHeader(); })).onlyIf(mayEdit);
-    ui::Command& search = command("F5 Hledej", Qt::Key_F5, runSearch);
-    alsoOn(Qt::SHIFT | Qt::Key_F8, rowCommand("F8 Tisk", Qt::Key_F8, withEmptyLines([this] { printHeader(); })));
+    const auto addNew = [this] {
+        newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
+        newCommand_->onlyIf([this] { return PravoDnes; });
+    };
+    if (!shape.newLast) addNew();
+    ui::Command* correction = nullptr;
+    if (shape.opensOnEnter) {
+        onOpenRow([this, edit] {
+            if (mayEditCurrent()) edit();
+        });
+    } else {
+        correction = &rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit);
+    }
+    ui::Command* find = nullptr;
+    if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
+    if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
+    const ui::Action print = withEmptyLines([this] { printHeader(); });
+    alsoOn(Qt::SHIFT | Qt::Key_F8,
+           shape.hasPrintButton ? rowCommand("F8 Tisk", Qt::Key_F8, print) : rowCommand(Qt::Key_F8, print));
+    if (shape.newLast) addNew();
 
-    menu("Doklady", {{"Nový doklad", *newCommand_}, {"Oprava Dokladu", edit}});
-    menu("Hledej", search);
-    menu(reportsMenu, std::vector<ui::MenuLine>());
+    std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
+    if (correction) documents.emplace_back(shape.editLine, *correction);
+    menu(shape.menuTitle, documents);
+    if (find) menu("Hledej", *find);
+    if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());
     closingMenu();
 }
 
 bool DocumentList::mayEditCurrent() const {
-    return header_.HLA_DAT.get() == sys::today() ? PravoDnes : PravoStarsi;
+    return header_.date.get() == sys::today() ? PravoDnes : PravoStarsi;
 }
 
 void DocumentList::appendHeader() {
-    header_.append();
+    header_.table.append();
     newDocument();
 }
 
 void DocumentList::editHeader() {
-    const db::EditLock lock(header_);
-    header_.edit();
+    const db::EditLock lock(header_.table);
+    header_.table.edit();
     editDocument();
 }
 
 void DocumentList::printHeader() {
     // Another station may have added lines, and so changed the totals, since the grid read the row.
-    header_.refresh();
+    header_.table.refresh();
     printDocument();
 }
 

@@ -1,9 +1,29 @@
 #pragma once
 
+#include "core/tables/DocumentHeader.h"
 #include "platform/ui/SearchDialog.h"
 #include "windows/core/Overview.h"
 
-struct DocumentHeader;
+#include <optional>
+
+/// What a list offers besides F2, F4 and F8.
+enum class ListSearch {
+    Offered,  ///< F5 and the menu "Hledej"
+    Disabled, ///< a button "F5 Hledej" that does nothing
+    None,
+};
+
+/// The commands of a list and its menu of documents.
+struct ListShape {
+    ListSearch search = ListSearch::Offered;
+    bool opensOnEnter = false; ///< Enter and a double click open a document, in place of F4
+    QString menuTitle = "Doklady";
+    QString newLine = "Nový doklad";
+    QString editLine = "Oprava Dokladu";
+    bool hasReports = true;     ///< the menu "Sestavy"
+    bool hasPrintButton = true; ///< or F8 alone
+    bool newLast = false;       ///< "F2 Nový" after the other buttons
+};
 
 /// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
 /// A list declares its columns, its searches and its reports, and says what the three commands do:
@@ -16,8 +36,9 @@ struct DocumentHeader;
 /// emptied again and what it has not posted of the header is cancelled.
 class DocumentList : public Overview {
 protected:
-    /// The rights are tested once, here.
-    DocumentList(QWidget* owner, const QString& title, DocumentHeader& header, DocumentRights rights);
+    /// The rights are tested once, here. A list without rights lets everyone create and change its documents.
+    DocumentList(QWidget* owner, const QString& title, HeaderFields header, std::optional<DocumentRights> rights,
+                 const ListShape& shape = {});
 
     /// A header has been appended.
     virtual void newDocument() = 0;
@@ -35,12 +56,12 @@ protected:
     bool mayEditCurrent() const;
 
 private:
-    void addCommands(DocumentRights rights);
+    void addCommands(std::optional<DocumentRights> rights, const ListShape& shape);
     void appendHeader();
     void editHeader();
     void printHeader();
 
-    DocumentHeader& header_;
+    HeaderFields header_;
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;

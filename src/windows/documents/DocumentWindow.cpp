@@ -9,33 +9,35 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-DocumentWindow::DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series,
+DocumentWindow::DocumentWindow(QWidget* owner, const QString& title, HeaderFields header, Series series,
                                CancelledPrint cancelledPrint)
     : Window(owner, title), header_(header), series_(series), cancelledPrint_(cancelledPrint) {}
 
 bool DocumentWindow::edit() {
     if (!isNew()) focus(*grid_);
     if (!run()) return false;
-    header_.post();
+    header_.table.post();
     return true;
 }
 
 bool DocumentWindow::isNew() const {
-    return header_.state() == db::State::Inserting;
+    return header_.table.state() == db::State::Inserting;
 }
 
 void DocumentWindow::escape() {
     done(isNew() ? Rejected : Accepted);
 }
 
-void DocumentWindow::lineGrid(const ui::Columns& columns) {
+void DocumentWindow::lineGrid(const ui::Columns& columns, const LineButtons& buttons) {
     body().addWidget(grid_ = new ui::Grid(columns, this), 1);
-    newLine_ = &command("F2 Nová", Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
-    correction_ = &command("F4 Oprava", Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
+    newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
+    if (!buttons.correction.isEmpty())
+        correction_ = &command(buttons.correction, Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
     addToBar(new ui::Navigator(*grid_));
+    addLineCommands();
     command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
     key(Qt::SHIFT | Qt::Key_F8, [this] { printAndClose(); });
-    cancelButton("Ukončení").setFocusPolicy(Qt::NoFocus);
+    if (!buttons.closing.isEmpty()) cancelButton(buttons.closing).setFocusPolicy(Qt::NoFocus);
 }
 
 ui::Form& DocumentWindow::footer() {
@@ -45,17 +47,17 @@ ui::Form& DocumentWindow::footer() {
 
 void DocumentWindow::notesKey() {
     key(Qt::Key_F9, [this] {
-        if (!isNew()) GetPoznamky(header_.HLA_DO1);
+        if (!isNew()) GetPoznamky(header_.number);
     });
 }
 
 void DocumentWindow::enableLines(bool enabled) {
     newLine_->setEnabled(enabled);
-    correction_->setEnabled(enabled);
+    if (correction_) correction_->setEnabled(enabled);
 }
 
 void DocumentWindow::takeNumber() {
-    numberDocument(header_, series_, lock_);
+    numberDocument(header_.number, header_.date, series_, lock_);
 }
 
 void DocumentWindow::startLine() {
@@ -83,5 +85,5 @@ void DocumentWindow::startCorrection() {
 }
 
 void DocumentWindow::printAndClose() {
-    if (printDocument() || cancelledPrint_ == CancelledPrint::Closes) escape();
+    if (printDocument() || cancelledPrint_ == CancelledPrint::Closes) closeAfterPrint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NumberSeries.h"
+#include "core/tables/DocumentHeader.h"
 #include "platform/db/EditLock.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -10,6 +11,13 @@
 
 /// Whether F8 closes a document's window also when its print dialog is cancelled.
 enum class CancelledPrint { KeepsOpen, Closes };
+
+/// The buttons that come with the grid of lines. An empty caption leaves its button out.
+struct LineButtons {
+    QString newLine = "F2 Nová";
+    QString correction = "F4 Oprava";
+    QString closing = "Ukončení";
+};
 
 /// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
 /// close, and Esc. A window declares its parts from top to bottom:
@@ -28,13 +36,14 @@ public:
     bool edit();
 
 protected:
-    DocumentWindow(QWidget* owner, const QString& title, DocumentHeader& header, Series series,
+    DocumentWindow(QWidget* owner, const QString& title, HeaderFields header, Series series,
                    CancelledPrint cancelledPrint);
 
     // ---- Parts
 
-    /// The lines are the rows of the cursor to which these fields belong. The buttons come with the grid.
-    void lineGrid(const ui::Columns& columns);
+    /// The lines are the rows of the cursor to which these fields belong. The buttons come with the grid; those of
+    /// the family's own commands stand after the navigator, where addLineCommands() puts them.
+    void lineGrid(const ui::Columns& columns, const LineButtons& buttons = {});
     ui::Grid& grid() const { return *grid_; }
     /// Below the grid.
     ui::Form& footer();
@@ -58,6 +67,10 @@ protected:
     virtual void correctLine() = 0;
     /// False when the print dialog was cancelled. The window closes afterwards, or else as CancelledPrint says.
     virtual bool printDocument() = 0;
+    /// How the window closes after F8: as by Esc, unless a family says otherwise.
+    virtual void closeAfterPrint() { escape(); }
+    /// Between the navigator and "F8 Tisk".
+    virtual void addLineCommands() {}
 
     /// Until the document has its number.
     bool isNew() const;
@@ -70,7 +83,7 @@ private:
     void startCorrection();
     void printAndClose();
 
-    DocumentHeader& header_;
+    HeaderFields header_;
     Series series_;
     CancelledPrint cancelledPrint_;
     std::optional<db::EditLock> lock_; ///< of a document numbered here; the list holds that of an older one

@@ -9,9 +9,11 @@
 #include "windows/reports/CardDialog.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
+#include <QKeyEvent>
+
 namespace {
 
-/// The group field is enabled at opening; ticking its box or leaving the box by Enter decides.
+/// The group field is enabled at opening; ticking its box, or leaving the box by Enter or Tab, decides.
 class TSesRentab : public ParameterDialog {
 public:
     explicit TSesRentab(QWidget* owner)
@@ -32,6 +34,13 @@ public:
     }
 
 private:
+    /// Leaving the unticked box disables the group, so that Tab passes it by.
+    bool keyPressed(const QKeyEvent& key) override {
+        const bool leaves = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (leaves && focusWidget() == &onlyGroup_ && !onlyGroup_.isChecked()) group_.setEnabled(false);
+        return false;
+    }
+
     void enableGroup() {
         const bool only = onlyGroup_.isChecked();
         group_.setEnabled(only);

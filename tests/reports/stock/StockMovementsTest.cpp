@@ -7,6 +7,7 @@
 #include "core/tables/WarehouseHeaders.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/Files.h"
+#include "platform/system/Progress.h"
 #include "platform/text/Strings.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rentals.h"
@@ -17,6 +18,22 @@ namespace {
 using testing::ElementsAre;
 
 const Period march{{2024, 3, 1}, {2024, 3, 10}};
+
+/// Keeps what the progress windows of the report said, and not those of its pages.
+struct RecordedGauges : sys::GaugeMaker {
+    struct Recorded : sys::Gauge {
+        explicit Recorded(QStringList* captions) : captions(captions) {}
+        void setCaption(const QString& caption) override {
+            if (captions) *captions << caption;
+        }
+        void setProgress(qint64, qint64) override {}
+        QStringList* captions;
+    };
+    std::unique_ptr<sys::Gauge> make(sys::Work work) override {
+        return std::make_unique<Recorded>(work == sys::Work::Report ? &captions : nullptr);
+    }
+    QStringList captions;
+};
 
 struct StockMovements : FirmOnBothEngines {
     StockMovements() {
@@ -77,10 +94,12 @@ TEST_P(StockMovements, EachBranchInTheOrderOfItsFirstDocumentWithWholePiecesOfTh
     EXPECT_EQ(spreadsheetRows(folder() + "/VypisPohybuSkladu.xls").size(), 4);
 }
 
-TEST_P(StockMovements, AnEmptyPeriodShowsTheCaptions) {
+TEST_P(StockMovements, AnEmptyPeriodShowsTheCaptionsAfterTellingWhatIsCounted) {
+    RecordedGauges gauges;
     SesPohybuSkl(station, march, false);
     EXPECT_EQ(printouts.take().lines().back(), "Kód. | Název odběratele | Vráceno mj. | Půjčeno mj.");
     EXPECT_FALSE(QFile::exists(folder() + "/VypisPohybuSkladu.xls"));
+    EXPECT_THAT(gauges.captions, ElementsAre("Výpočet výdejů na zápůjčkách.", "Výpočet příjmů na vratkách."));
 }
 
 TEST_P(StockMovements, ManyBranchesGoOnOverPagesAnnouncingEachBreak) {

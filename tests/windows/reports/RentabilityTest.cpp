@@ -94,6 +94,20 @@ TEST_P(RentabilityByKeys, OneGroupIsPickedOrTyped) {
     expectMainWindow();
 }
 
+TEST_P(RentabilityByKeys, TabPastTheUntickedGroupBoxSkipsTheGroup) {
+    openDialog();
+    keys.press(Qt::Key_Tab);
+    keys.expectWindow("Sestava rentability skladu");
+    EXPECT_EQ(keys.focused(), "Export do MS  Excel");
+    keys.press(Qt::Key_Backtab);
+    EXPECT_EQ(keys.focused(), "Pouze za skupinu sortimentu");
+    // Ticked, the box sends the focus into the group.
+    keys.type(" STJ");
+    keys.press(Qt::Key_Tab);
+    keys.expectWindow("Sestava rentability skladu");
+    EXPECT_EQ(keys.focused(), "Export do MS  Excel");
+}
+
 TEST(RentabilityPages, CaptionsStandOnEveryPage) {
     Rentability clerk;
     for (int card = 10; card < 90; ++card)

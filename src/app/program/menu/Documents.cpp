@@ -3,6 +3,7 @@
 #include "windows/invoicing/RentInvoiceLists.h"
 #include "windows/rental/BookingLists.h"
 #include "windows/rental/RentalLists.h"
+#include "windows/warehouse/StockDocumentList.h"
 #include "windows/warehouse/WarehouseLists.h"
 
 MenuItem documentsMenu() {
@@ -21,8 +22,8 @@ MenuItem documentsMenu() {
         {"Výdejky meziskladové", offset, opens<TVydejkyPrehled>},
         {"Příjemky meziskladové", offset, opens<TPrijemkyPrehled>},
         separator,
-        {"Doklady o přecenění", offset, nullptr},
-        {"Inventury skladu", offset, nullptr},
+        {"Doklady o přecenění", offset, opens<TPrehPrec>},
+        {"Inventury skladu", offset, opens<TPrehledInventur>},
         separator,
         {"Blokace Brelinda", offset, opens<TPujcBlokPrehled>, Qt::SHIFT | Qt::Key_F8},
         {"Protokoly o poškození", offset, opens<TPujcVadyPrehled>, Qt::SHIFT | Qt::Key_F9},

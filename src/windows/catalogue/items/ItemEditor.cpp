@@ -11,17 +11,11 @@
 
 namespace {
 
-/// "A - " and the name of list A, and so on; a letter without a list keeps its usual caption.
 std::array<QString, priceListCount> priceCaptions() {
-    std::array<QString, priceListCount> captions{"Ceník A - cena prodej/mj",   "Ceník B - cena prodej/mj",
-                                                 "Ceník C - cena nájem/den",   "Ceník D - cena nájem/den",
-                                                 "Ceník E - cena odprodej/mj", "Ceník F - cena nájem/den",
-                                                 "Ceník G -cena nájem/den"};
-    Ceniky lists(Data->database);
-    for (const Ceniky& list : db::each(lists))
-        if (const std::optional<int> place = priceListIndex(list.CEN_KOD))
-            captions[*place] = list.CEN_KOD.get() + " - " + list.CEN_NAC.get();
-    return captions;
+    return ::priceCaptions(Data->database,
+                           {"Ceník A - cena prodej/mj", "Ceník B - cena prodej/mj", "Ceník C - cena nájem/den",
+                            "Ceník D - cena nájem/den", "Ceník E - cena odprodej/mj", "Ceník F - cena nájem/den",
+                            "Ceník G -cena nájem/den"});
 }
 
 double numberOrZero(const ui::Edit& field) {

@@ -1,0 +1,335 @@
+#include "catalogue/Stocktaking.h"
+#include "LargeFirm.h"
+#include "catalogue/LineRanges.h"
+#include "catalogue/Operations.h"
+#include "core/NumberSeries.h"
+#include "core/Station.h"
+#include "core/tables/Stocktaking.h"
+#include "platform/db/Sql.h"
+#include "platform/print/Sheet.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PreviewWindow.h"
+#include "platform/ui/ProgressWindows.h"
+#include "reports/DataSestavy.h"
+#include "reports/documents/StockDocuments.h"
+
+namespace bench {
+namespace {
+
+constexpr int rounds = 5;
+
+/// A new stocktaking, numbered and in edit, as its window has it.
+void startStocktaking(InveHlavPujc& header) {
+    header.append();
+    numberDocument(header, &Ciselnik::CIS_ISP);
+}
+
+/// The kept firm holds no stocktaking after a run.
+void removeStocktakings(db::Database& database) {
+    const InveHlavPujc header(database);
+    const InvePolPujc lines(database);
+    const InveSklPujc snapshot(database);
+    database.execute(db::Sql("DELETE FROM") << snapshot);
+    database.execute(db::Sql("DELETE FROM") << lines);
+    database.execute(db::Sql("DELETE FROM") << header);
+}
+
+/// The reads and writes of an import of all cards as prepared statements, in one transaction.
+class PlainImport {
+public:
+    explicit PlainImport(const db::Settings& settings)
+        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+
+    void import(qint64 headerId, const QString& number) {
+        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        PlainSql::run(readHeader_, {headerId});
+        PlainSql::run(readLines_, {number});
+        PlainSql::run(countItems_);
+        if (!readItems_.exec()) throw Error("The cards cannot be read");
+        double differences = 0;
+        QString last;
+        while (readItems_.next()) {
+            const QString card = readItems_.value(0).toString();
+            if (card != last) {
+                last = card;
+                const double price = readItems_.value(2).toDouble(), owned = readItems_.value(4).toDouble(),
+                             lent = readItems_.value(5).toDouble();
+                PlainSql::run(addLine_, {card, card, number, number, price, readItems_.value(3), owned, lent, 0});
+                differences -= (owned - lent) * price;
+            }
+            if (!readItems_.value(6).isNull())
+                PlainSql::run(addVariant_, {number, number, card, card, readItems_.value(6), readItems_.value(6),
+                                            readItems_.value(7), readItems_.value(8)});
+        }
+        readItems_.finish();
+        PlainSql::run(writeHeader_, {differences, "002", headerId});
+        sql_.execute("COMMIT");
+    }
+
+private:
+    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
+
+    const bool isServer_;
+    const PlainSql sql_;
+
+    QSqlQuery readHeader_ = locking("SELECT id, hla_pca, hla_typ FROM ihp0001 WHERE id = ?");
+    QSqlQuery readLines_ = sql_.prepare("SELECT ipo_kav FROM ipp0001 WHERE ipo_do1_key = ?");
+    QSqlQuery countItems_ = sql_.prepare("SELECT COUNT(*) FROM sor0001");
+    QSqlQuery readItems_ = sql_.prepare(
+        "SELECT sor_kav, sor_nac, sor_pc5, sor_dan, sor_maj, sor_puj, skl_ind, skl_stp, skl_snc FROM sor0001 "
+        "LEFT JOIN skl0001 ON skl_kav = sor_kav ORDER BY sor_kav_key, skl_ind_key");
+    QSqlQuery addLine_ = sql_.prepare("INSERT INTO ipp0001 (ipo_kav, ipo_kav_key, ipo_do1, ipo_do1_key, ipo_pc1, "
+                                      "ipo_dan, ipo_sta, ipo_puj, ipo_skl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery addVariant_ =
+        sql_.prepare("INSERT INTO isp0001 (ips_do1, ips_do1_key, ips_kav, ips_kav_key, ips_ind, ips_ind_key, ips_skl, "
+                     "ips_nc1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery writeHeader_ = sql_.prepare("UPDATE ihp0001 SET hla_pca = ?, hla_typ = ? WHERE id = ?");
+};
+
+/// F3 of all cards into a new stocktaking of the large firm. Floor: the same reads and rows, prepared, in one durable
+/// transaction.
+const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    removeStocktakings(station.database);
+    PlainImport plain(settings);
+
+    Figures best{1e9, 1e9};
+    for (int round = 0; round < rounds; ++round) {
+        InveHlavPujc header(station.database);
+        startStocktaking(header);
+        StocktakingLines lines(station, header);
+        int entered = 0;
+        best.ours =
+            std::min(best.ours, milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); }));
+        if (entered != largeFirm::cards) throw Error("Not every card entered the stocktaking");
+        header.cancel();
+
+        InveHlavPujc other(station.database);
+        startStocktaking(other);
+        const qint64 id = other.bookmark();
+        const QString number = other.HLA_DO1;
+        other.cancel();
+        best.floor = std::min(best.floor, milliseconds([&] { plain.import(id, number); }));
+        removeStocktakings(station.database);
+    }
+    return best;
+});
+
+/// Every card of a new stocktaking, counted one piece over or under what should stand in the store, by turns; `sign`
+/// says which cards are over, so that two runs leave the stock as it was.
+void countEveryCard(Station& station, InveHlavPujc& header, int sign) {
+    startStocktaking(header);
+    StocktakingLines lines(station, header);
+    if (lines.importItems(StocktakingImport::AllItems, {}) != largeFirm::cards) throw Error("A card did not enter");
+    const InvePolPujc line(station.database);
+    // Even rows over and odd rows under, or the other way round.
+    const db::Sql even = db::Sql("UPDATE")
+                         << line << "SET ipo_skl = ipo_sta - ipo_puj + 1 WHERE" << line.rowId() << "% 2 = 0";
+    const db::Sql odd = db::Sql("UPDATE")
+                        << line << "SET ipo_skl = ipo_sta - ipo_puj - 1 WHERE" << line.rowId() << "% 2 = 1";
+    const db::Sql evenUnder = db::Sql("UPDATE")
+                              << line << "SET ipo_skl = ipo_sta - ipo_puj - 1 WHERE" << line.rowId() << "% 2 = 0";
+    const db::Sql oddOver = db::Sql("UPDATE")
+                            << line << "SET ipo_skl = ipo_sta - ipo_puj + 1 WHERE" << line.rowId() << "% 2 = 1";
+    station.database.execute(sign > 0 ? even : evenUnder);
+    const db::Sql& count = sign > 0 ? odd : oddOver;
+    station.database.execute(count);
+    header.refresh();
+    header.edit();
+}
+
+/// The reads and writes of a closing in mode 2 as prepared statements, in one transaction: the cards locked, each
+/// line read with its card and brought up to date, its difference posted on its first variant with the journal's
+/// balance, and the header's totals.
+class PlainClosing {
+public:
+    explicit PlainClosing(const db::Settings& settings)
+        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+
+    void close(qint64 headerId, const QString& number) {
+        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        PlainSql::run(readHeader_, {headerId});
+        struct Line {
+            qint64 id;
+            QString card;
+            double price, vat, found, owned, lent;
+        };
+        std::vector<Line> lines;
+        readLines_.bindValue(0, number);
+        if (!readLines_.exec()) throw Error("The lines cannot be read");
+        while (readLines_.next())
+            lines.push_back({readLines_.value(0).toLongLong(), readLines_.value(1).toString(),
+                             readLines_.value(2).toDouble(), readLines_.value(3).toDouble(),
+                             readLines_.value(4).toDouble(), readLines_.value(5).toDouble(),
+                             readLines_.value(6).toDouble()});
+        readLines_.finish();
+        std::vector<QVariantList> items;
+        for (const Line& line : lines)
+            items.push_back(PlainSql::run(readItem_, {line.card}));
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            if (items[index][1].toDouble() != lines[index].lent)
+                PlainSql::run(writeLent_, {items[index][1], lines[index].id});
+
+        double total = 0;
+        const QTime now = QTime::currentTime();
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Line& line = lines[index];
+            const double rest = line.found - (line.owned - line.lent);
+            if (rest == 0) continue;
+            const QVariantList snapshot = PlainSql::run(readSnapshot_, {number, line.card});
+            const QString variant = snapshot[0].toString();
+            const QVariantList stock = PlainSql::run(readVariant_, {line.card, variant});
+            PlainSql::run(readNewest_, {line.card, variant});
+            const double balance = stock[1].toDouble() + rest;
+            PlainSql::run(addJournalRow_, {today_, today_.toJulianDay(), now, number, number, line.card, line.card,
+                                           variant, variant, JournalOperation::stocktaking, rest, line.price * rest,
+                                           stock[2].toDouble() * rest, line.vat, balance});
+            PlainSql::run(writeVariant_, {balance, stock[0]});
+            PlainSql::run(writeOwned_, {items[index][2].toDouble() + rest, items[index][0]});
+            total += snapshot[1].toDouble() * rest;
+        }
+        PlainSql::run(writeHeader_, {total, total, total / 100 * 21, true, headerId});
+        sql_.execute("COMMIT");
+    }
+
+private:
+    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
+
+    const bool isServer_;
+    const PlainSql sql_;
+    const QDate today_ = QDate::currentDate();
+
+    QSqlQuery readHeader_ = locking("SELECT id, hla_nca, hla_edt FROM ihp0001 WHERE id = ?");
+    QSqlQuery writeHeader_ =
+        sql_.prepare("UPDATE ihp0001 SET hla_nca = ?, hla_z22 = ?, hla_d22 = ?, hla_edt = ? WHERE id = ?");
+    QSqlQuery readLines_ = sql_.prepare("SELECT id, ipo_kav, ipo_pc1, ipo_dan, ipo_skl, ipo_sta, ipo_puj FROM ipp0001 "
+                                        "WHERE ipo_do1_key = ? ORDER BY ipo_do1_key, ipo_kav_key");
+    QSqlQuery writeLent_ = sql_.prepare("UPDATE ipp0001 SET ipo_puj = ? WHERE id = ?");
+    QSqlQuery readSnapshot_ = sql_.prepare("SELECT ips_ind, ips_nc1, ips_skl FROM isp0001 WHERE ips_do1_key = ? AND "
+                                           "ips_kav_key = ? ORDER BY ips_ind_key");
+    QSqlQuery readItem_ = locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
+    QSqlQuery readVariant_ =
+        locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+    QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
+    QSqlQuery readNewest_ = sql_.prepare(
+        "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
+    QSqlQuery addJournalRow_ = sql_.prepare(
+        "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
+        "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
+};
+
+/// Mode 2 on a stocktaking of every card of the large firm, each one piece over or under. Floor: the same reads and
+/// writes, journal rows and balances included, prepared, in one durable transaction.
+const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    removeStocktakings(station.database);
+    PlainClosing plain(settings);
+
+    constexpr int closingRounds = 3;
+    Figures best{1e9, 1e9};
+    for (int round = 0; round < closingRounds; ++round) {
+        InveHlavPujc header(station.database);
+        countEveryCard(station, header, 1);
+        StocktakingLines lines(station, header);
+        best.ours = std::min(best.ours, milliseconds([&] {
+                                 if (!lines.close(StocktakingClosing::RefreshAndPost)) throw Error("Not closed");
+                             }));
+        header.cancel();
+
+        InveHlavPujc other(station.database);
+        countEveryCard(station, other, -1);
+        const qint64 id = other.bookmark();
+        const QString number = other.HLA_DO1;
+        other.cancel();
+        best.floor = std::min(best.floor, milliseconds([&] { plain.close(id, number); }));
+        removeStocktakings(station.database);
+    }
+    return best;
+});
+
+struct Previews : print::Previewer {
+    bool show(const print::Document& document, const print::Destination&) override {
+        ui::PreviewWindow(nullptr, document, {}).grab();
+        return true;
+    }
+};
+
+/// The listing at stock prices drawn from the rows of one prepared query, each card's difference on its first variant.
+void plainListing(const PlainSql& sql, const QString& number) {
+    QSqlQuery rows =
+        sql.prepare("SELECT ipo_kav, sor_nac, ipo_skl, ipo_sta, ipo_puj, ips_ind, ips_skl, ips_nc1 FROM ipp0001 "
+                    "LEFT JOIN sor0001 ON sor_kav_key = ipo_kav_key LEFT JOIN isp0001 ON ips_do1_key = ipo_do1_key AND "
+                    "ips_kav_key = ipo_kav_key WHERE ipo_do1_key = ? ORDER BY ipo_kav_key, ips_ind_key");
+    rows.bindValue(0, number);
+    if (!rows.exec()) throw Error("The lines cannot be read");
+    print::Sheet sheet;
+    sheet.font(13);
+    sheet.margins({.left = 1.0, .right = 1.0, .top = 2.0, .bottom = 2.0});
+    sheet.topOfPageFromHere();
+    sheet.home();
+    sheet.font(11);
+    sheet.printAt(1.0, "Inventura skladových zásob v NC ( všechny položky )  " + number);
+    sheet.newLine(2);
+    sheet.stops({1.0,
+                 {print::left(2.0), print::left(6.0), print::right(2.0), print::right(2.0), print::right(2.0),
+                  print::right(2.0), print::right(3.5)}});
+    const QString captions = "\tKarta\tNázev položky\tNC v Kč\tZás. PC\tZás. SKL\tDif.kusy\tDif.NC v Kč";
+    sheet.print(captions);
+    sheet.newLine();
+    double sum = 0;
+    while (rows.next()) {
+        if (sheet.linesLeft() < 3) {
+            sheet.newPage();
+            sheet.newLine(2);
+            sheet.print(captions);
+            sheet.newLine();
+        }
+        const double stock = rows.value(6).toDouble(), price = rows.value(7).toDouble();
+        const double difference = rows.value(2).toDouble() - (rows.value(3).toDouble() - rows.value(4).toDouble());
+        sheet.print('\t' + rows.value(0).toString() + '/' + rows.value(5).toString() + '\t' +
+                    rows.value(1).toString().left(20) + '\t' + text::fixed(price, 2, 10) + '\t' + text::general(stock) +
+                    '\t' + text::general(stock + difference) + '\t' + text::general(difference) + '\t' +
+                    text::fixed(price * difference, 2, 10));
+        sheet.newLine();
+        sum += price * difference;
+    }
+    sheet.print("\tCelková diference v NC\t\t" + text::fixed(sum, 2, 12));
+    sheet.newLine();
+    print::Document document = sheet.finish();
+    ui::PreviewWindow(nullptr, document, {}).grab();
+}
+
+/// Listing 5 of a stocktaking of every card, each one piece over or under, to its first painted page. Floor: the same,
+/// its rows read by one prepared query.
+const Benchmark stocktakingReport("stocktaking-report", [](const Site& site) {
+    ui::setUpApplication();
+    const ui::ProgressWindows progressWindows;
+    const Previews previews;
+    const db::Settings settings = largeFirm::database(site);
+    Station station;
+    station.database.open(settings);
+    removeStocktakings(station.database);
+    InveHlavPujc header(station.database);
+    countEveryCard(station, header, 1);
+    const PlainSql plain(settings);
+    const QString number = header.HLA_DO1;
+    const Figures figures = race(
+        [&] {
+            TDataSestavy(station).run(stocktakingDocument(station, header, StocktakingListing::CompleteAtStockPrices),
+                                      {.preview = true, .printer = 0, .copies = 1});
+        },
+        [&] { plainListing(plain, number); }, rounds);
+    header.cancel();
+    removeStocktakings(station.database);
+    return figures;
+});
+
+} // namespace
+} // namespace bench
