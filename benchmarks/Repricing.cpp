@@ -121,17 +121,16 @@ const Benchmark repricing("repricing", [](const Site& site) {
     }
     PlainRepricing plain(settings);
 
-    Figures best{1e9, 1e9};
+    Rounds taken;
     for (int round = 0; round < rounds; ++round) {
         const double price = 1000 + round;
         PrecHlav header(station.database);
         header.append();
         numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
-        best.ours = std::min(
-            best.ours, milliseconds([&] {
-                if (!PrecenKartu(station, header, card, Prices{price, price, price, price, price, price, price}))
-                    throw Error("Not repriced");
-            }));
+        const double ours = (milliseconds([&] {
+            if (!PrecenKartu(station, header, card, Prices{price, price, price, price, price, price, price}))
+                throw Error("Not repriced");
+        }));
         header.cancel();
 
         PrecHlav other(station.database);
@@ -140,9 +139,9 @@ const Benchmark repricing("repricing", [](const Site& site) {
         const qint64 id = other.bookmark();
         const QString number = other.PRH_DO1;
         other.cancel();
-        best.floor = std::min(best.floor, milliseconds([&] { plain.reprice(id, number, price + 0.5); }));
+        taken.add(ours, milliseconds([&] { plain.reprice(id, number, price + 0.5); }));
     }
-    return best;
+    return taken.figures();
 });
 
 } // namespace

@@ -96,14 +96,13 @@ const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
     removeStocktakings(station.database);
     PlainImport plain(settings);
 
-    Figures best{1e9, 1e9};
+    Rounds taken;
     for (int round = 0; round < rounds; ++round) {
         InveHlavPujc header(station.database);
         startStocktaking(header);
         StocktakingLines lines(station, header);
         int entered = 0;
-        best.ours =
-            std::min(best.ours, milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); }));
+        const double ours = (milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); }));
         if (entered != largeFirm::cards) throw Error("Not every card entered the stocktaking");
         header.cancel();
 
@@ -112,10 +111,10 @@ const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
         const qint64 id = other.bookmark();
         const QString number = other.HLA_DO1;
         other.cancel();
-        best.floor = std::min(best.floor, milliseconds([&] { plain.import(id, number); }));
+        taken.add(ours, milliseconds([&] { plain.import(id, number); }));
         removeStocktakings(station.database);
     }
-    return best;
+    return taken.figures();
 });
 
 /// Every card of a new stocktaking, counted one piece over or under what should stand in the store, by turns; `sign`
@@ -233,14 +232,14 @@ const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
     PlainClosing plain(settings);
 
     constexpr int closingRounds = 3;
-    Figures best{1e9, 1e9};
+    Rounds taken;
     for (int round = 0; round < closingRounds; ++round) {
         InveHlavPujc header(station.database);
         countEveryCard(station, header, 1);
         StocktakingLines lines(station, header);
-        best.ours = std::min(best.ours, milliseconds([&] {
-                                 if (!lines.close(StocktakingClosing::RefreshAndPost)) throw Error("Not closed");
-                             }));
+        const double ours = (milliseconds([&] {
+            if (!lines.close(StocktakingClosing::RefreshAndPost)) throw Error("Not closed");
+        }));
         header.cancel();
 
         InveHlavPujc other(station.database);
@@ -248,10 +247,10 @@ const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
         const qint64 id = other.bookmark();
         const QString number = other.HLA_DO1;
         other.cancel();
-        best.floor = std::min(best.floor, milliseconds([&] { plain.close(id, number); }));
+        taken.add(ours, milliseconds([&] { plain.close(id, number); }));
         removeStocktakings(station.database);
     }
-    return best;
+    return taken.figures();
 });
 
 struct Previews : print::Previewer {
