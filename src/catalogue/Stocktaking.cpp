@@ -161,7 +161,8 @@ private:
     std::optional<double> shortagePart(const InvePolPujc& line, Counted& variant, double rest) {
         double part = variant.stock + rest >= 0 ? rest : -variant.stock;
         if (variant.current && *variant.current + part < 0) part = -*variant.current;
-        if (part == 0) return 0.0;
+        // A variant whose stock is below zero, now or when it was counted, has nothing to give.
+        if (part >= 0) return 0.0;
         return postPart(line, variant, part) ? std::optional(part) : std::nullopt;
     }
 

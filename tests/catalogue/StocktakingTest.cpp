@@ -139,4 +139,16 @@ TEST_P(Stocktakings, AShortageThatNoVariantCanTakeIsLeftAndNamed) {
     EXPECT_BALANCED(database);
 }
 
+TEST_P(Stocktakings, AVariantWhoseStockWentBelowZeroGivesNothingToAShortage) {
+    ASSERT_TRUE(lines.enter(frame));
+    ASSERT_TRUE(lines.count(frame, 0, Counting::Adds)); // 8 missing
+    ASSERT_TRUE(ZapisPohybuVarPuj(station, moving(JournalOperation::issue, -12, 600, "02")));
+
+    EXPECT_TRUE(lines.close(StocktakingClosing::Post));
+    for (const QString& row : rowsOf(DenikPujc(database), {"DEN_OPE", "DEN_KUS"}))
+        EXPECT_FALSE(row.startsWith("010|") && !row.startsWith("010|-")) << row.toStdString();
+    EXPECT_THAT(messages.take(), ElementsAre("Schodek nelze celý odepsat:\nKarta 100001: neodepsáno -6 ks"));
+    EXPECT_BALANCED(database);
+}
+
 ON_BOTH_ENGINES(Stocktakings);
