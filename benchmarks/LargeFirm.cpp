@@ -26,7 +26,8 @@ namespace {
 
 constexpr int linesPerDocument = movements / rentalDocuments;
 constexpr int bigBranchEvery = movements / bigBranch.movements; ///< documents
-constexpr int saleEvery = 50;                                   ///< documents that take pieces back
+constexpr int groups = cards / cardsOfGroup;
+constexpr int saleEvery = 50; ///< documents that take pieces back
 constexpr int mostPiecesOnLine = 40;
 constexpr int openingStock = 5'000;
 constexpr int firstCard = 100'001;
@@ -80,19 +81,31 @@ struct Site {
     int documents = 0;
 };
 
+/// How much a firm holds besides its cards, which every firm has all of.
+struct Size {
+    int customers;
+    int branches;
+    int rentalDocuments;
+    int journalRows;
+};
+
+constexpr Size large{customers, branches, rentalDocuments, journalRows};
+constexpr int smallerBy = branches / fewerBranches;
+constexpr Size smaller{customers / smallerBy, fewerBranches, rentalDocuments / smallerBy, journalRows / smallerBy};
+
 /// Lives through the two years in memory, writing each document as it comes and the balances at the end.
 class Filler {
 public:
-    explicit Filler(db::Database& database) : database_(database) {}
+    Filler(db::Database& database, const Size& size) : database_(database), size_(size) {}
 
     void run() {
         counters_.edit();
         planItems();
         addPartners();
-        for (int document = 0, others = 0; document < rentalDocuments; ++document) {
-            today_ = firstDay.addDays(qint64(document) * days / rentalDocuments);
-            addRentalDocument(sites_[document % bigBranchEvery == 0 ? 0 : 1 + others++ % (branches - 1)]);
-            const qint64 journalRowsDue = qint64(document + 1) * journalRows / rentalDocuments;
+        for (int document = 0, others = 0; document < size_.rentalDocuments; ++document) {
+            today_ = firstDay.addDays(qint64(document) * days / size_.rentalDocuments);
+            addRentalDocument(sites_[document % bigBranchEvery == 0 ? 0 : 1 + others++ % (size_.branches - 1)]);
+            const qint64 journalRowsDue = qint64(document + 1) * size_.journalRows / size_.rentalDocuments;
             if (journalRows_ + linesPerDocument <= journalRowsDue) addDelivery();
         }
         for (db::BulkInsert* rows : {&contracts_.insert, &returns_.insert, &sales_.insert, &deliveries_.insert,
@@ -115,8 +128,9 @@ private:
     void addPartners() {
         Batch<Odberatele> customer(database_);
         Batch<OdbPob> branch(database_);
-        for (int index = 0; index < customers; ++index) {
-            const int ownBranches = (index + 1) * branches / customers - index * branches / customers;
+        for (int index = 0; index < size_.customers; ++index) {
+            const int ownBranches =
+                (index + 1) * size_.branches / size_.customers - index * size_.branches / size_.customers;
             customer.append();
             customer.EXT_KOD = text::zeroPadded(firstCustomer + index, customer.EXT_KOD.size());
             customer.EXT_NAC = inTurn(firmKinds, index) + ' ' + QString::number(index + 1) + " s.r.o.";
@@ -280,16 +294,28 @@ private:
         state.insert.finish();
     }
 
+    /// The groups take the cards in turn, and charge no handling.
+    void addGroups() {
+        SortiSkup group(database_);
+        for (int index = 0; index < groups; ++index) {
+            group.append();
+            group.SSK_SKU = groupOf(index);
+            group.SSK_NAC = inTurn(itemKinds, index) + " " + QString::number(index + 1);
+            group.post();
+        }
+    }
+
     void addItems() {
+        addGroups();
         Batch<Sortiment> item(database_);
         Batch<Sklad> lot(database_);
-        const QString group = SortiSkup(database_).SSK_SKU;
-        for (const Item& planned : items_) {
+        for (int index = 0; index < cards; ++index) {
+            const Item& planned = items_[index];
             item.append();
             item.SOR_KAV = planned.card;
             item.SOR_NAC = planned.name;
             item.SOR_SKL = true;
-            item.SOR_SKU = group;
+            item.SOR_SKU = groupOf(index % groups);
             item.SOR_DAN = vatRate;
             item.SOR_HMO = 1 + below(30);
             item.SOR_PC1 = planned.salePrice();
@@ -311,6 +337,7 @@ private:
     }
 
     db::Database& database_;
+    Size size_;
     Ciselnik counters_{database_};
     Batch<Pujcky> contracts_{database_};
     Batch<ZapVratky> returns_{database_};
@@ -363,12 +390,26 @@ QString card(int index) {
     return QString::number(firstCard + index);
 }
 
+QString groupOf(int index) {
+    return 'L' + text::zeroPadded(index + 1, 2);
+}
+
 db::Settings database(const bench::Site& site) {
     return site.keptDatabase(alias, [](db::Database& made) {
         fillNewDatabase(made, {.alias = made.settings().shop,
                                .firm = "Velké bednění a.s.",
                                .administrator = loginNameOf(sys::GetWinUserName())});
-        Filler(made).run();
+        Filler(made, large).run();
+        if (const QStringList findings = audit(made); !findings.isEmpty()) throw Error(findings.first());
+    });
+}
+
+db::Settings fewerBranchesFirm(const bench::Site& site) {
+    return site.keptDatabase("firm500", [](db::Database& made) {
+        fillNewDatabase(made, {.alias = made.settings().shop,
+                               .firm = "Střední bednění s.r.o.",
+                               .administrator = loginNameOf(sys::GetWinUserName())});
+        Filler(made, smaller).run();
         if (const QStringList findings = audit(made); !findings.isEmpty()) throw Error(findings.first());
     });
 }

@@ -1,96 +1,10 @@
 #include "LargeFirm.h"
-#include "core/Station.h"
-#include "platform/files/Files.h"
-#include "platform/files/Paths.h"
-#include "platform/print/Output.h"
-#include "reports/ColumnList.h"
-#include "reports/DataSestavy.h"
+#include "ReportFloor.h"
 #include "reports/stock/StockAtDate.h"
 #include "reports/stock/StockCards.h"
 #include "reports/stock/StockMovements.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace {
-
-/// Answers the print dialog with the preview, and keeps the pages that the preview would show.
-struct PreviewedPages : print::DestinationChooser, print::Previewer {
-    std::optional<print::Destination> choose(int) override { return print::Destination(); }
-    bool show(const print::Document& document, const print::Destination&) override {
-        pages = document.pages.size();
-        return true;
-    }
-
-    size_t pages = 0;
-};
-
-struct FirmStation : Station {
-    FirmStation(const bench::Site& site, const db::Settings& settings) {
-        database.open(settings);
-        configuration.personalFolder = site.folder;
-    }
-};
-
-/// Every row, each a list of its columns.
-std::vector<QVariantList> allRows(QSqlQuery& query, const QVariantList& values) {
-    for (int at = 0; at < values.size(); ++at)
-        query.bindValue(at, values[at]);
-    if (!query.exec()) throw Error(query.lastError().text());
-    std::vector<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList& row = rows.emplace_back();
-        for (int column = 0; column < columns; ++column)
-            row << query.value(column);
-    }
-    query.finish();
-    return rows;
-}
-
-/// What a floor does with its rows: a text file of them, where the report writes one, and pages of a line each, in
-/// columns as wide as the report's.
-class PlainReport {
-public:
-    PlainReport(const bench::Site& site, const QString& fileName, std::vector<double> widths)
-        : path_(fileName.isEmpty() ? QString() : files::path(site.folder, fileName)), widths_(std::move(widths)) {}
-
-    size_t present(const std::vector<QVariantList>& rows, int skippedColumns = 0) const {
-        if (!path_.isEmpty()) {
-            QStringList lines;
-            for (const QVariantList& row : rows) {
-                QStringList cells;
-                for (const QVariant& cell : row)
-                    cells << '"' + cell.toString() + '"';
-                lines << cells.join(',') + ",";
-            }
-            files::replaceText(path_, lines.join("\r\n"));
-        }
-
-        const Printout printout{Report::StockMovements, [&](Sheet& sheet) {
-                                    beginReport(sheet);
-                                    printHeading(sheet, "Výpis");
-                                    std::vector<ListColumn> columns;
-                                    const QVariantList* current = nullptr;
-                                    for (size_t column = 0; column < widths_.size(); ++column)
-                                        columns.push_back(
-                                            {left(widths_[column]), "Sloupec", [&current, column, skippedColumns] {
-                                                 return (*current)[int(column) + skippedColumns].toString();
-                                             }});
-                                    ColumnList list(sheet, std::move(columns));
-                                    for (const QVariantList& row : rows) {
-                                        current = &row;
-                                        list.row();
-                                    }
-                                }};
-        return SestavyPrint(printout, 0).pages.size();
-    }
-
-private:
-    QString path_;
-    std::vector<double> widths_;
-};
 
 /// 16 of every variant at the firm's last day, from its first. Floor: one grouped SELECT of those journal rows per
 /// variant, joined with the variants and cards, the variants without rows included.
