@@ -318,6 +318,8 @@ const Benchmark stocktakingReport("stocktaking-report", [](const Site& site) {
     InveHlavPujc header(station.database);
     countEveryCard(station, header, 1);
     const PlainSql plain(settings);
+    // The server plans by the statistics that it gathers in its own time; a stocktaking just written has none yet.
+    if (site.engine == db::Engine::PostgreSQL) plain.execute("ANALYZE ipp0001, isp0001");
     const QString number = header.HLA_DO1;
     const Figures figures = race(
         [&] {
