@@ -118,9 +118,8 @@ void drawStockAtDate(Sheet& sheet, const QString& department, KartaPohyb& rows, 
     beginReport(sheet);
     printHeading(sheet, "Sestava skladu " + department.trimmed() + " k " + text::date(day));
     sheet.font(9);
-    const auto quantity = [&] { return rows.POH_POC + rows.POH_KUS; };
     const auto price = [&] {
-        return quantity() != 0 && rows.POH_KUS != 0 ? rows.POH_ZNC / rows.POH_KUS : rows.POH_SNC.get();
+        return rows.SKL_STA != 0 && rows.POH_KUS != 0 ? rows.POH_ZNC / rows.POH_KUS : rows.POH_SNC.get();
     };
     ColumnList list(sheet,
                     {{left(2.0), "Karta", [&] { return rows.POH_KAV.get() + '/' + rows.POH_IND; }},
@@ -129,13 +128,13 @@ void drawStockAtDate(Sheet& sheet, const QString& department, KartaPohyb& rows, 
                      {left(1.2), "Skup.", rows.SOR_SKU},
                      {left(1.2), "PSkp.", rows.SOR_PSK},
                      {right(2.0), "Skl.cena", amount(price)},
-                     {right(3.0), "Zásoba", amount(quantity, 3)},
+                     {right(3.0), "Zásoba", amount(rows.SKL_STA, 3)},
                      {right(3.0), "Zatížení", amount(rows.POH_ZNC)}},
                     {.blankLinesAfterCaptions = 1, .blankLinesOnTop = 1, .repeatsCaptions = true});
     double value = 0;
     for (bool onRow = rows.first(); onRow; onRow = rows.next()) {
         value += rows.POH_ZNC;
-        if (quantity() != 0 || listsNoStock) list.row();
+        if (rows.SKL_STA != 0 || listsNoStock) list.row();
     }
     sheet.newLine();
     if (value != 0) printHeading(sheet, "Celková skladová zásoba na skladě je " + money(value, 12), 1);
