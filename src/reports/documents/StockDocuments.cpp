@@ -157,19 +157,16 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
             joined({card + '/' + batch.variant, name, money(batch.stockPrice, 10), text::general(batch.stock),
                     text::general(counted), text::general(difference), money(batch.stockPrice * difference, 10)}));
         sheet.newLine();
+        sums.stock += batch.stockPrice * counted;
+        sums.difference += batch.stockPrice * difference;
     };
     if (rest <= 0) {
         for (const Batch& batch : batches) {
             if (batch.stock + rest < 0) {
-                if (batch.stock != 0) {
-                    printBatch(batch, 0, -batch.stock);
-                    sums.difference += batch.stockPrice * -batch.stock;
-                }
+                if (batch.stock != 0) printBatch(batch, 0, -batch.stock);
                 rest += batch.stock;
             } else {
                 printBatch(batch, batch.stock + rest, rest);
-                sums.stock += batch.stockPrice * (batch.stock + rest);
-                sums.difference += batch.stockPrice * rest;
                 rest = 0;
             }
         }
@@ -177,8 +174,6 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
         for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
             if (batch->stock + rest <= 0) continue;
             printBatch(*batch, batch->stock + rest, rest);
-            sums.stock += batch->stockPrice * (batch->stock + rest);
-            sums.difference += batch->stockPrice * rest;
             rest = 0;
         }
     }
