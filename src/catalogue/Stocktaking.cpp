@@ -267,13 +267,13 @@ int StocktakingLines::importItems(StocktakingImport choice, const QString& code)
         const Sortiment item(database);
         const Sklad variant(database);
         db::Sql query("SELECT");
-        query << db::list(item.SOR_KAV, item.SOR_NAC, item.SOR_PC1, item.SOR_PC5, item.SOR_DAN, item.SOR_MAJ,
-                          item.SOR_PUJ, variant.SKL_IND, variant.SKL_STP, variant.SKL_SNC);
+        query << db::list(item.SOR_KAV, item.SOR_PC1, item.SOR_PC5, item.SOR_DAN, item.SOR_MAJ, item.SOR_PUJ,
+                          variant.SKL_IND, variant.SKL_STP, variant.SKL_SNC);
         query << "FROM" << item << "LEFT JOIN" << variant << "ON" << variant.SKL_KAV.joins(item.SOR_KAV);
         if (choice == StocktakingImport::OfProducer) query << "WHERE" << item.SOR_VYR.is(code);
         if (choice == StocktakingImport::OfKind) query << "WHERE" << item.SOR_DRU.is(code);
         query << "ORDER BY" << item.SOR_KAV.key() << "," << variant.SKL_IND.key();
-        enum Column { Card, Name, PriceA, PriceE, Vat, Owned, Lent, Variant, Stock, StockPrice };
+        enum Column { Card, PriceA, PriceE, Vat, Owned, Lent, Variant, Stock, StockPrice };
         const std::vector<db::Record> rows = database.select(query);
 
         const double cardCount = database.selectNumber(db::Sql("SELECT COUNT(*) FROM") << item);
