@@ -43,15 +43,24 @@ void addSnapshot(InveSklPujc& snapshot, const QString& number, const QString& ca
     snapshot.post();
 }
 
+/// What a new line takes of its card.
+struct CardEntry {
+    QString card;
+    double vatRate = 0;
+    double owned = 0;
+    double lent = 0;
+    double price = 0;
+};
+
 /// A new line, counted 0; `HLA_PCA` takes its difference.
-void addLine(InveHlavPujc& header, InvePolPujc& line, const Sortiment& item, double price) {
+void addLine(InveHlavPujc& header, InvePolPujc& line, const CardEntry& entry) {
     line.append();
-    line.IPO_KAV = item.SOR_KAV;
+    line.IPO_KAV = entry.card;
     line.IPO_DO1 = header.HLA_DO1;
-    line.IPO_PC1 = price;
-    line.IPO_DAN = item.SOR_DAN;
-    line.IPO_STA = item.SOR_MAJ;
-    line.IPO_PUJ = item.SOR_PUJ;
+    line.IPO_PC1 = entry.price;
+    line.IPO_DAN = entry.vatRate;
+    line.IPO_STA = entry.owned;
+    line.IPO_PUJ = entry.lent;
     line.IPO_SKL = 0;
     line.post();
     header.HLA_PCA += line.IPO_DIP;
@@ -221,7 +230,7 @@ bool StocktakingLines::enter(const QString& card) {
         const QString number = header_.HLA_DO1;
         InvePolPujc line(database);
         if (line.find(line.KAV, number, item->SOR_KAV.get())) return LineWritten::Yes;
-        addLine(header_, line, *item, item->SOR_PC5);
+        addLine(header_, line, {item->SOR_KAV, item->SOR_DAN, item->SOR_MAJ, item->SOR_PUJ, item->SOR_PC5});
         InveSklPujc snapshot(database);
         Sklad variants(database);
         for (const Sklad& variant : db::each(variants, variants.KAV, item->SOR_KAV.get()))
@@ -258,13 +267,13 @@ int StocktakingLines::importItems(StocktakingImport choice, const QString& code)
         const Sortiment item(database);
         const Sklad variant(database);
         db::Sql query("SELECT");
-        query << db::list(item.SOR_KAV, item.SOR_NAC, item.SOR_PC1, item.SOR_PC5, item.SOR_DAN, item.SOR_MAJ,
-                          item.SOR_PUJ, variant.SKL_IND, variant.SKL_STP, variant.SKL_SNC);
+        query << db::list(item.SOR_KAV, item.SOR_PC1, item.SOR_PC5, item.SOR_DAN, item.SOR_MAJ, item.SOR_PUJ,
+                          variant.SKL_IND, variant.SKL_STP, variant.SKL_SNC);
         query << "FROM" << item << "LEFT JOIN" << variant << "ON" << variant.SKL_KAV.joins(item.SOR_KAV);
         if (choice == StocktakingImport::OfProducer) query << "WHERE" << item.SOR_VYR.is(code);
         if (choice == StocktakingImport::OfKind) query << "WHERE" << item.SOR_DRU.is(code);
         query << "ORDER BY" << item.SOR_KAV.key() << "," << variant.SKL_IND.key();
-        enum Column { Card, Name, PriceA, PriceE, Vat, Owned, Lent, Variant, Stock, StockPrice };
+        enum Column { Card, PriceA, PriceE, Vat, Owned, Lent, Variant, Stock, StockPrice };
         const std::vector<db::Record> rows = database.select(query);
 
         const double cardCount = database.selectNumber(db::Sql("SELECT COUNT(*) FROM") << item);
@@ -275,7 +284,6 @@ int StocktakingLines::importItems(StocktakingImport choice, const QString& code)
                                    : "Import skladových položek druhu sorimentu " + code,
                                qint64(std::max(cardCount, double(rows.size()))));
         InveSklPujc snapshot(database);
-        Sortiment read(database);
         QString last;
         bool takes = false;
         for (const db::Record& row : rows) {
@@ -285,14 +293,9 @@ int StocktakingLines::importItems(StocktakingImport choice, const QString& code)
                 progress.step();
                 takes = !counted.contains(card.toUpper());
                 if (!takes) continue;
-                read.append();
-                read.SOR_KAV = card;
-                read.SOR_DAN = row.number(Vat);
-                read.SOR_MAJ = row.number(Owned);
-                read.SOR_PUJ = row.number(Lent);
-                const double price = row.number(choice == StocktakingImport::AllItems ? PriceE : PriceA);
-                addLine(header_, line, read, price);
-                read.cancel();
+                addLine(header_, line,
+                        {card, row.number(Vat), row.number(Owned), row.number(Lent),
+                         row.number(choice == StocktakingImport::AllItems ? PriceE : PriceA)});
                 ++entered;
             }
             if (takes && !row.isNull(Variant))
