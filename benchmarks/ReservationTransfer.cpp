@@ -86,7 +86,8 @@ public:
         const QVariantList counter = PlainSql::run(readCounter_);
         const QString contract = QString::number(counter[1].toLongLong() + 1).rightJustified(10, '0');
         PlainSql::run(writeCounter_, {contract, counter[0]});
-        PlainSql::run(addContract_, {contract, contract, today_, today_, customer, customer, branch, branch});
+        PlainSql::run(addContract_,
+                      {contract, contract, today_, today_, today_.toJulianDay(), customer, customer, branch, branch});
 
         for (int index = 0; index < lines.size(); ++index) {
             const QString& card = cards[index];
@@ -123,8 +124,8 @@ private:
     QSqlQuery readCounter_ = sql_.locking("SELECT id, cis_puj FROM cis0001");
     QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_puj = ? WHERE id = ?");
     QSqlQuery addContract_ = sql_.prepare(
-        "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_odb, hla_odb_key, hla_odp, hla_odp_key, "
-        "hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '')");
+        "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_dvs_key, hla_odb, hla_odb_key, hla_odp, "
+        "hla_odp_key, hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
     QSqlQuery readState_ =
         sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
     QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
