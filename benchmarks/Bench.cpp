@@ -127,6 +127,14 @@ QSqlQuery PlainSql::prepare(const QString& sql) const {
     return query;
 }
 
+void PlainSql::begin() const {
+    execute(engine_ == db::Engine::PostgreSQL ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+QSqlQuery PlainSql::locking(const QString& select) const {
+    return prepare(engine_ == db::Engine::PostgreSQL ? select + " FOR UPDATE" : select);
+}
+
 QVariantList PlainSql::run(QSqlQuery& query, const QVariantList& values) {
     for (int at = 0; at < values.size(); ++at)
         query.bindValue(at, values[at]);

@@ -69,6 +69,10 @@ public:
     void execute(const QString& sql) const;
     /// The query must not outlive the connection.
     QSqlQuery prepare(const QString& sql) const;
+    /// A transaction that takes its write lock at once, as the program's own does.
+    void begin() const;
+    /// A SELECT that locks the rows it reads until the transaction ends; SQLite's BEGIN IMMEDIATE already has.
+    QSqlQuery locking(const QString& select) const;
     /// Binds the values, runs the query, reads every column of every row and gives the last row.
     static QVariantList run(QSqlQuery& query, const QVariantList& values = {});
 

@@ -16,11 +16,10 @@ const QString customer = "0000003", branch = "001", document = "9999999999", var
 /// The reads and writes of the two writers as prepared statements.
 class PlainPostings {
 public:
-    explicit PlainPostings(const db::Settings& settings)
-        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+    explicit PlainPostings(const db::Settings& settings) : sql_(settings) {}
 
     void lend(const QString& card, double count) {
-        begin();
+        sql_.begin();
         const QVariantList item = PlainSql::run(readItem_, {card});
         const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
         const double lent = state[1].toDouble() + count;
@@ -32,7 +31,7 @@ public:
     }
 
     void deliver(const QString& card, double count) {
-        begin();
+        sql_.begin();
         const QVariantList item = PlainSql::run(readItem_, {card});
         const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
         PlainSql::run(readNewest_, {card, variant});
@@ -46,19 +45,15 @@ public:
     }
 
 private:
-    void begin() const { sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE"); }
-    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
-
-    const bool isServer_;
     const PlainSql sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readItem_ = locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
     QSqlQuery writeLent_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ? WHERE id = ?");
     QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
 
     QSqlQuery readState_ =
-        locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
+        sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
     QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
     QSqlQuery addMovement_ = sql_.prepare(
         "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
@@ -66,7 +61,7 @@ private:
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
 
     QSqlQuery readVariant_ =
-        locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+        sql_.locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
     QSqlQuery readNewest_ = sql_.prepare(
         "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");

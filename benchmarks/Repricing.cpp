@@ -29,11 +29,10 @@ db::Settings firmOfOneCard(const Site& site) {
 /// The reads and writes of a price-list line as prepared statements, in one transaction.
 class PlainRepricing {
 public:
-    explicit PlainRepricing(const db::Settings& settings)
-        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+    explicit PlainRepricing(const db::Settings& settings) : sql_(settings) {}
 
     void reprice(qint64 headerId, const QString& number, double price) {
-        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        sql_.begin();
         PlainSql::run(readHeader_, {headerId});
         const QVariantList item = PlainSql::run(readItem_, {card});
         const double oldA = item[1].toDouble(), oldE = item[2].toDouble(), vat = item[3].toDouble();
@@ -69,21 +68,18 @@ public:
     }
 
 private:
-    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
-
-    const bool isServer_;
     const PlainSql sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = locking("SELECT id, prh_zpc, prh_zpp FROM prh0001 WHERE id = ?");
+    QSqlQuery readHeader_ = sql_.locking("SELECT id, prh_zpc, prh_zpp FROM prh0001 WHERE id = ?");
     QSqlQuery writeHeader_ = sql_.prepare("UPDATE prh0001 SET prh_zpc = ?, prh_zpp = ? WHERE id = ?");
-    QSqlQuery readItem_ = locking("SELECT id, sor_pc1, sor_pc5, sor_dan FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_pc1, sor_pc5, sor_dan FROM sor0001 WHERE sor_kav_key = ?");
     QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pc1 = ?, sor_pc2 = ?, sor_pc3 = ?, sor_pc4 = ?, "
                                         "sor_pc5 = ?, sor_pc6 = ?, sor_pc7 = ? WHERE id = ?");
     QSqlQuery readVariants_ = sql_.prepare(
         "SELECT skl_ind, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_ind_key");
     QSqlQuery readVariant_ =
-        locking("SELECT id, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+        sql_.locking("SELECT id, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery readShopNewest_ = sql_.prepare(
         "SELECT den_zas FROM den0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
     QSqlQuery readStoreNewest_ = sql_.prepare(

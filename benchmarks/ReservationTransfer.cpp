@@ -64,12 +64,11 @@ void giveBack(Station& station, const QString& contract) {
 /// The reads and writes of a transfer as prepared statements, in one transaction.
 class PlainTransfer {
 public:
-    explicit PlainTransfer(const db::Settings& settings)
-        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+    explicit PlainTransfer(const db::Settings& settings) : sql_(settings) {}
 
     /// Answers the contract's number.
     QString transfer(qint64 reservationId, const QString& number) {
-        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        sql_.begin();
         PlainSql::run(readHeader_, {reservationId});
         QStringList cards;
         QList<qint64> lines;
@@ -87,7 +86,8 @@ public:
         const QVariantList counter = PlainSql::run(readCounter_);
         const QString contract = QString::number(counter[1].toLongLong() + 1).rightJustified(10, '0');
         PlainSql::run(writeCounter_, {contract, counter[0]});
-        PlainSql::run(addContract_, {contract, contract, today_, today_, customer, customer, branch, branch});
+        PlainSql::run(addContract_,
+                      {contract, contract, today_, today_, today_.toJulianDay(), customer, customer, branch, branch});
 
         for (int index = 0; index < lines.size(); ++index) {
             const QString& card = cards[index];
@@ -110,27 +110,24 @@ public:
     }
 
 private:
-    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
-
-    const bool isServer_;
     const PlainSql sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = locking("SELECT id, hla_do1, hla_prn FROM pbl0001 WHERE id = ?");
+    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_do1, hla_prn FROM pbl0001 WHERE id = ?");
     QSqlQuery closeHeader_ = sql_.prepare("UPDATE pbl0001 SET hla_prn = ? WHERE id = ?");
     QSqlQuery readLines_ = sql_.prepare("SELECT blo_rad, blo_kav, blo_kus, blo_typ FROM pbp0001 WHERE blo_dok_key = ? "
                                         "ORDER BY blo_dok_key, blo_rad");
     QSqlQuery releaseLine_ = sql_.prepare("UPDATE pbp0001 SET blo_kus = 0 WHERE blo_rad = ?");
-    QSqlQuery readItem_ = locking("SELECT id, sor_pbl, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_pbl, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
     QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pbl = ?, sor_puj = ? WHERE id = ?");
     QSqlQuery readStock_ = sql_.prepare("SELECT skl_stp FROM skl0001 WHERE skl_kav_key = ?");
-    QSqlQuery readCounter_ = locking("SELECT id, cis_puj FROM cis0001");
+    QSqlQuery readCounter_ = sql_.locking("SELECT id, cis_puj FROM cis0001");
     QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_puj = ? WHERE id = ?");
     QSqlQuery addContract_ = sql_.prepare(
-        "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_odb, hla_odb_key, hla_odp, hla_odp_key, "
-        "hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '')");
+        "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_dvs_key, hla_odb, hla_odb_key, hla_odp, "
+        "hla_odp_key, hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
     QSqlQuery readState_ =
-        locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
+        sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
     QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
     QSqlQuery addMovement_ = sql_.prepare(
         "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "

@@ -38,11 +38,10 @@ void removeStocktakings(db::Database& database) {
 /// The reads and writes of an import of all cards as prepared statements, in one transaction.
 class PlainImport {
 public:
-    explicit PlainImport(const db::Settings& settings)
-        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+    explicit PlainImport(const db::Settings& settings) : sql_(settings) {}
 
     void import(qint64 headerId, const QString& number) {
-        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        sql_.begin();
         PlainSql::run(readHeader_, {headerId});
         PlainSql::run(readLines_, {number});
         PlainSql::run(countItems_);
@@ -68,12 +67,9 @@ public:
     }
 
 private:
-    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
-
-    const bool isServer_;
     const PlainSql sql_;
 
-    QSqlQuery readHeader_ = locking("SELECT id, hla_pca, hla_typ FROM ihp0001 WHERE id = ?");
+    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_pca, hla_typ FROM ihp0001 WHERE id = ?");
     QSqlQuery readLines_ = sql_.prepare("SELECT ipo_kav FROM ipp0001 WHERE ipo_do1_key = ?");
     QSqlQuery countItems_ = sql_.prepare("SELECT COUNT(*) FROM sor0001");
     QSqlQuery readItems_ = sql_.prepare(
@@ -145,11 +141,10 @@ void countEveryCard(Station& station, InveHlavPujc& header, int sign) {
 /// balance, and the header's totals.
 class PlainClosing {
 public:
-    explicit PlainClosing(const db::Settings& settings)
-        : isServer_(settings.engine == db::Engine::PostgreSQL), sql_(settings) {}
+    explicit PlainClosing(const db::Settings& settings) : sql_(settings) {}
 
     void close(qint64 headerId, const QString& number) {
-        sql_.execute(isServer_ ? "BEGIN" : "BEGIN IMMEDIATE");
+        sql_.begin();
         PlainSql::run(readHeader_, {headerId});
         struct Line {
             qint64 id;
@@ -195,13 +190,10 @@ public:
     }
 
 private:
-    QSqlQuery locking(const QString& select) const { return sql_.prepare(isServer_ ? select + " FOR UPDATE" : select); }
-
-    const bool isServer_;
     const PlainSql sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = locking("SELECT id, hla_nca, hla_edt FROM ihp0001 WHERE id = ?");
+    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_nca, hla_edt FROM ihp0001 WHERE id = ?");
     QSqlQuery writeHeader_ =
         sql_.prepare("UPDATE ihp0001 SET hla_nca = ?, hla_z22 = ?, hla_d22 = ?, hla_edt = ? WHERE id = ?");
     QSqlQuery readLines_ = sql_.prepare("SELECT id, ipo_kav, ipo_pc1, ipo_dan, ipo_skl, ipo_sta, ipo_puj FROM ipp0001 "
@@ -209,10 +201,10 @@ private:
     QSqlQuery writeLent_ = sql_.prepare("UPDATE ipp0001 SET ipo_puj = ? WHERE id = ?");
     QSqlQuery readSnapshot_ = sql_.prepare("SELECT ips_ind, ips_nc1, ips_skl FROM isp0001 WHERE ips_do1_key = ? AND "
                                            "ips_kav_key = ? ORDER BY ips_ind_key");
-    QSqlQuery readItem_ = locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
     QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
     QSqlQuery readVariant_ =
-        locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+        sql_.locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
     QSqlQuery readNewest_ = sql_.prepare(
         "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");

@@ -113,15 +113,18 @@ bool SqlStore::lacks(const Catalogue& catalogue) const {
         if (!catalogue.columns.contains(table + '.' + column.toLower()))
             throw Failure("V tabulce " + schema.name + " databáze chybí pole " + column +
                           ", s touto verzí programu ji nelze použít");
-    return std::ranges::any_of(std::span(schema.orders).subspan(1), [&](const Order& order) {
-        return !catalogue.indexes.contains((schema.name + '_' + order.name).toLower());
-    });
+    return std::ranges::any_of(std::span(schema.orders).subspan(1),
+                               [&](const Order& order) { return lacksIndex(catalogue, order); });
+}
+
+bool SqlStore::lacksIndex(const Catalogue& catalogue, const Order& order) const {
+    return !catalogue.indexes.contains((schema.name + '_' + order.name).toLower());
 }
 
 void SqlStore::complete(const Catalogue& catalogue) {
     if (!catalogue.tables.contains(schema.name.toLower())) return create();
     for (const Order& order : std::span(schema.orders).subspan(1))
-        if (!catalogue.indexes.contains((schema.name + '_' + order.name).toLower())) createIndex(order);
+        if (lacksIndex(catalogue, order)) createIndex(order);
 }
 
 QString SqlStore::fromWhere(const Slice& slice) const {

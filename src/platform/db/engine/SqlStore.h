@@ -30,6 +30,8 @@ public:
 
 private:
     void createIndex(const Order& order);
+    /// By the name that createIndex() gives it, in the catalogue's lower case.
+    bool lacksIndex(const Catalogue& catalogue, const Order& order) const;
     bool isSQLite() const;
     QString typeOf(Type type) const;
     QString keyTypeOf(Type type) const;

@@ -24,12 +24,12 @@ struct Slice {
 
 enum class Locking { None, ForUpdate };
 
-/// Where the rows of one table are. All cursors of a connection on that table share it.
 /// What tables, columns and indexes a database has.
 struct Catalogue {
     QSet<QString> tables, columns, indexes;
 };
 
+/// Where the rows of one table are. All cursors of a connection on that table share it.
 class Store {
 public:
     explicit Store(const Table& table) : schema(table) {}
