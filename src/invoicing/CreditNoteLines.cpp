@@ -17,12 +17,13 @@
 
 Calculation calculationOf(db::Database& database, const QString& customer) {
     Odberatele row(database);
-    const bool listPrice = row.find(row.KOD, customer) && row.EXT_KAL.get() == "A";
-    return listPrice ? Calculation::ListPrice : Calculation::MarkUp;
+    const QString type = row.find(row.KOD, customer) ? row.EXT_KAL.get() : QString();
+    if (type == "A") return Calculation::ListPrice;
+    return type == "B" ? Calculation::MarkUp : Calculation::Other;
 }
 
 PriceMode creditNotePriceMode(db::Database& database, const Dobropisy& creditNote) {
-    if (calculationOf(database, creditNote.HLA_ODB) == Calculation::MarkUp) return PriceMode::WithoutVat;
+    if (calculationOf(database, creditNote.HLA_ODB) != Calculation::ListPrice) return PriceMode::WithoutVat;
     return priceModeOf(database, creditNote.HLA_CEN).value_or(PriceMode::WithoutVat);
 }
 

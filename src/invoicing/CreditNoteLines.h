@@ -18,11 +18,12 @@ struct Station;
 
 inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 
-/// How a customer's documents price their lines (`EXT_KAL`): "A" from the header's price list less a discount, any
-/// other from the variant's stock price plus a mark-up.
-enum class Calculation { ListPrice, MarkUp };
+/// How a customer's documents price their lines (`EXT_KAL`): "A" from the header's price list less a discount, "B"
+/// from the variant's stock price plus a mark-up. A new line of any other type is priced as "B", but its lines are
+/// never changed.
+enum class Calculation { ListPrice, MarkUp, Other };
 
-/// Of the document's customer; an unknown customer prices by mark-up, as every type but "A" does.
+/// Of the document's customer; an unknown customer is of no type.
 Calculation calculationOf(db::Database& database, const QString& customer);
 
 /// The credit note's own price mode, in which its lines are entered, shown, totalled and printed: that of its price
