@@ -66,6 +66,8 @@ protected:
     ui::Edit& priceField() const { return *price_; }
     ui::Edit& countField() const { return *count_; }
     ui::Edit& vatField() const { return *vat_; }
+    ui::SpinButtons& percentSpin() const { return *percentSpin_; }
+    ui::SpinButtons& countSpin() const { return *countSpin_; }
     ui::Display& stockFigure() const { return *stock_; }
     ui::Display& secondPrice() const { return *secondPrice_; }
     ui::Display* heldFigure() const { return held_; }
