@@ -19,11 +19,11 @@ QString customersRentList(const OdbPob& branch, const CustomerHeader& header) {
 
 } // namespace
 
-void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer) {
+void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer, TermsRules rules) {
     const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
     header.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header.HLA_ODP.size());
-    header.HLA_CEN = customer.EXT_CEP;
-    header.HLA_SLE = customer.EXT_SLE;
+    header.HLA_CEN = rules.takesSaleList ? customer.EXT_CEN : customer.EXT_CEP;
+    if (!rules.keepsDiscount) header.HLA_SLE = customer.EXT_SLE;
 }
 
 void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList) {
@@ -39,6 +39,10 @@ void takeBranchTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules ru
 
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {
     takeCustomerTerms(invoice, customer);
+    takePaymentTerms(invoice, customer);
+}
+
+void takePaymentTerms(InvoiceHeader& invoice, const Odberatele& customer) {
     invoice.HLA_DSP = dueIn(customer.EXT_SPL);
     invoice.HLA_FUH = customer.EXT_FUH;
     invoice.HLA_FDO = customer.EXT_FDO;

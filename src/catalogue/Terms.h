@@ -16,11 +16,15 @@ struct TermsRules {
     bool branchListApplies = false;
     /// The branch's discount replaces the customer's even where it is empty; an empty price list still gives way.
     bool branchTermsReplace = false;
+    /// The customer's sale price list (`EXT_CEN`) in place of its rent list, as a tax document for goods takes it.
+    bool takesSaleList = false;
+    /// The document keeps its own discount: the customer's is not taken.
+    bool keepsDiscount = false;
 };
 
 /// The customer's rent price list and discount, and its branch when it has only one; a customer with several leaves
-/// the branch to be chosen.
-void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer);
+/// the branch to be chosen. The rules may take the sale list instead, and leave the discount.
+void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer, TermsRules rules = {});
 /// Over the customer's, by the rules. `customersList` is the list that holds where the branch's does not.
 void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList);
 /// On an invoice the list that holds is the branch's customer's, whichever branch or list the invoice had before.
@@ -28,6 +32,8 @@ void takeBranchTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules ru
 
 /// An invoice takes, besides, the due date counted from today and the forms of payment and transport.
 void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer);
+/// Those alone.
+void takePaymentTerms(InvoiceHeader& invoice, const Odberatele& customer);
 /// And from the branch the same, with its contract as the order; they replace the customer's even where empty, but
 /// for the rent price list (TermsRules), where an empty one of the branch gives way to its customer's.
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules);

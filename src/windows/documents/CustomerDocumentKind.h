@@ -9,6 +9,7 @@
 #include "core/NumberSeries.h"
 #include "core/Rights.h"
 #include "platform/ui/Column.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
@@ -16,10 +17,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
 struct CustomerHeader;
+struct Odberatele;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -59,7 +62,19 @@ struct HeaderField {
     /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
     bool todayWhenEmpty = false;
     std::function<bool(QString& typed)> check = {};
+    /// Makes it a code field, whose picker opens in the window.
+    std::function<ui::Codes(QWidget* window)> codes = {};
 };
+
+/// A line of the list's menu "Sestavy". One whose report is not there yet is shown grey.
+struct ListReport {
+    QString caption;
+    std::function<void(QWidget* list)> run;
+};
+
+/// Fills the lines to print, once the user has chosen what to print, and gives the document's price mode; nothing
+/// prints nothing.
+using LinesToPrint = std::function<std::optional<PriceMode>()>;
 
 /// Who the document is made out to: a customer and one of its branches, or a customer alone.
 enum class Partner { CustomerAndBranch, Customer };
@@ -84,7 +99,14 @@ struct CustomerDocumentKind {
     DocumentRights rights;
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
-    std::function<Printout()> printout; ///< of the current header and its lines
+    /// What an invoice takes of its customer besides: the due date and the forms of payment and transport.
+    std::function<void(const Odberatele& customer)> paymentTerms = {};
+    std::function<Printout()> printout = {}; ///< of the current header and its lines
+    /// A document printed with its companions, through a dialog of its own that chooses them, in place of
+    /// `printout`. False when nothing was printed.
+    std::function<bool(QWidget* owner, const LinesToPrint& load)> printSelection = {};
+    /// Of the current header; none: that of its price list.
+    std::function<PriceMode()> priceMode = {};
 
     // ---- The list
 
@@ -94,6 +116,7 @@ struct CustomerDocumentKind {
     ui::EnterInText enterInSearch = ui::EnterInText::Searches;
     std::function<ui::RowColours()> listColours = {};
     std::vector<ListCommand> commands = {};
+    std::vector<ListReport> reports = {};
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     WindowSize listHeight = WindowSize::FakHeight;
@@ -112,4 +135,9 @@ struct CustomerDocumentKind {
     /// Space, from any field, works on the current line, and is typed there all the same.
     std::function<void()> onSpace = {};
     CancelledPrint cancelledPrint = CancelledPrint::Closes;
+    /// Totals the document when it closes with its partner and number, and before it prints.
+    std::function<void()> closing = {};
 };
+
+/// The current document's own price mode, in which its lines are shown and printed.
+PriceMode priceModeOfDocument(const CustomerDocumentKind& kind);

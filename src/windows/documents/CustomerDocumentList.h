@@ -22,6 +22,7 @@ private:
     void printDocument() override;
 
     void addCommands();
+    void addReports();
     void runWindow(ui::Offset offset);
 
     CustomerDocumentKind kind_;

@@ -10,7 +10,7 @@
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner, kind.paymentTerms),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);
@@ -34,6 +34,7 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
+    if (field.codes) edit.codes(field.codes(this));
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
@@ -59,6 +60,7 @@ void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
 
 void CustomerDocumentWindow::escape() {
     fillEmptyDates();
+    if (kind_.closing && !isNew() && partner_.isChosen()) kind_.closing();
     DocumentWindow::escape();
 }
 
@@ -85,7 +87,10 @@ void CustomerDocumentWindow::correctLine() {
 
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
-    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
+    if (!partner_.isChosen()) return true;
+    if (kind_.closing) kind_.closing();
+    if (!kind_.printSelection) return TDataSestavy(*Data).print(kind_.printout());
+    return kind_.printSelection(this, [this] { return std::optional(priceModeOfDocument(kind_)); });
 }
 
 bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {

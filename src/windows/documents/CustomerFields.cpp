@@ -6,8 +6,10 @@
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
-CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner)
-    : header_(header), terms_(terms), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
+                               std::function<void(const Odberatele&)> paymentTerms)
+    : header_(header), terms_(terms), paymentTerms_(std::move(paymentTerms)),
+      customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
       branch_(partner == Partner::CustomerAndBranch ? &form.beside().edit({}, header.HLA_ODP) : nullptr),
       address_(form), ownPriceList_(header.HLA_CEN) {
     customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
@@ -77,7 +79,8 @@ void CustomerFields::takeCustomer() {
 }
 
 void CustomerFields::takeTerms() {
-    takeCustomerTerms(header_, Data->ffOdberatele);
+    takeCustomerTerms(header_, Data->ffOdberatele, terms_);
+    if (paymentTerms_) paymentTerms_(Data->ffOdberatele);
     ownPriceList_ = header_.HLA_CEN;
 }
 

@@ -18,7 +18,8 @@ public:
 
     /// Adds its rows to the form. The partner of a stored document is fixed, and its name and price list are brought
     /// up to date.
-    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner);
+    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
+                   std::function<void(const Odberatele&)> paymentTerms = {});
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
@@ -41,6 +42,7 @@ private:
 
     CustomerHeader& header_;
     TermsRules terms_;
+    std::function<void(const Odberatele&)> paymentTerms_;
     ui::Edit& customer_;
     ui::Edit* branch_ = nullptr; ///< none for a customer alone
     AddressLines address_;

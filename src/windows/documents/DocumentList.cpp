@@ -97,5 +97,6 @@ void DocumentList::searchBy(std::vector<ui::SearchBy> ways, ui::EnterInText ente
 }
 
 void DocumentList::report(const QString& caption, ui::Action run) {
+    if (!run) return menu(reportsMenu, {{caption, ui::Action()}});
     menu(reportsMenu, {{caption, withEmptyLines([run = std::move(run)] { failingAs(reportFailed, run); })}});
 }

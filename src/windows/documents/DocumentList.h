@@ -48,7 +48,7 @@ protected:
     virtual void printDocument() = 0;
 
     void searchBy(std::vector<ui::SearchBy> ways, ui::EnterInText enter = ui::EnterInText::Searches);
-    /// A line of the menu "Sestavy".
+    /// A line of the menu "Sestavy"; grey without an action.
     void report(const QString& caption, ui::Action run);
     /// For a further condition on "F2 Nový".
     ui::Command& newCommand() { return *newCommand_; }

@@ -24,8 +24,8 @@ PricedLineShape creditNoteShape(PricedLineShape shape) {
 
 } // namespace
 
-CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& creditNote,
-                                           const PricedLine::Rules& rules, const PricedLineShape& shape)
+CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& creditNote, const PricedLine::Rules& rules,
+                                           const PricedLineShape& shape)
     : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)), creditNote_(creditNote) {}
 
 /// Goods taken back may be any number; only taking more back out than the shop holds is refused.
