@@ -32,8 +32,8 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdb = note.HLA_ODB;
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
-        rows.totals.set(HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote,
-                               creditNotePriceMode(station.database, note)));
+        rows.totals.set(
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, creditNotePriceMode(station.database, note)));
         rows.post();
     }
 }

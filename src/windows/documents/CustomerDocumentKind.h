@@ -127,6 +127,9 @@ struct CustomerDocumentKind {
     QString priceListLabel = {}; ///< under the customer, if the window shows the price list
     std::vector<HeaderField> fields = {};
     QString numberLabel; ///< under the lines
+    /// Beside the number, where the document shows its total.
+    QString totalLabel = {};
+    db::Number* total = nullptr;
     DocumentLinesOfKind lines;
     std::vector<LineCommand> lineCommands = {};
     /// Whether the document takes lines: a closed one still opens, but its lines and the fields

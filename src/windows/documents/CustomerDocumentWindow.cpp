@@ -23,6 +23,7 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
     lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
+    if (kind.total) footer().beside().display(kind.totalLabel, *kind.total).alignRight();
     notesKey();
     for (const LineCommand& command : kind.lineCommands)
         addLineCommand(command);

@@ -1,0 +1,122 @@
+#include "windows/invoicing/CreditNoteKind.h"
+
+#include "catalogue/DocumentLoaders.h"
+#include "core/DataModules.h"
+#include "invoicing/CreditNoteLines.h"
+#include "invoicing/TradeDocument.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Messages.h"
+#include "platform/ui/ListCodes.h"
+#include "rental/HeaderRebuild.h"
+#include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/core/Pickers.h"
+#include "windows/invoicing/CreditNoteLineDialogs.h"
+#include "windows/invoicing/TradePrints.h"
+#include "windows/reports/InvoiceOverviews.h"
+
+namespace {
+
+constexpr ui::Offset paymentFormOffset{280, 130, ui::Anchor::LastList};
+constexpr ui::Offset transportFormOffset{280, 150, ui::Anchor::LastList};
+constexpr ui::Offset priceListOffset{120, 130, ui::Anchor::LastList};
+
+PriceMode priceModeOf(const Dobropisy& note) {
+    return creditNotePriceMode(Data->database, note);
+}
+
+ui::Columns listColumns(Dobropisy& note) {
+    return {note.HLA_DAT, note.HLA_DO1, note.HLA_DO2, note.HLA_DO3, ui::wide(note.HLA_NAC), note.HLA_CUH, note.HLA_FHV,
+            note.HLA_DVS, note.HLA_DZP, note.HLA_DSP, note.HLA_PCA, note.HLA_NCA,           note.HLA_ODB, note.HLA_ODP,
+            note.HLA_FUH, note.HLA_FDO, note.HLA_Z00, note.HLA_Z05, note.HLA_Z22,           note.HLA_D05, note.HLA_D22,
+            note.HLA_PLA, note.HLA_EDT, note.HLA_PRN, note.HLA_REF, note.HLA_CEN,           note.HLA_SLE, note.HLA_TSK};
+}
+
+std::vector<HeaderField> headerFields(Dobropisy& note) {
+    using Place = HeaderField::Place;
+    return {
+        {.label = "Faktura", .field = note.HLA_DO2, .place = Place::UnderCustomer},
+        {.label = "Datum výdeje", .field = note.HLA_DVS, .place = Place::UnderCustomer, .todayWhenEmpty = true},
+        {.label = "Datum splatn.", .field = note.HLA_DSP, .place = Place::UnderCustomer},
+        {.label = "Ceník prodejních cen",
+         .field = note.HLA_CEN,
+         .codes =
+             [](QWidget* window) {
+                 return priceListCodes({window, priceListOffset}, PriceListUse::Sale);
+             }},
+        {.label = "Sleva v % od základních cen", .field = note.HLA_SLE},
+        {.label = "Forma úhrady",
+         .field = note.HLA_FUH,
+         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window, paymentFormOffset); }},
+        {.label = "Forma dopravy",
+         .field = note.HLA_FDO,
+         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window, transportFormOffset); }},
+    };
+}
+
+DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
+    DocumentLines& line = Data->DokladObsah;
+    return {.table = line,
+            .columns = {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_PC1, line.DOK_KUS, line.DOK_PCC,
+                        line.DOK_NCC, line.DOK_NC1, line.DOK_PCS, line.DOK_SLP, line.DOK_DAN, line.DOK_DPH,
+                        line.DOK_SKU, line.DOK_POM, line.DOK_VAP, line.DOK_PRV, line.DOK_CIS},
+            // A header in edit is totalled again from the journal as it is reloaded.
+            .show =
+                [&note, &line] {
+                    if (!note.HLA_DO1.isBlank()) GetDobropis(*Data, line, note.HLA_DO1, priceModeOf(note), &note);
+                },
+            .routine = [&note, &line](bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note), line); },
+            .lineEditor = [&note](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
+                if (calculationOf(Data->database, note.HLA_ODB) == Calculation::ListPrice)
+                    return std::make_unique<TDobropisPolozkaForm>(owner, note);
+                return std::make_unique<TDobropisPolozkaUpForm>(owner, note);
+            }};
+}
+
+void rebuildHeader(Dobropisy& note) {
+    OpravaHlavicky(*Data, note, priceModeOf(note));
+    sys::showMessage("Hlavička dokladu rekonstruována");
+}
+
+} // namespace
+
+CustomerDocumentKind creditNoteKind() {
+    Dobropisy& note = Data->ffDobropisy;
+    return {.header = note,
+            .series = &Ciselnik::CIS_DOB,
+            .rights = {Right::CreditNotes, Right::OlderCreditNotes},
+            .terms = {.takesSaleList = true, .keepsDiscount = true},
+            .paymentTerms = [&note](const Odberatele& customer) { takePaymentTerms(note, customer); },
+            .printSelection =
+                [&note](QWidget* owner, const LinesToPrint& load) {
+                    return printCreditNote(owner, note, Data->DokladObsah, load);
+                },
+            .priceMode = [&note] { return priceModeOf(note); },
+            .listTitle = "Přehled vydaných dobropisů",
+            .columns = listColumns(note),
+            .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
+                         {"Hledej název odběratele", note.NAC},
+                         {"Hledej dle čísla faktury ", note.DO2},
+                         {"Hledej dle čísla proformy", note.DO3}},
+            .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
+            .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
+            .prepareNew =
+                [&note] {
+                    note.HLA_DAT = sys::today();
+                    note.HLA_DVS = sys::today();
+                    note.HLA_DSP = sys::today();
+                    note.HLA_DZP = sys::today();
+                },
+            .listHeight = WindowSize::DobHeight,
+            .title = "Dobropis vydaný  odběrateli",
+            .fields = headerFields(note),
+            .numberLabel = "Dobropis číslo",
+            .totalLabel = "Celkem v PC s DPH",
+            .total = &note.HLA_CUH,
+            .lines = creditNoteLines(note),
+            // The taxable supply is the day of issue.
+            .closing =
+                [&note] {
+                    note.HLA_DZP = note.HLA_DVS;
+                    Ukonceni(note);
+                }};
+}
