@@ -64,6 +64,8 @@ struct HeaderField {
     std::function<bool(QString& typed)> check = {};
     /// Makes it a code field, whose picker opens in the window.
     std::function<ui::Codes(QWidget* window)> codes = {};
+    /// In place of `label` once the header shows what it says: asked again whenever a field of the header is left.
+    std::function<QString()> caption = {};
 };
 
 /// A line of the list's menu "Sestavy". One whose report is not there yet is shown grey.

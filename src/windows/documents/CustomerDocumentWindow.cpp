@@ -7,6 +7,7 @@
 #include "windows/documents/Failures.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
@@ -28,6 +29,8 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
     for (const LineCommand& command : kind.lineCommands)
         addLineCommand(command);
     enableLines(takesLines());
+    if (!captions_.empty()) partner_.customerField().onExit([this] { showCaptions(); });
+    showCaptions();
 }
 
 void CustomerDocumentWindow::addField(const HeaderField& field) {
@@ -36,9 +39,23 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
     if (field.codes) edit.codes(field.codes(this));
-    if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
+    if (field.caption) captions_.emplace_back(&edit, field.caption);
+    if (field.todayWhenEmpty)
+        edit.onExit([this] {
+            fillEmptyDates();
+            showCaptions();
+        });
+    else if (field.caption)
+        edit.onExit([this] { showCaptions(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
+}
+
+void CustomerDocumentWindow::showCaptions() {
+    for (const auto& [edit, caption] : captions_) {
+        ui::Form& form = beside_ && beside_->isAncestorOf(edit) ? *beside_ : partnerForm_;
+        form.captionOf(*edit)->setText(caption());
+    }
 }
 
 /// The day by which a document goes is never left empty.

@@ -15,6 +15,7 @@ private:
     void addLineCommand(const LineCommand& command);
     bool takesLines() const { return !kind_.takesLines || kind_.takesLines(); }
     void fillEmptyDates();
+    void showCaptions();
 
     void escape() override;
     bool isHeaderComplete() const override { return partner_.isComplete(); }
@@ -33,4 +34,5 @@ private:
     CustomerFields partner_;
     ui::Form* beside_ = nullptr;
     std::unique_ptr<DocumentLineRoutine> lines_;
+    std::vector<std::pair<ui::Edit*, std::function<QString()>>> captions_;
 };

@@ -1,6 +1,7 @@
 #include "windows/invoicing/CreditNoteKind.h"
 
 #include "catalogue/DocumentLoaders.h"
+#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "invoicing/CreditNoteLines.h"
 #include "invoicing/TradeDocument.h"
@@ -24,6 +25,21 @@ PriceMode priceModeOf(const Dobropisy& note) {
     return creditNotePriceMode(Data->database, note);
 }
 
+constexpr auto priceListLabel = "Ceník prodejních cen";
+constexpr auto discountLabel = "Sleva v % od základních cen";
+
+/// Whether the prices of the lines include VAT, once there is a list.
+QString priceListCaption(const Dobropisy& note) {
+    if (!isPriceList(Data->database, note.HLA_CEN)) return priceListLabel;
+    return QString(priceListLabel) + (priceModeOf(note) == PriceMode::WithVat ? " s DPH" : " bez DPH");
+}
+
+/// A customer priced by mark-up is given one in percent of the stock price.
+QString discountCaption(const Dobropisy& note) {
+    const bool isMarkUp = calculationOf(Data->database, note.HLA_ODB) == Calculation::MarkUp;
+    return isMarkUp ? "Přirážka v % k nákupní ceně" : discountLabel;
+}
+
 ui::Columns listColumns(Dobropisy& note) {
     return {note.HLA_DAT, note.HLA_DO1, note.HLA_DO2, note.HLA_DO3, ui::wide(note.HLA_NAC), note.HLA_CUH, note.HLA_FHV,
             note.HLA_DVS, note.HLA_DZP, note.HLA_DSP, note.HLA_PCA, note.HLA_NCA,           note.HLA_ODB, note.HLA_ODP,
@@ -37,13 +53,14 @@ std::vector<HeaderField> headerFields(Dobropisy& note) {
         {.label = "Faktura", .field = note.HLA_DO2, .place = Place::UnderCustomer},
         {.label = "Datum výdeje", .field = note.HLA_DVS, .place = Place::UnderCustomer, .todayWhenEmpty = true},
         {.label = "Datum splatn.", .field = note.HLA_DSP, .place = Place::UnderCustomer},
-        {.label = "Ceník prodejních cen",
+        {.label = priceListLabel,
          .field = note.HLA_CEN,
          .codes =
              [](QWidget* window) {
                  return priceListCodes({window, priceListOffset}, PriceListUse::Sale);
-             }},
-        {.label = "Sleva v % od základních cen", .field = note.HLA_SLE},
+             },
+         .caption = [&note] { return priceListCaption(note); }},
+        {.label = discountLabel, .field = note.HLA_SLE, .caption = [&note] { return discountCaption(note); }},
         {.label = "Forma úhrady",
          .field = note.HLA_FUH,
          .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window, paymentFormOffset); }},

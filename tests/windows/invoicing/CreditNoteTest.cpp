@@ -47,6 +47,7 @@ struct CreditNoteKeys : ClerkTest, testing::WithParamInterface<db::Engine> {
         keys.enter(item);
         keys.enter("01");
         keys.enter(count);
+        keys.screenshot("credit-note-line");
         keys.enter();
         if (price.isEmpty())
             keys.enter();
@@ -128,8 +129,9 @@ TEST_P(CreditNoteKeys, AMarkUpCustomerIsCreditedTheStockPriceWithItsMarkUp) {
     overwrite(Odberatele(database).EXT_KAL, QString("B"));
     openList();
     startCreditNote();
-    keys.fill("Sleva v % od základních cen", "25");
+    keys.fill("Přirážka v % k nákupní ceně", "25");
     addLine("2");
+    keys.screenshot("credit-note-markup");
     correct(Qt::Key_Home, "1");
     keys.press(Qt::Key_Escape);
     keys.expectWindow(creditNoteList);
