@@ -129,14 +129,17 @@ TEST_P(CreditNoteKeys, AMarkUpCustomerIsCreditedTheStockPriceWithItsMarkUp) {
     overwrite(Odberatele(database).EXT_KAL, QString("B"));
     openList();
     startCreditNote();
-    keys.fill("Přirážka v % k nákupní ceně", "25");
+    EXPECT_TRUE(keys.shows("Přirážka v % k nákupní ceně") && keys.shows("Ceník prodejních cen bez DPH"));
+    keys.fill("HLA_SLE", "25");
     addLine("2");
+    addLine("0", "100", fee);
     keys.screenshot("credit-note-markup");
     correct(Qt::Key_Home, "1");
+    correct(Qt::Key_End, "80");
     keys.press(Qt::Key_Escape);
     keys.expectWindow(creditNoteList);
-    EXPECT_THAT(journal(), ElementsAre("008|2|1500", "008|-1|-750"));
-    EXPECT_THAT(totals(), ElementsAre("908|0,50|750|157,5"));
+    EXPECT_THAT(journal(), ElementsAre("008|2|1500", "208|0|100", "008|-1|-750", "208|0|-20"));
+    EXPECT_THAT(totals(), ElementsAre("1004|-0,30|830|174,3"));
 }
 
 } // namespace
