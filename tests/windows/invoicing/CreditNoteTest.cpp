@@ -105,7 +105,9 @@ TEST_P(CreditNoteKeys, GoodsAndMoneyAreCreditedChangedPrintedAndTotalledAgain) {
     keys.expectWindow("Výběr typu dokladu pro tisk");
     keys.pressButton("Tisk");
     keys.expectWindow(creditNoteList);
-    EXPECT_THAT(printouts.take().lines().join('\n').toStdString(), HasSubstr("Rám lešení"));
+    const Printed printed = printouts.take();
+    printed.screenshot("credit-note-print");
+    EXPECT_THAT(printed.lines().join('\n').toStdString(), HasSubstr("Rám lešení"));
     EXPECT_THAT(journal(), ElementsAre("008|3|3000", "208|0|100", "008|-2|-2000", "208|0|-20"));
     EXPECT_THAT(totals(), ElementsAre("1307|0,20|1080|226,8"));
     keys.screenshot("credit-notes");
