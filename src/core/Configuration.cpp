@@ -171,6 +171,7 @@ const VariantTraits variants[] = {
      .inHouseIssuer = InHouseIssuer::HeadOffice,
      .inHouseUnits = InHouseUnits::Division,
      .showsCardDiscount = true,
+     .namesOfferRentOfOneDay = true,
      .workingTime = {14, 31}},
     {.invoiceLogo = LogoWidth::Stretched,
      .inHouseIssuer = InHouseIssuer::Owner,

@@ -87,6 +87,7 @@ struct VariantTraits {
     InHouseUnits inHouseUnits = InHouseUnits::None;
     bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
     bool showsCardEan = false;      ///< and its EAN code
+    bool namesOfferRentOfOneDay = false; ///< an offer's rent total says that it is the rent of one day
 
     // Windows.
     HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time

@@ -23,6 +23,7 @@ struct ListShape {
     bool hasReports = true;     ///< the menu "Sestavy"
     bool hasPrintButton = true; ///< or F8 alone
     bool newLast = false;       ///< "F2 Nový" after the other buttons
+    bool menuRunsCommands = true; ///< or the lines of the menu of documents do nothing
 };
 
 /// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
