@@ -92,7 +92,7 @@ bool OfferLines::correct(NabPol& line, double previousTotal) const {
     });
 }
 
-void OfferLines::remove(NabPol& line) const {
+void OfferLines::remove(const NabPol& line) const {
     NabPol doomed(database_);
     if (!line.hasRow() || !doomed.goTo(line.bookmark())) return;
     const double total = doomed.NAP_PCC;
@@ -101,7 +101,6 @@ void OfferLines::remove(NabPol& line) const {
         offer_.NAH_CUH = offer_.NAH_CUH - total;
         return LineWritten::Yes;
     });
-    line.refresh();
 }
 
 double offerValue(db::Database& database, const QString& number) {

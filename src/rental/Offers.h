@@ -70,8 +70,8 @@ public:
     /// Stores the line in edit, whose total was `previousTotal`, and moves the header's total by the difference. A
     /// count that rounds below none stores nothing (false).
     bool correct(NabPol& line, double previousTotal) const;
-    /// Deletes the current line and takes its total off the header's.
-    void remove(NabPol& line) const;
+    /// Deletes the current line and takes its total off the header's. The cursor then wants a refresh().
+    void remove(const NabPol& line) const;
 
 private:
     db::Database& database_;

@@ -154,7 +154,10 @@ void addCommands(StockDocumentWindow& window) {
         if (!window.isNew()) GetPoznamky(header().NAH_DO1);
     });
     window.grid().allowDelete([] {
-        failingAs(lineFailed, [] { OfferLines(Data->database, header()).remove(lines()); });
+        failingAs(lineFailed, [] {
+            OfferLines(Data->database, header()).remove(lines());
+            lines().refresh();
+        });
     });
     window.button("Ukončení", [&window] { window.close(!window.isNew()); }).setFocusPolicy(Qt::NoFocus);
 }
