@@ -138,3 +138,63 @@ TEST_P(Offers, AnOfferOfRentAndSaleInThreePhasesIsMadeChangedAndPrinted) {
     keys.expectWindow(list);
     EXPECT_THAT(printouts.take().lines(), Contains("Maximální počet položek k pronájmu."));
 }
+
+TEST_P(Offers, AnIncompleteHeaderTakesNoRentLineAndPrintsNothing) {
+    keys.menu({"Nabídky"});
+    keys.press(Qt::Key_F2);
+    keys.expectWindow(window);
+    keys.tabTo("Ceník pronájmu");
+    keys.enter("a"); // a code as it is written
+    keys.expectWindow("Přehled ceníků");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(window);
+    EXPECT_EQ(keys.focused(), "Ceník pronájmu");
+    EXPECT_EQ(keys.field("Ceník pronájmu"), "");
+    keys.enter("C");
+    keys.enter("100");
+    EXPECT_EQ(keys.focused(), "Sleva v % ( pronájem )");
+    keys.enter("99,99");
+
+    keys.press(Qt::Key_F2);
+    keys.expectMessage("Není vyplněna hlavička dokladu !!!");
+    keys.press(Qt::Key_F3); // without a description neither line starts, silently
+    keys.expectWindow(window);
+    keys.fill("Popis nabídky pro přehled", "Sklad Zličín");
+    keys.press(Qt::Key_F2);
+    keys.expectMessage("Není vyplněna hlavička dokladu !!!");
+    keys.press(Qt::Key_F3);
+    keys.expectWindow(saleDialog);
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(window);
+    EXPECT_THAT(headers(), ElementsAre("0000000042|Sklad Zličín||15.03.2024|14.04.2024")); // numbered by the line it started
+    EXPECT_THAT(lines(), IsEmpty());
+
+    keys.fill("Popis nabídky pro přehled", " ");
+    keys.press(Qt::Key_F8);
+    keys.expectWindow(list);
+    EXPECT_TRUE(printouts.jobs.empty());
+    EXPECT_THAT(headers(), ElementsAre("0000000042|Sklad Zličín||15.03.2024|14.04.2024"));
+
+    keys.press(Qt::Key_F2);
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    EXPECT_EQ(rowsOf(NabHlav(database), {"NAH_DO1"}).size(), 1);
+}
+
+TEST_P(Offers, TheListFindsAnOfferByNumberOrDescription) {
+    keys.menu({"Nabídky"});
+    for (const QString description : {"Lávka", "Most", "Tunel"}) {
+        startOffer(description);
+        saleLine(Qt::Key_F3, prop, "1");
+        keys.press(Qt::Key_Escape);
+    }
+    keys.press(Qt::Key_F5);
+    keys.expectWindow("Hledej položku databáze");
+    keys.type("\n43\n");
+    keys.expectWindow(list);
+    EXPECT_TRUE(grid.selected().startsWith("0000000043 | Most")) << grid.selected().toStdString();
+    keys.press(Qt::Key_F5);
+    keys.press(Qt::Key_Down);
+    keys.type("\nT\n");
+    EXPECT_TRUE(grid.selected().startsWith("0000000044 | Tunel")) << grid.selected().toStdString();
+}
