@@ -85,8 +85,8 @@ struct VariantTraits {
     bool namesInvoiceIssuer = false;                   ///< rent invoices sign with the name of who issued them
     InHouseIssuer inHouseIssuer = InHouseIssuer::None; ///< when the invoice prints no logo
     InHouseUnits inHouseUnits = InHouseUnits::None;
-    bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
-    bool showsCardEan = false;      ///< and its EAN code
+    bool showsCardDiscount = false;      ///< a card's heading in the rent breakdown gives its discount
+    bool showsCardEan = false;           ///< and its EAN code
     bool namesOfferRentOfOneDay = false; ///< an offer's rent total says that it is the rent of one day
 
     // Windows.

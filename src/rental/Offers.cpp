@@ -112,10 +112,10 @@ double offerValue(db::Database& database, const QString& number) {
                                               << "AND NOT COALESCE(" << lines.NAP_PRD.is(true) << ", FALSE) GROUP BY"
                                               << lines.NAP_KAV.key();
     const db::Sql cards = db::Sql("SELECT largest.pieces AS pieces, SUM(COALESCE(")
-                          << variants.SKL_SNC << ", 0) * COALESCE(" << variants.SKL_STP << ", 0)) AS worth, SUM(COALESCE("
-                          << variants.SKL_STP << ", 0)) AS stock, SUM(COALESCE(" << variants.SKL_SNC
-                          << ", 0)) AS prices, COUNT(" << variants.SKL_KAV << ") AS variants FROM (" << largest
-                          << ") largest LEFT JOIN" << variants << "ON" << variants.SKL_KAV.key()
+                          << variants.SKL_SNC << ", 0) * COALESCE(" << variants.SKL_STP
+                          << ", 0)) AS worth, SUM(COALESCE(" << variants.SKL_STP << ", 0)) AS stock, SUM(COALESCE("
+                          << variants.SKL_SNC << ", 0)) AS prices, COUNT(" << variants.SKL_KAV << ") AS variants FROM ("
+                          << largest << ") largest LEFT JOIN" << variants << "ON" << variants.SKL_KAV.key()
                           << "= largest.card GROUP BY largest.card, largest.pieces";
     return database.selectNumber(db::Sql("SELECT SUM(pieces * CASE WHEN stock <> 0 THEN worth / stock"
                                          " WHEN variants > 0 THEN prices / variants ELSE 0 END) FROM (")

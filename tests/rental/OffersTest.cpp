@@ -137,9 +137,9 @@ TEST_P(Offer, TheMaterialCountsEachRentedCardOnceAtItsLargestCount) {
     booksBalance = false; // the stock of the variants is set by hand
     add(OfferLineKind::Rent, frame, 10, 1, 1, 1);
     add(OfferLineKind::Rent, frame, 25, 1, 1, 2);
-    add(OfferLineKind::Rent, "100003", 4, 1, 1);  // both variants without stock: their plain average, 150
-    add(OfferLineKind::Sale, plank, 1000, 0, 1);  // sale lines do not count
-    add(OfferLineKind::Rent, "100009", 7, 1, 1);  // no card, no variants
+    add(OfferLineKind::Rent, "100003", 4, 1, 1); // both variants without stock: their plain average, 150
+    add(OfferLineKind::Sale, plank, 1000, 0, 1); // sale lines do not count
+    add(OfferLineKind::Rent, "100009", 7, 1, 1); // no card, no variants
     EXPECT_NEAR(offerValue(database, offer.NAH_DO1), 25 * 125 + 4 * 150, 1e-9);
     EXPECT_EQ(offerValue(database, "0000000999"), 0);
 }

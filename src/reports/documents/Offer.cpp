@@ -13,16 +13,15 @@
 
 namespace {
 
+using print::Cells;
 using print::left;
 using print::right;
-using print::Cells;
 
 constexpr int bodyPoints = 11;
 constexpr int linesAtFoot = 5;
 
-const Stops tableStops = Stops(leftEdge, {left(1.5), left(5.5), right(2.0), right(2.0), right(3.0), right(2.0),
-                                          right(3.0)})
-                             .padded();
+const Stops tableStops =
+    Stops(leftEdge, {left(1.5), left(5.5), right(2.0), right(2.0), right(3.0), right(2.0), right(3.0)}).padded();
 const Cells rentCaptions{"Karta", "Název položky", "Sleva %", "Počet mj.", "Cena za mj/den", "Počet dní", "Celkem"};
 const Cells saleCaptions{"Karta", "Název položky", "Sleva %", "Počet mj.", "Cena za mj/den", "", "Celkem"};
 
@@ -47,10 +46,11 @@ public:
         printPhases();
         if (highestPhase() > 1) printLargestCounts();
         if (totals_.hasSale) printSales();
-        printNotes(sheet_, offer_.database(), number_,
-                   {.title = continuation_,
-                    .stops = Stops(leftEdge, {left(2.0), left(6.0), right(2.5), right(3.0), right(2.5), right(3.0)})
-                                 .padded()});
+        printNotes(
+            sheet_, offer_.database(), number_,
+            {.title = continuation_,
+             .stops =
+                 Stops(leftEdge, {left(2.0), left(6.0), right(2.5), right(3.0), right(2.5), right(3.0)}).padded()});
         printTotals();
         printParticulars();
     }
@@ -189,8 +189,8 @@ private:
         printCaptions(saleCaptions);
         forEachLine(&NabPol::FAZ, [&](const NabPol& line) {
             if (!line.NAP_PRD) return;
-            sheet_.row({line.NAP_KAV, line.NAP_NAC, line.NAP_SLE, line.NAP_KUS, money(line.NAP_PC1), "",
-                        money(line.NAP_PCC)});
+            sheet_.row(
+                {line.NAP_KAV, line.NAP_NAC, line.NAP_SLE, line.NAP_KUS, money(line.NAP_PC1), "", money(line.NAP_PCC)});
             totals_.weight += line.NAP_HMC;
             totals_.sale += line.NAP_KUS * line.NAP_PC1;
             breakIfFull();
@@ -210,7 +210,8 @@ private:
         sheet_.stops(Stops(leftEdge, {left(7.0), right(4.0), right(4.0)}).padded());
         sheet_.font(bodyPoints);
         const bool perDay = station_.configuration.traits().namesOfferRentOfOneDay;
-        sheet_.row({perDay ? "Celková cena pronájem na jeden den " : "Celková cena pronájem ", amount(totals_.rentPerDay)});
+        sheet_.row(
+            {perDay ? "Celková cena pronájem na jeden den " : "Celková cena pronájem ", amount(totals_.rentPerDay)});
         if (totals_.hasSale) sheet_.row({"Celková cena prodej ", amount(totals_.sale)});
         sheet_.row({"Celková hmotnost položek nájem i prodej", text::fixed(totals_.weight, 3) + " kg"});
         sheet_.row({"Celková plocha položek nájem ", text::fixed(totals_.area, 3) + " m2"});

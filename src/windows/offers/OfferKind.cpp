@@ -2,9 +2,9 @@
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "rental/Offers.h"
 #include "reports/DataSestavy.h"
 #include "reports/documents/Offer.h"
-#include "rental/Offers.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/core/NotesEditor.h"
 #include "windows/core/PrintDialog.h"
@@ -58,10 +58,9 @@ void fixRentTerms(const StockDocumentWindow& window) {
 
 ui::Edit& priceListField(ui::Form& form, const QString& label, db::Text& field, OfferLineKind kind) {
     ui::Edit& edit = form.edit(label, field);
-    ui::Codes codes = priceListCodes({.owner = edit.window(),
-                                      .offset = priceListPickerOffset,
-                                      .cancelled = [&edit] { edit.set({}); }},
-                                     kind == OfferLineKind::Rent ? PriceListUse::Rent : PriceListUse::Sale);
+    ui::Codes codes = priceListCodes(
+        {.owner = edit.window(), .offset = priceListPickerOffset, .cancelled = [&edit] { edit.set({}); }},
+        kind == OfferLineKind::Rent ? PriceListUse::Rent : PriceListUse::Sale);
     codes.find = [kind](const QString& code) { return isOfferPriceList(Data->database, code, kind); };
     return edit.codes(codes);
 }
@@ -206,18 +205,20 @@ StockDocumentKind offerKind() {
         .correctLine = [](StockDocumentWindow&) {},
         .print = printOffer,
         .printsFromWindow = [&offer] { return isPrintable(offer); },
-        .keepsAfterPrint = [&offer](const StockDocumentWindow& window) { return !window.isNew() && isPrintable(offer); },
+        .keepsAfterPrint =
+            [&offer](const StockDocumentWindow& window) { return !window.isNew() && isPrintable(offer); },
         .onKey =
             [](const QKeyEvent& key) {
-                open.copies = key.modifiers() == Qt::ShiftModifier && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_F3);
+                open.copies =
+                    key.modifiers() == Qt::ShiftModifier && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_F3);
             },
     };
 }
 
 TPrehledNabidek::TPrehledNabidek(QWidget* owner) : StockDocumentList(owner, offerKind()) {
     NabHlav& offer = header();
-    searchBy({{"Hledej dle čísla nabídky", offer.DO1, ui::Match::CompletedNumber},
-              {"Hledej název odběratele", offer.POP}});
+    searchBy(
+        {{"Hledej dle čísla nabídky", offer.DO1, ui::Match::CompletedNumber}, {"Hledej název odběratele", offer.POP}});
     rowCommand(Qt::Key_F10, [&offer] {
         sys::showMessage("Celková cena pronajímanéhno materiálu je " +
                          text::fixed(offerValue(Data->database, offer.NAH_DO1), 2, 12));

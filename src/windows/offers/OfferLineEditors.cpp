@@ -26,26 +26,28 @@ OfferLineEditor::OfferLineEditor(QWidget* owner, OfferLineKind kind, const NabHl
       letter_(isRent(kind) ? offer.NAH_CEN : offer.NAH_CEP),
       headerDiscount_(isRent(kind) ? offer.NAH_SLE : offer.NAH_SLP),
       card_(form().edit("Karta skladu", Data->ffNabPol.NAP_KAV)),
-      listPriceLabel_((form().display("", Data->ffNabPol.NAP_NAC),
-                       form().display(isRent(kind) ? "Cena pronájmu za den " : "Cena prodejní ceníková ",
-                                      figureCharacters))) {
+      listPriceLabel_(
+          (form().display("", Data->ffNabPol.NAP_NAC),
+           form().display(isRent(kind) ? "Cena pronájmu za den " : "Cena prodejní ceníková ", figureCharacters))) {
     placeAt(offset);
     NabPol& row = Data->ffNabPol;
-    const QStringList figures = isRent(kind) ? QStringList{"Účetně na skladě", "Půjčeno", "Volně na skladě"}
-                                             : QStringList{"Zásoba na skladě"};
+    const QStringList figures =
+        isRent(kind) ? QStringList{"Účetně na skladě", "Půjčeno", "Volně na skladě"} : QStringList{"Zásoba na skladě"};
     for (const QString& label : figures)
         figures_.push_back(&form().display(label, figureCharacters));
 
     itemField(card_, [this] { takeItem(Data->ffSortiment); });
-    form().edit(isRent(kind) ? "Sleva ceny pron. v %" : "Sleva  z ceny  v %", row.NAP_SLE).check([this](QString& typed) {
-        return checkDiscount(typed);
-    });
+    form()
+        .edit(isRent(kind) ? "Sleva ceny pron. v %" : "Sleva  z ceny  v %", row.NAP_SLE)
+        .check([this](QString& typed) { return checkDiscount(typed); });
     form().edit("Plocha v m2 za mj", row.NAP_PLO);
     form().edit("Fáze ( takt )", row.NAP_FAZ);
     ui::Edit* days = isRent(kind) ? &form().edit("Počet dní", row.NAP_DNI) : nullptr;
-    form().edit(isRent(kind) ? "Cena pron. za  den/mj." : "Prodejní cena za mj.", row.NAP_PC1)
+    form()
+        .edit(isRent(kind) ? "Cena pron. za  den/mj." : "Prodejní cena za mj.", row.NAP_PC1)
         .check([this](QString& typed) { return checkPrice(typed); });
-    ui::Edit& count = form().edit(isRent(kind) ? "Počet půjčených mj." : "Počet mj.", row.NAP_KUS).limit(countCharacters);
+    ui::Edit& count =
+        form().edit(isRent(kind) ? "Počet půjčených mj." : "Počet mj.", row.NAP_KUS).limit(countCharacters);
 
     if (line == Line::Correction) {
         card_.setEnabled(false);

@@ -77,36 +77,46 @@ TEST_F(OfferPrint, TwoPhasesPrintTheLargestCountOfEachCardAndTheTotalsGoByThem) 
     const Printed printed = this->printed();
     printed.screenshot("offer-phases");
     const char* captions = "Karta | Název položky | Sleva % | Počet mj. | Cena za mj/den | Počet dní | Celkem";
-    EXPECT_THAT(printed.lines(),
-                IsSupersetOf({"Věc: Cenová kalkulace pronájmu lešení a bednění",
-                              "Vypracováno na základě požadavku od Ing. Dvořák", "Fáze 1 ,Pilíře", captions,
-                              "100001 | Rám lešení | 10 | 2,00 | 5 | 100,00", "Nájem za fázi | 20,00", "Fáze 2",
-                              "Nájem za fázi | 62,00", "Maximální počet položek k pronájmu.",
-                              "Karta | Název položky | Sleva % | Počet mj. | Cena za mj/den | Celkem",
-                              "100001 | Spona | 30 | 7,00 | 210,00", "100003 | Spona | 2 | 400,00 | 800,00",
-                              "Doprava zdarma", "Celková cena pronájem | 62,00 Kč", "Celková cena prodej | 1010,00 Kč",
-                              "Celková hmotnost položek nájem i prodej | 322,000 kg",
-                              "Celková plocha položek nájem | 58,000 m2", "Cena promájmu na 1 den a m2 | 1,07 Kč",
-                              "Evid.číslo nabídky | 0000000007", "Kontakt | Jan Novák", "Fax | 541 112",
-                              "Email | novak@example.cz"}));
+    EXPECT_THAT(printed.lines(), IsSupersetOf({"Věc: Cenová kalkulace pronájmu lešení a bednění",
+                                               "Vypracováno na základě požadavku od Ing. Dvořák",
+                                               "Fáze 1 ,Pilíře",
+                                               captions,
+                                               "100001 | Rám lešení | 10 | 2,00 | 5 | 100,00",
+                                               "Nájem za fázi | 20,00",
+                                               "Fáze 2",
+                                               "Nájem za fázi | 62,00",
+                                               "Maximální počet položek k pronájmu.",
+                                               "Karta | Název položky | Sleva % | Počet mj. | Cena za mj/den | Celkem",
+                                               "100001 | Spona | 30 | 7,00 | 210,00",
+                                               "100003 | Spona | 2 | 400,00 | 800,00",
+                                               "Doprava zdarma",
+                                               "Celková cena pronájem | 62,00 Kč",
+                                               "Celková cena prodej | 1010,00 Kč",
+                                               "Celková hmotnost položek nájem i prodej | 322,000 kg",
+                                               "Celková plocha položek nájem | 58,000 m2",
+                                               "Cena promájmu na 1 den a m2 | 1,07 Kč",
+                                               "Evid.číslo nabídky | 0000000007",
+                                               "Kontakt | Jan Novák",
+                                               "Fax | 541 112",
+                                               "Email | novak@example.cz"}));
     // The largest count of card 100001 is its rent line of phase 2, not the larger sale line.
     const QStringList lines = printed.lines();
     const auto largest = lines.indexOf("Maximální počet položek k pronájmu.");
-    EXPECT_EQ(lines.mid(largest + 2, 2),
-              QStringList({"100001 | Rám lešení | 25 | 2,00 | 5 | 250,00", "100002 | Rám lešení | 4 | 3,00 | 5 | 60,00"}));
+    EXPECT_EQ(lines.mid(largest + 2, 2), QStringList({"100001 | Rám lešení | 25 | 2,00 | 5 | 250,00",
+                                                      "100002 | Rám lešení | 4 | 3,00 | 5 | 60,00"}));
 }
 
 TEST_F(OfferPrint, OnePhaseHasNoLargestCountsAndTheFirmWordsTheSubject) {
     station.configuration.userRequestType = 2;
     addLine(false, "100001", 1, 10, 2);
     addLine(false, "100002", 0, 3, 1.5);
-    saveDocumentText(database, TextNumber::BelowTotals, {.lines = {"Věc: nabídka lešení", "pro stavbu mostu", "Praha 4"}, .fontSize = 14});
+    saveDocumentText(database, TextNumber::BelowTotals,
+                     {.lines = {"Věc: nabídka lešení", "pro stavbu mostu", "Praha 4"}, .fontSize = 14});
     const Printed printed = this->printed();
     printed.screenshot("offer-variant-2");
-    EXPECT_THAT(printed.lines(),
-                IsSupersetOf({"Věc: nabídka lešení", "pro stavbu mostu", "Praha 4",
-                              "100002 | Rám lešení | 3 | 1,50 | 5 | 22,50", "Nájem za fázi | 4,50", "Fáze 1",
-                              "Celková cena pronájem na jeden den | 24,50 Kč"}));
+    EXPECT_THAT(printed.lines(), IsSupersetOf({"Věc: nabídka lešení", "pro stavbu mostu", "Praha 4",
+                                               "100002 | Rám lešení | 3 | 1,50 | 5 | 22,50", "Nájem za fázi | 4,50",
+                                               "Fáze 1", "Celková cena pronájem na jeden den | 24,50 Kč"}));
     EXPECT_THAT(printed.lines(), Not(Contains("Maximální počet položek k pronájmu.")));
     EXPECT_THAT(printed.lines(), Not(Contains("Položky určené k prodeji.")));
     EXPECT_FALSE(printed.text().contains("Celková cena prodej"));

@@ -33,8 +33,8 @@ struct Offers : testing::TestWithParam<db::Engine>, Clerk {
     void startOffer(const QString& description = "Lávka Hostivař") {
         keys.press(Qt::Key_F2);
         keys.expectWindow(window);
-        for (const QString& text : {description, QString("Ing. Dvořák"), QString("Stavby Novák"), QString("Na Dlouhé 5"),
-                                    QString("Praha"), QString("10000")})
+        for (const QString& text : {description, QString("Ing. Dvořák"), QString("Stavby Novák"),
+                                    QString("Na Dlouhé 5"), QString("Praha"), QString("10000")})
             keys.enter(text);
         keys.enter();
         keys.enter("C");
@@ -58,7 +58,9 @@ struct Offers : testing::TestWithParam<db::Engine>, Clerk {
         keys.expectWindow(window);
     }
 
-    QStringList lines() { return rowsOf(NabPol(database), {"NAP_KAV", "NAP_FAZ", "NAP_DNI", "NAP_KUS", "NAP_PC1", "NAP_PRD"}); }
+    QStringList lines() {
+        return rowsOf(NabPol(database), {"NAP_KAV", "NAP_FAZ", "NAP_DNI", "NAP_KUS", "NAP_PC1", "NAP_PRD"});
+    }
     QStringList headers() { return rowsOf(NabHlav(database), {"NAH_DO1", "NAH_POP", "NAH_CUH", "NAH_DVS", "NAH_DPL"}); }
 
     /// "Celkem součet" against the lines that are stored.
@@ -98,6 +100,9 @@ TEST_P(Offers, AnOfferOfRentAndSaleInThreePhasesIsMadeChangedAndPrinted) {
     grid.select("Stojka");
     keys.press(Qt::Key_F4);
     keys.expectWindow(rentDialog);
+    EXPECT_EQ(keys.field("Cena pronájmu za den "), "3");
+    EXPECT_EQ(keys.field("Volně na skladě"), "20");
+    keys.screenshot("offer-rent-line");
     keys.type("7\n\n\n\n");
     keys.expectWindow(window);
     expectTotalOfLines();
@@ -166,7 +171,8 @@ TEST_P(Offers, AnIncompleteHeaderTakesNoRentLineAndPrintsNothing) {
     keys.expectWindow(saleDialog);
     keys.press(Qt::Key_Escape);
     keys.expectWindow(window);
-    EXPECT_THAT(headers(), ElementsAre("0000000042|Sklad Zličín||15.03.2024|14.04.2024")); // numbered by the line it started
+    EXPECT_THAT(headers(),
+                ElementsAre("0000000042|Sklad Zličín||15.03.2024|14.04.2024")); // numbered by the line it started
     EXPECT_THAT(lines(), IsEmpty());
 
     keys.fill("Popis nabídky pro přehled", " ");
