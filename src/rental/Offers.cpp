@@ -28,6 +28,11 @@ bool isPrintable(const NabHlav& offer) {
     return !text::isBlank(offer.NAH_POP) && !text::isBlank(offer.NAH_CEN);
 }
 
+bool isOfferDiscount(std::optional<double> percent) {
+    constexpr double highest = 99.99;
+    return !percent || *percent <= highest;
+}
+
 bool isOfferPriceList(db::Database& database, const QString& typed, OfferLineKind kind) {
     const QString letter = typed.trimmed();
     if (letter.size() != 1) return false;

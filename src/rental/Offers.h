@@ -30,6 +30,9 @@ bool takesCorrection(const NabHlav& offer, const NabPol& line);
 /// Whether the offer's window prints it: a description and a rent price list.
 bool isPrintable(const NabHlav& offer);
 
+/// Whether an offer's header takes the discount: none, or up to 99.99 %. There is no lower bound.
+bool isOfferDiscount(std::optional<double> percent);
+
 /// Whether the typed text is exactly the one-letter code, as it is written, of a price list that serves rent or sale.
 bool isOfferPriceList(db::Database& database, const QString& typed, OfferLineKind kind);
 

@@ -151,6 +151,10 @@ TEST(OfferPrices, DiscountAndPriceFollowEachOther) {
     EXPECT_EQ(offerDiscount(50, 40), 20);
     EXPECT_EQ(offerDiscount(49, 33), 32.65);
     EXPECT_EQ(offerDiscount(0, 33), std::nullopt);
+    EXPECT_TRUE(isOfferDiscount(std::nullopt));
+    EXPECT_TRUE(isOfferDiscount(99.99));
+    EXPECT_TRUE(isOfferDiscount(-20));
+    EXPECT_FALSE(isOfferDiscount(100));
 }
 
 TEST_P(Offer, APriceListIsOneLetterAsWrittenThatServesTheLine) {

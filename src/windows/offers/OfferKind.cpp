@@ -21,7 +21,6 @@ using ui::wide;
 
 namespace {
 
-constexpr double highestDiscount = 99.99;
 constexpr ui::Offset windowOffset{35, 35};
 constexpr ui::Offset priceListPickerOffset{230, 145, ui::Anchor::LastList};
 
@@ -67,7 +66,7 @@ ui::Edit& priceListField(ui::Form& form, const QString& label, db::Text& field, 
 
 ui::Edit& discountField(ui::Form& form, const QString& label, db::Number& field) {
     return form.edit(label, field).check([](const QString& typed) {
-        return typed.trimmed().isEmpty() || text::parseNumber(typed).value_or(0) <= highestDiscount;
+        return isOfferDiscount(typed.trimmed().isEmpty() ? std::nullopt : text::parseNumber(typed));
     });
 }
 
