@@ -85,13 +85,20 @@ TEST_P(Offer, ACountOfNoneAddsNothingAndACorrectionMayKeepNone) {
     EXPECT_EQ(storedTotal(), 0);
 }
 
-TEST_P(Offer, ALineAndItsDeletionAreStoredWholeOrNotAtAll) {
+TEST_P(Offer, ALineItsChangeAndItsDeletionAreStoredWholeOrNotAtAll) {
     offer.NAH_KDO = "Ing. Dvořák";
     expectAllOrNothing(database, [&] { return add(OfferLineKind::Rent, frame, 2, 5, 40); });
     EXPECT_THAT(rowsOf(NabHlav(database), {"NAH_KDO", "NAH_CUH"}), ElementsAre("Ing. Dvořák|400"));
 
     line.setRange(line.DO1, offer.NAH_DO1.get());
     ASSERT_TRUE(line.first());
+    expectAllOrNothing(database, [&] {
+        const auto dropUnposted = qScopeGuard([this] { line.cancel(); });
+        line.edit();
+        line.NAP_DNI = 3;
+        return routine.correct(line, 400);
+    });
+    EXPECT_EQ(storedTotal(), 240);
     expectAllOrNothing(database, [&] {
         routine.remove(line);
         return true;
