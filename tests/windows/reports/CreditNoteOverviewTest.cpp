@@ -55,10 +55,12 @@ TEST_F(CreditNoteOverviewCommand, TheOrderAndTheSetupReachTheReport) {
     expectMainWindow();
 }
 
-TEST_F(CreditNoteOverviewCommand, CancellingTheSetupPrintsNothing) {
+TEST_F(CreditNoteOverviewCommand, EnterLeadsToTiskAndEscPrintsNothing) {
     openOverview();
     keys.pressButton("Start");
     keys.expectWindow("Nastavení tisku sestavy");
+    keys.press(Qt::Key_Return, 3);
+    EXPECT_EQ(keys.focused(), "Tisk");
     keys.press(Qt::Key_Escape);
     EXPECT_TRUE(printouts.jobs.empty());
     expectMainWindow();
