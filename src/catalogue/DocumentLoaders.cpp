@@ -77,9 +77,8 @@ Share shareOf(const Journal& row, const Reading& reading, PriceMode mode) {
 /// Merges the journal rows of one document into its lines.
 class Loader {
 public:
-    Loader(Station& station, Ledger ledger, DocumentLines& lines)
-        : mode_(warehousePriceMode(station)), journal_(journalOf(station.database, ledger)), item_(station.database),
-          lines_(lines) {
+    Loader(Station& station, Ledger ledger, DocumentLines& lines, PriceMode mode)
+        : mode_(mode), journal_(journalOf(station.database, ledger)), item_(station.database), lines_(lines) {
         for (const DocumentLines& line : db::each(lines_))
             lineOf_.try_emplace({line.DOK_KAV, line.DOK_IND}, line.bookmark());
     }
@@ -146,7 +145,7 @@ void addToColumns(DocumentLines& line, const ValueColumns& columns, const Share&
     if (isListed(share.operation, columns.tradeDiscount)) line.DOK_RAB += share.price;
 }
 
-void writeCreditNoteTotals(Station& station, const QString& number, const std::vector<Share>& shares,
+void writeCreditNoteTotals(Station& station, const QString& number, const std::vector<Share>& shares, PriceMode mode,
                            Dobropisy& header) {
     VatTotals vat;
     double gross = 0;
@@ -158,7 +157,6 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
     }
 
     double financialDiscounts = 0;
-    const PriceMode mode = warehousePriceMode(station);
     FaktSlevy discounts(station.database);
     for (const FaktSlevy& discount : db::each(discounts, discounts.DO1, number)) {
         if (discount.FAS_ROZ) continue;
@@ -180,13 +178,13 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
 } // namespace
 
 void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind) {
-    Loader(station, Ledger::RentalStore, lines)
+    Loader(station, Ledger::RentalStore, lines, warehousePriceMode(station))
         .load(number, readingOf(Ledger::RentalStore, kind), [&](const Share& share) { lines.DOK_PCS += share.price; });
 }
 
 void GetDoklad(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind,
                const ValueColumns& columns) {
-    Loader loader(station, Ledger::Shop, lines);
+    Loader loader(station, Ledger::Shop, lines, warehousePriceMode(station));
     loader.takeItemGroups();
     loader.load(number, readingOf(Ledger::Shop, kind), [&](const Share& share) {
         addToColumns(lines, columns, share);
@@ -194,19 +192,19 @@ void GetDoklad(Station& station, DocumentLines& lines, const QString& number, Do
     });
 }
 
-void GetDobropis(Station& station, DocumentLines& lines, const QString& number, Dobropisy* header) {
+void GetDobropis(Station& station, DocumentLines& lines, const QString& number, PriceMode mode, Dobropisy* header) {
     const ValueColumns columns{.listPrice = JournalOperation::creditNote,
                                .specialDiscount = JournalOperation::creditNoteSpecialDiscount,
                                .quantityDiscount = JournalOperation::creditNoteDiscount,
                                .tradeDiscount = JournalOperation::tradeDiscount};
     std::vector<Share> shares;
-    Loader(station, Ledger::Shop, lines).load(number, creditNoteReading, [&](const Share& share) {
+    Loader(station, Ledger::Shop, lines, mode).load(number, creditNoteReading, [&](const Share& share) {
         addToColumns(lines, columns, share);
         // A line that is only a discount shows its amount as the unit price.
         if (lines.DOK_KUS == 0 && lines.DOK_PCC != 0) lines.DOK_PC1 = lines.DOK_PCC;
         shares.push_back(share);
     });
-    if (header && header->isEditing() && !shares.empty()) writeCreditNoteTotals(station, number, shares, *header);
+    if (header && header->isEditing() && !shares.empty()) writeCreditNoteTotals(station, number, shares, mode, *header);
 }
 
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/DocumentKind.h"
 #include "catalogue/Operations.h"
+#include "core/Configuration.h"
 
 #include <QString>
 
@@ -37,8 +38,10 @@ void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number
 void GetDoklad(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind,
                const ValueColumns& columns);
 
-/// A credit note, from the shop journal. A `header` that is in edit also gets the totals; the caller posts it.
-void GetDobropis(Station& station, DocumentLines& lines, const QString& number, Dobropisy* header = nullptr);
+/// A credit note, from the shop journal, in its own price mode. A `header` that is in edit also gets the totals; the
+/// caller posts it.
+void GetDobropis(Station& station, DocumentLines& lines, const QString& number, PriceMode mode,
+                 Dobropisy* header = nullptr);
 
 /// What the rows with the listed operations sold for, leaving out the items of the listed groups.
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups);

@@ -2,6 +2,7 @@
 
 #include "catalogue/DocumentLoaders.h"
 #include "catalogue/DocumentTotals.h"
+#include "catalogue/Prices.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Payments.h"
@@ -135,7 +136,7 @@ TEST_F(Documents, ACreditNoteFillsAHeaderThatIsInEdit) {
     Dobropisy header(database);
     header.append();
 
-    GetDobropis(station, lines, firstNumber, &header);
+    GetDobropis(station, lines, firstNumber, PriceMode::WithoutVat, &header);
 
     EXPECT_THAT(rowsOf(lines, {"DOK_KUS", "DOK_PC1", "DOK_PCS", "DOK_SLP"}),
                 ElementsAre("10|100|1000|", "0|-200||-200"));
@@ -161,7 +162,9 @@ TEST_F(Documents, EachKindOfTheRentalStoreRoundsInItsOwnWay) {
 }
 
 TEST_F(Documents, ShopInvoicesRoundUpAfterTheirDiscountsAndReceiptsToHalves) {
-    const auto totals = [&](DocumentKind kind) { return shown(HlaHod(station, firstNumber, kind)); };
+    const auto totals = [&](DocumentKind kind) {
+        return shown(HlaHod(station, firstNumber, kind, warehousePriceMode(station)));
+    };
     shop(moving(JournalOperation::sale, -1, 100.25));
     EXPECT_EQ(totals(DocumentKind::CashReceipt), "NCA 60; PCA 121,5; Z22 100,25; D22 21,0525; FHV 0,1975");
     EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 122; Z22 100,25; D22 21,0525; FHV 0,6975");
