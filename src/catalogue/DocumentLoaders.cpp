@@ -177,8 +177,8 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
 
 } // namespace
 
-void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind) {
-    Loader(station, Ledger::RentalStore, lines, warehousePriceMode(station))
+void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind, PriceMode mode) {
+    Loader(station, Ledger::RentalStore, lines, mode)
         .load(number, readingOf(Ledger::RentalStore, kind), [&](const Share& share) { lines.DOK_PCS += share.price; });
 }
 
