@@ -13,6 +13,7 @@
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "platform/db/Walk.h"
+#include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 
 #include <vector>
@@ -55,9 +56,21 @@ struct SaleLines::Row {
     }
 };
 
-SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool isNew) {
+QString customerCalculation(db::Database& database, const QString& code) {
     Odberatele customer(database);
-    const QString calculation = customer.find(customer.KOD, invoice.HLA_ODB) ? customer.EXT_KAL.trimmed() : QString();
+    return customer.find(customer.KOD, code) ? customer.EXT_KAL.trimmed() : QString();
+}
+
+bool checkSaleDiscount(const QString& typed) {
+    const std::optional<double> discount = text::parseNumber(typed);
+    if (!discount) return false;
+    if (*discount > -10 && *discount < 100) return true;
+    sys::showMessage("Rozsah -9 až 99");
+    return false;
+}
+
+SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool isNew) {
+    const QString calculation = customerCalculation(database, invoice.HLA_ODB);
     if (calculation == listPriceCustomer) return SaleLineKind::ListPrice;
     return isNew || calculation == markUpCustomer ? SaleLineKind::MarkUp : SaleLineKind::None;
 }

@@ -28,6 +28,13 @@ SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool 
 /// The invoice's own: that of its price list for list-price lines, and prices without VAT for mark-up lines.
 PriceMode salePriceMode(db::Database& database, const FakOdpro& invoice);
 
+/// The customer's calculation type (`EXT_KAL`); empty for a customer that is gone.
+QString customerCalculation(db::Database& database, const QString& customer);
+
+/// The discount of a sale invoice's header: above -10 and below 100. A text that is no number is refused without a
+/// word.
+bool checkSaleDiscount(const QString& typed);
+
 /// How many pieces of the card the branch has on rent; 0 when it never had any.
 double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card);
 
