@@ -9,6 +9,7 @@
 #include "platform/ui/ListCodes.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/SaleLineDialogs.h"
+#include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
 namespace {
@@ -98,6 +99,18 @@ DocumentLinesOfKind saleLines(FakOdpro& invoice) {
                                      const DocumentLineRoutine&) { return saleLineDialog(owner, invoice); }};
 }
 
+/// From the journal, in the window as in the list; a document whose price list is gone prints nothing.
+bool printSale(QWidget* owner, FakOdpro& invoice) {
+    DocumentLines& lines = Data->DokladObsah;
+    return printSaleInvoice(owner, invoice, lines, [&invoice, &lines]() -> std::optional<PriceMode> {
+        if (!isPriceList(Data->database, invoice.HLA_CEN)) return std::nullopt;
+        const PriceMode mode = salePriceMode(Data->database, invoice);
+        lines.close();
+        GetDokladPujc(*Data, lines, invoice.HLA_DO1, DocumentKind::Sale, mode);
+        return mode;
+    });
+}
+
 } // namespace
 
 CustomerDocumentKind saleKind() {
@@ -108,6 +121,7 @@ CustomerDocumentKind saleKind() {
         .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
         .terms = saleTerms,
         .invoice = &invoice,
+        .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
         .closing = [&invoice] { Ukonceni(invoice); },
         .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
         .columns = listColumns(invoice),

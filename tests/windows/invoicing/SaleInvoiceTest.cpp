@@ -81,9 +81,18 @@ TEST_F(SaleInvoice, IsSoldOverTheVariantsChangedAndReopenedByKeys) {
     EXPECT_THAT(grid.column("Kusy"), ElementsAre("8", "2"));
     EXPECT_EQ(branchHolding(database, customer, "001", frame), 2);
 
-    keys.press(Qt::Key_Escape);
+    // F8 closes and prints the invoice and its delivery note.
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Výběr typu dokladu pro tisk");
+    keys.press(Qt::Key_F8);
     keys.expectWindow(saleList);
+    EXPECT_THAT(printouts.take().lineWith("Rám lešení").toStdString(), testing::HasSubstr("8"));
+    printouts.take();
     EXPECT_THAT(sales(), ElementsAre("0012000001|0000002|12100|0|10.03.2024"));
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Výběr typu dokladu pro tisk");
+    keys.press(Qt::Key_Escape);
+    EXPECT_TRUE(printouts.jobs.empty());
     keys.press(Qt::Key_F4);
     keys.expectWindow(saleWindow);
     EXPECT_THAT(grid.column("Kusy"), ElementsAre("8", "2"));
