@@ -35,8 +35,8 @@ void addCardOfVariants(db::Database& database) {
 
 /// The branch gets the pieces on rent, so that it can buy them.
 void lend(Station& station, const QString& document) {
-    if (!ZapisPohybuZap(station,
-                        {customer, branch, "", card, document, RentalOperation::contract, piecesSold, QDate::currentDate()}))
+    if (!ZapisPohybuZap(station, {customer, branch, "", card, document, RentalOperation::contract, piecesSold,
+                                  QDate::currentDate()}))
         throw Error(postingRefused);
 }
 
@@ -91,9 +91,9 @@ public:
             const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
             PlainSql::run(readNewest_, {card, variant});
             const double balance = stock[1].toDouble() - count;
-            PlainSql::run(addRow_, {today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
-                                    JournalOperation::sale, -count, -price * count, -row[2].toDouble() * count, 21,
-                                    balance});
+            PlainSql::run(addRow_,
+                          {today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
+                           JournalOperation::sale, -count, -price * count, -row[2].toDouble() * count, 21, balance});
             PlainSql::run(writeVariant_, {balance, stock[0]});
             owned -= count;
             net += price * count;
@@ -101,9 +101,9 @@ public:
         }
         PlainSql::run(writeItem_, {lent, owned, item[0]});
         const double tax = net / 100 * 21;
-        PlainSql::run(writeHeader_, {header[1].toDouble() + net + tax, header[2].toDouble() + net + tax,
-                                     header[3].toDouble() + cost, header[4].toDouble() + net,
-                                     header[5].toDouble() + tax, invoiceId});
+        PlainSql::run(writeHeader_,
+                      {header[1].toDouble() + net + tax, header[2].toDouble() + net + tax, header[3].toDouble() + cost,
+                       header[4].toDouble() + net, header[5].toDouble() + tax, invoiceId});
         sql_.execute("COMMIT");
     }
 
@@ -113,8 +113,8 @@ private:
 
     QSqlQuery readHeader_ =
         sql_.locking("SELECT id, hla_cuh, hla_pca, hla_nca, hla_z22, hla_d22 FROM fao0001 WHERE id = ?");
-    QSqlQuery writeHeader_ = sql_.prepare(
-        "UPDATE fao0001 SET hla_cuh = ?, hla_pca = ?, hla_nca = ?, hla_z22 = ?, hla_d22 = ? WHERE id = ?");
+    QSqlQuery writeHeader_ =
+        sql_.prepare("UPDATE fao0001 SET hla_cuh = ?, hla_pca = ?, hla_nca = ?, hla_z22 = ?, hla_d22 = ? WHERE id = ?");
     QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
     QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ?, sor_maj = ? WHERE id = ?");
     QSqlQuery readState_ =
@@ -126,8 +126,7 @@ private:
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
     QSqlQuery readVariants_ = sql_.prepare(
         "SELECT skl_ind, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_kav_key, skl_ind_key");
-    QSqlQuery readVariant_ =
-        sql_.locking("SELECT id, skl_stp FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+    QSqlQuery readVariant_ = sql_.locking("SELECT id, skl_stp FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
     QSqlQuery readNewest_ = sql_.prepare(
         "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
