@@ -6,6 +6,7 @@
 #include "core/Station.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "invoicing/SaleLines.h"
 #include "platform/db/Transaction.h"
@@ -25,8 +26,15 @@ QString variantOf(int index) {
     return QString::number(index + 1).rightJustified(2, '0');
 }
 
-/// The card, with five pieces in each variant, once in the kept firm.
+/// The card, with five pieces in each variant, and a customer who buys at list prices, once in the kept firm.
 void addCardOfVariants(db::Database& database) {
+    Odberatele buyer(database);
+    if (!buyer.find(buyer.KOD, customer)) throw Error("There is no customer " + customer);
+    if (buyer.EXT_KAL != "A") {
+        buyer.edit();
+        buyer.EXT_KAL = "A";
+        buyer.post();
+    }
     if (Sortiment item(database); item.find(item.KAV, card)) return;
     addItem(database, {.card = card, .name = "Rám prodejní", .owned = piecesOfVariant});
     for (int index = 1; index < variants; ++index)
