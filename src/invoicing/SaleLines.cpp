@@ -123,15 +123,7 @@ bool SaleLines::addListPrice(DocumentLines& line) {
         if (!item || branchHolding(database, invoice_.HLA_ODB, invoice_.HLA_ODP, confirmed.card) < count)
             return LineWritten::RefusedByWriter;
         if (!variantsCoverPujc(database, confirmed.card, count)) return LineWritten::Refused;
-        const RentalMovement sold{.customer = invoice_.HLA_ODB,
-                                  .branch = invoice_.HLA_ODP,
-                                  .customerName = invoice_.HLA_NAC,
-                                  .card = confirmed.card,
-                                  .document = number,
-                                  .operation = RentalOperation::sale,
-                                  .count = -count,
-                                  .date = invoice_.HLA_DVS};
-        if (!ZapisPohybuZap(station_, *item, sold)) return LineWritten::RefusedByWriter;
+        if (!ZapisPohybuZap(station_, *item, soldOut(confirmed.card, count))) return LineWritten::RefusedByWriter;
 
         // The variants are read first, for their writer moves the rows under the walk.
         std::vector<Row> rows;
@@ -207,15 +199,7 @@ bool SaleLines::correct(DocumentLines& line, double previous) {
             // A branch buys no more than it has on rent.
             if (branchHolding(database, invoice_.HLA_ODB, invoice_.HLA_ODP, row.card) + back < 0)
                 return LineWritten::RefusedByWriter;
-            const RentalMovement change{.customer = invoice_.HLA_ODB,
-                                        .branch = invoice_.HLA_ODP,
-                                        .customerName = invoice_.HLA_NAC,
-                                        .card = row.card,
-                                        .document = number,
-                                        .operation = RentalOperation::sale,
-                                        .count = back,
-                                        .date = invoice_.HLA_DVS};
-            if (!ZapisPohybuZap(station_, *item, change)) return LineWritten::RefusedByWriter;
+            if (!ZapisPohybuZap(station_, *item, soldOut(row.card, row.count))) return LineWritten::RefusedByWriter;
         }
         const StockMovement change{
             row.card, row.variant, number, JournalOperation::sale, row.netPrice(mode), double(float(row.rate)), back};
@@ -226,6 +210,17 @@ bool SaleLines::correct(DocumentLines& line, double previous) {
         addToHeader(row, row.count, mode);
         return LineWritten::Yes;
     });
+}
+
+RentalMovement SaleLines::soldOut(const QString& card, double count) const {
+    return {.customer = invoice_.HLA_ODB,
+            .branch = invoice_.HLA_ODP,
+            .customerName = invoice_.HLA_NAC,
+            .card = card,
+            .document = invoice_.HLA_DO1,
+            .operation = RentalOperation::sale,
+            .count = -count,
+            .date = invoice_.HLA_DVS};
 }
 
 void SaleLines::addToHeader(const Row& row, double count, PriceMode mode) {

@@ -12,6 +12,7 @@ class Database;
 }
 struct DocumentLines;
 struct FakOdpro;
+struct RentalMovement;
 struct Sortiment;
 struct Station;
 
@@ -66,6 +67,8 @@ private:
     bool addListPrice(DocumentLines& line);
     bool addMarkUp(DocumentLines& line);
     void addToHeader(const Row& row, double count, PriceMode mode);
+    /// Out of the branch's rental, dated as the invoice was issued.
+    RentalMovement soldOut(const QString& card, double count) const;
 
     Station& station_;
     FakOdpro& invoice_;
