@@ -103,6 +103,35 @@ TEST_F(SaleInvoice, IsSoldOverTheVariantsChangedAndReopenedByKeys) {
     expectMainWindow();
 }
 
+TEST_F(SaleInvoice, TheSpinButtonsStepThePercentAndTheQuantityUpToWhatTheBranchHas) {
+    addRentalDocument(station, {.lines = {{frame, 2}}});
+    openSales();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n");
+    keys.press(Qt::Key_F2);
+    keys.expectWindow(lineDialog);
+    keys.type(frame + '\n');
+    keys.press(Qt::CTRL | Qt::Key_Up);
+    EXPECT_EQ(keys.field("Sleva v %") + '|' + keys.field("Prodejní cena kus"), "1|1000") << "until the field is left";
+    keys.type("\n");
+    EXPECT_EQ(keys.field("Prodejní cena kus"), "990");
+    keys.type("\n1\n");
+
+    // Tab from the last field reaches the spin buttons, whose arrows the keys press.
+    keys.press(Qt::Key_Tab);
+    keys.press(Qt::Key_Up, 2);
+    keys.press(Qt::Key_Down);
+    EXPECT_EQ(keys.field("Sleva v %") + '|' + keys.field("Prodejní cena kus"), "2|980");
+    keys.press(Qt::Key_Tab);
+    keys.press(Qt::Key_Up, 3);
+    EXPECT_EQ(keys.field("Počet kusů"), "2") << "no more than the branch has on rent";
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(saleWindow);
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+    expectMainWindow();
+}
+
 TEST_F(SaleInvoice, AMarkUpCustomerBuysAVariantWithoutRent) {
     addCustomer(database, {.code = "0000003", .name = "Lešení Král", .discount = 10});
     Odberatele marksUp(database);
