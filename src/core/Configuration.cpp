@@ -173,6 +173,7 @@ const VariantTraits variants[] = {
      .inHouseUnits = InHouseUnits::Division,
      .showsCardDiscount = true,
      .saleInvoiceTitle = SaleInvoiceTitle::WithFirmTitle,
+     .namesOfferRentOfOneDay = true,
      .workingTime = {14, 31}},
     {.invoiceLogo = LogoWidth::Stretched,
      .inHouseIssuer = InHouseIssuer::Owner,

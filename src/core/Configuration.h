@@ -96,6 +96,7 @@ struct VariantTraits {
     bool showsCardEan = false;      ///< and its EAN code
     SaleInvoiceTitle saleInvoiceTitle = SaleInvoiceTitle::None;
     std::optional<LogoWidth> saleInvoiceLogo; ///< in place of the title, when the station has a logo
+    bool namesOfferRentOfOneDay = false;      ///< an offer's rent total says that it is the rent of one day
 
     // Windows.
     HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time
