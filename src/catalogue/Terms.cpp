@@ -22,7 +22,11 @@ QString customersRentList(const OdbPob& branch, const CustomerHeader& header) {
 void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer, TermsRules rules) {
     const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
     header.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header.HLA_ODP.size());
-    header.HLA_CEN = rules.customersList == CustomersList::Fixed ? QString(rules.fixedList) : customer.EXT_CEP.get();
+    switch (rules.customersList) {
+    case CustomersList::Rent: header.HLA_CEN = customer.EXT_CEP; break;
+    case CustomersList::Sale: header.HLA_CEN = customer.EXT_CEN; break;
+    case CustomersList::Fixed: header.HLA_CEN = QString(rules.fixedList); break;
+    }
     header.HLA_SLE = customer.EXT_SLE;
 }
 

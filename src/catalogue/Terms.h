@@ -13,6 +13,7 @@ struct Odberatele;
 /// Which price list a customer gives a document.
 enum class CustomersList {
     Rent,  ///< `EXT_CEP`
+    Sale,  ///< `EXT_CEN`
     Fixed, ///< none: the document keeps TermsRules::fixedList, whatever the customer's
 };
 

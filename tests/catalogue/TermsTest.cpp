@@ -138,4 +138,7 @@ TEST_F(Terms, ASaleInvoiceKeepsItsListAndTakesOnlyTheBranchsTermsOfPayment) {
     EXPECT_EQ(invoice.HLA_CEN.get() + invoice.HLA_FUH.get(), "E") << "the branch has no form of payment";
     EXPECT_EQ(invoice.HLA_SLE, 3);
     EXPECT_EQ(invoice.HLA_DO2.get(), "");
+
+    takeInvoiceTerms(invoice, customer, {.customersList = CustomersList::Sale});
+    EXPECT_EQ(invoice.HLA_CEN.get(), "A") << "the customer's sale list";
 }
