@@ -32,7 +32,7 @@ inline QString nameOfMissingCard(const QString& card) {
 }
 
 /// From the rental-store journal: a receipt, an issue slip, a delivery, a return to a supplier or a sale.
-void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind);
+void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind, PriceMode mode);
 
 /// From the shop journal: a receipt, an issue, a delivery or a sale.
 void GetDoklad(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind,

@@ -25,7 +25,7 @@ DocumentTotals sumOfLines(Station& station, Ledger ledger, const QString& number
     else if (ledger == Ledger::Shop)
         GetDoklad(station, lines, number, kind, {});
     else
-        GetDokladPujc(station, lines, number, kind);
+        GetDokladPujc(station, lines, number, kind, mode);
 
     DocumentTotals totals;
     for (const DocumentLines& line : db::each(lines)) {
@@ -85,8 +85,8 @@ DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind
     return totalsOf(station, Ledger::Shop, number, kind, mode, creditNote);
 }
 
-DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind) {
-    return totalsOf(station, Ledger::RentalStore, number, kind, warehousePriceMode(station), nullptr);
+DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind, PriceMode mode) {
+    return totalsOf(station, Ledger::RentalStore, number, kind, mode, nullptr);
 }
 
 double GetPlacenoFaktura(db::Database& database, const QString& number) {

@@ -25,7 +25,7 @@ DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind
                       Dobropisy* creditNote = nullptr);
 
 /// Of a document of the rental store. Cash receipts and credit notes come from the shop journal here too.
-DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind);
+DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind, PriceMode mode);
 
 /// The sum of the payments recorded for a document.
 double GetPlacenoFaktura(db::Database& database, const QString& number);

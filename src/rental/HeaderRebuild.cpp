@@ -36,7 +36,8 @@ void rebuildTaxDocument(Station& station, Header& header, DocumentKind kind, Pri
 
 void OpravaHlavicky(Station& station, DodavkyPujc& delivery) {
     rewrite(delivery, [&] {
-        const DocumentTotals totals = HlaHodPujc(station, delivery.HLA_DO1, DocumentKind::Delivery);
+        const DocumentTotals totals =
+            HlaHodPujc(station, delivery.HLA_DO1, DocumentKind::Delivery, warehousePriceMode(station));
         delivery.HLA_NCA = totals.NCA;
         delivery.HLA_PCA = totals.PCA;
     });

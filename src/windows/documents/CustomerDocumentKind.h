@@ -9,7 +9,6 @@
 #include "core/NumberSeries.h"
 #include "core/Rights.h"
 #include "platform/ui/Column.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
@@ -17,12 +16,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QWidget;
 struct CustomerHeader;
-struct Odberatele;
+struct InvoiceHeader;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -53,7 +51,7 @@ struct LineCommand {
 /// A field of the header besides the customer's.
 struct HeaderField {
     enum class Place { UnderCustomer, Beside };
-    enum class Editable { Always, WhileNew, WhileTakingLines };
+    enum class Editable { Always, WhileNew, WhileTakingLines, Never };
 
     QString label;
     db::Field& field;
@@ -62,21 +60,12 @@ struct HeaderField {
     /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
     bool todayWhenEmpty = false;
     std::function<bool(QString& typed)> check = {};
-    /// Makes it a code field, whose picker opens in the window.
+    /// Makes it a code field, whose picker the window owns.
     std::function<ui::Codes(QWidget* window)> codes = {};
-    /// In place of `label` once the header shows what it says: asked again whenever a field of the header is left.
+    /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty
+    /// text leaves it.
     std::function<QString()> caption = {};
 };
-
-/// A line of the list's menu "Sestavy". One whose report is not there yet is shown grey.
-struct ListReport {
-    QString caption;
-    std::function<void(QWidget* list)> run;
-};
-
-/// Fills the lines to print, once the user has chosen what to print, and gives the document's price mode; nothing
-/// prints nothing.
-using LinesToPrint = std::function<std::optional<PriceMode>()>;
 
 /// Who the document is made out to: a customer and one of its branches, or a customer alone.
 enum class Partner { CustomerAndBranch, Customer };
@@ -101,14 +90,15 @@ struct CustomerDocumentKind {
     DocumentRights rights;
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
-    /// What an invoice takes of its customer besides: the due date and the forms of payment and transport.
-    std::function<void(const Odberatele& customer)> paymentTerms = {};
-    std::function<Printout()> printout = {}; ///< of the current header and its lines
-    /// A document printed with its companions, through a dialog of its own that chooses them, in place of
-    /// `printout`. False when nothing was printed.
-    std::function<bool(QWidget* owner, const LinesToPrint& load)> printSelection = {};
-    /// Of the current header; none: that of its price list.
-    std::function<PriceMode()> priceMode = {};
+    /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
+    /// the branch on a new document only.
+    InvoiceHeader* invoice = nullptr;
+    std::function<Printout()> printout; ///< of the current header and its lines
+    /// Instead of the printout: the current document with its companions, from its window or list. False when the
+    /// print was cancelled. With neither, F8 is disabled.
+    std::function<bool(QWidget* owner)> print = {};
+    /// Totals the header of a numbered document when its window closes, also to print.
+    std::function<void()> closing = {};
 
     // ---- The list
 
@@ -118,7 +108,8 @@ struct CustomerDocumentKind {
     ui::EnterInText enterInSearch = ui::EnterInText::Searches;
     std::function<ui::RowColours()> listColours = {};
     std::vector<ListCommand> commands = {};
-    std::vector<ListReport> reports = {};
+    /// The lines of the menu "Sestavy".
+    std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     WindowSize listHeight = WindowSize::FakHeight;
@@ -129,9 +120,8 @@ struct CustomerDocumentKind {
     QString priceListLabel = {}; ///< under the customer, if the window shows the price list
     std::vector<HeaderField> fields = {};
     QString numberLabel; ///< under the lines
-    /// Beside the number, where the document shows its total.
-    QString totalLabel = {};
-    db::Number* total = nullptr;
+    /// Figures of the header beside the number.
+    std::vector<std::pair<QString, db::Field*>> footer = {};
     DocumentLinesOfKind lines;
     std::vector<LineCommand> lineCommands = {};
     /// Whether the document takes lines: a closed one still opens, but its lines and the fields
@@ -140,9 +130,4 @@ struct CustomerDocumentKind {
     /// Space, from any field, works on the current line, and is typed there all the same.
     std::function<void()> onSpace = {};
     CancelledPrint cancelledPrint = CancelledPrint::Closes;
-    /// Totals the document when it closes with its partner and number, and before it prints.
-    std::function<void()> closing = {};
 };
-
-/// The current document's own price mode, in which its lines are shown and printed.
-PriceMode priceModeOfDocument(const CustomerDocumentKind& kind);

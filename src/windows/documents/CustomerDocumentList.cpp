@@ -9,18 +9,15 @@
 
 #include <QScopeGuard>
 
-PriceMode priceModeOfDocument(const CustomerDocumentKind& kind) {
-    if (kind.priceMode) return kind.priceMode();
-    return priceModeOf(Data->database, kind.header.HLA_CEN).value_or(PriceMode::WithoutVat);
-}
-
 CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
     : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(std::move(kind)) {
     columns(kind_.columns);
     searchBy(kind_.searches, kind_.enterInSearch);
     if (kind_.listColours) grid().colourRows(kind_.listColours);
     addCommands();
-    addReports();
+    for (const auto& [caption, run] : kind_.reports)
+        report(caption, [this, run] { run(this); });
+    if (!kind_.printout && !kind_.print) printCommand().onlyIf([] { return false; });
     rememberHeight(kind_.listHeight);
 }
 
@@ -33,11 +30,6 @@ void CustomerDocumentList::addCommands() {
         if (command.needsRight) added.onlyIf(mayEdit);
         if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
     }
-}
-
-void CustomerDocumentList::addReports() {
-    for (const ListReport& line : kind_.reports)
-        report(line.caption, line.run ? [this, run = line.run] { run(this); } : ui::Action());
 }
 
 void CustomerDocumentList::newDocument() {
@@ -57,17 +49,13 @@ void CustomerDocumentList::runWindow(ui::Offset offset) {
 }
 
 void CustomerDocumentList::printDocument() {
-    const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });
-    if (kind_.printSelection) {
-        (void)kind_.printSelection(this, [this]() -> std::optional<PriceMode> {
-            if (!isPriceList(Data->database, kind_.header.HLA_CEN)) return {};
-            kind_.lines.show();
-            return priceModeOfDocument(kind_);
-        });
+    if (kind_.print) {
+        kind_.print(this);
         return;
     }
     const auto destination = TVyberTiskuDokladu(this).choose();
     if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
+    const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });
     kind_.lines.show();
     TDataSestavy(*Data).run(kind_.printout(), *destination);
 }

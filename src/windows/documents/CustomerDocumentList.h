@@ -22,7 +22,6 @@ private:
     void printDocument() override;
 
     void addCommands();
-    void addReports();
     void runWindow(ui::Offset offset);
 
     CustomerDocumentKind kind_;

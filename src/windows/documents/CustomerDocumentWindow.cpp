@@ -7,11 +7,10 @@
 #include "windows/documents/Failures.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner, kind.paymentTerms),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner, kind.invoice),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);
@@ -24,13 +23,15 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
     lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
-    if (kind.total) footer().beside().display(kind.totalLabel, *kind.total).alignRight();
+    for (const auto& [label, field] : kind.footer)
+        footer().beside().display(label, *field);
     notesKey();
     for (const LineCommand& command : kind.lineCommands)
         addLineCommand(command);
     enableLines(takesLines());
-    if (!captions_.empty()) partner_.customerField().onExit([this] { showCaptions(); });
-    showCaptions();
+    enablePrint(kind.printout || kind.print);
+    partner_.customerField().onExit([this] { reword(); });
+    reword();
 }
 
 void CustomerDocumentWindow::addField(const HeaderField& field) {
@@ -39,29 +40,24 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
     if (field.codes) edit.codes(field.codes(this));
-    if (field.caption) captions_.emplace_back(&edit, field.caption);
-    if (field.todayWhenEmpty)
-        edit.onExit([this] {
-            fillEmptyDates();
-            showCaptions();
-        });
-    else if (field.caption)
-        edit.onExit([this] { showCaptions(); });
+    if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
+    if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
+    if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
+    // A field that the document's words depend on, such as its price list.
+    if (field.caption && !field.todayWhenEmpty) edit.onExit([this] { reword(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
-}
-
-void CustomerDocumentWindow::showCaptions() {
-    for (const auto& [edit, caption] : captions_) {
-        ui::Form& form = beside_ && beside_->isAncestorOf(edit) ? *beside_ : partnerForm_;
-        form.captionOf(*edit)->setText(caption());
-    }
 }
 
 /// The day by which a document goes is never left empty.
 void CustomerDocumentWindow::fillEmptyDates() {
     for (const HeaderField& field : kind_.fields)
         if (field.todayWhenEmpty && field.field.isEmpty()) field.field.setValue(sys::today());
+}
+
+void CustomerDocumentWindow::reword() {
+    for (const auto& [label, caption] : captions_)
+        if (const QString text = caption(); !text.isEmpty()) label->setText(text);
 }
 
 void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
@@ -78,7 +74,7 @@ void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
 
 void CustomerDocumentWindow::escape() {
     fillEmptyDates();
-    if (kind_.closing && !isNew() && partner_.isChosen()) kind_.closing();
+    if (kind_.closing && !isNew()) kind_.closing();
     DocumentWindow::escape();
 }
 
@@ -87,6 +83,7 @@ void CustomerDocumentWindow::takeNumber() {
     DocumentWindow::takeNumber();
     partner_.fix();
     kind_.lines.show();
+    reword();
 }
 
 void CustomerDocumentWindow::startLine() {
@@ -106,9 +103,10 @@ void CustomerDocumentWindow::correctLine() {
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
     if (!partner_.isChosen()) return true;
+    if (!kind_.print) return TDataSestavy(*Data).print(kind_.printout());
+    // Also an unnumbered one, which prints with no total.
     if (kind_.closing) kind_.closing();
-    if (!kind_.printSelection) return TDataSestavy(*Data).print(kind_.printout());
-    return kind_.printSelection(this, [this] { return std::optional(priceModeOfDocument(kind_)); });
+    return kind_.print(this);
 }
 
 bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {

@@ -51,6 +51,8 @@ protected:
     void notesKey();
     /// The buttons of F2 and F4, for a document that takes no lines.
     void enableLines(bool enabled);
+    /// F8 and Shift+F8, for a document that cannot be printed.
+    void enablePrint(bool enabled);
 
     // ---- What the commands do
 
@@ -90,5 +92,6 @@ private:
     ui::Grid* grid_ = nullptr;
     QPushButton* newLine_ = nullptr;
     QPushButton* correction_ = nullptr;
+    QPushButton* print_ = nullptr;
     ui::Form* footer_ = nullptr;
 };

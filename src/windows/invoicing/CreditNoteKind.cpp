@@ -4,7 +4,7 @@
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "invoicing/CreditNoteLines.h"
-#include "invoicing/TradeDocument.h"
+#include "invoicing/TaxDocuments.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
 #include "platform/ui/ListCodes.h"
@@ -20,6 +20,11 @@ namespace {
 constexpr ui::Offset paymentFormOffset{280, 130, ui::Anchor::LastList};
 constexpr ui::Offset transportFormOffset{280, 150, ui::Anchor::LastList};
 constexpr ui::Offset priceListOffset{120, 130, ui::Anchor::LastList};
+
+/// A credit note takes its customer's sale price list and terms of payment, keeps its own percent, and takes nothing
+/// of the branch.
+constexpr TermsRules creditNoteTerms{
+    .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true};
 
 PriceMode priceModeOf(const Dobropisy& note) {
     return creditNotePriceMode(Data->database, note);
@@ -89,6 +94,18 @@ DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
             }};
 }
 
+/// From the journal, in the window as in the list, and in the note's own mode. The header keeps its totals.
+bool printCredit(QWidget* owner, Dobropisy& note) {
+    DocumentLines& lines = Data->DokladObsah;
+    return printCreditNote(owner, note, lines, [&note, &lines]() -> std::optional<PriceMode> {
+        if (!isPriceList(Data->database, note.HLA_CEN)) return std::nullopt;
+        const PriceMode mode = priceModeOf(note);
+        lines.close();
+        GetDobropis(*Data, lines, note.HLA_DO1, mode);
+        return mode;
+    });
+}
+
 void rebuildHeader(Dobropisy& note) {
     OpravaHlavicky(*Data, note, priceModeOf(note));
     sys::showMessage("Hlavička dokladu rekonstruována");
@@ -101,13 +118,15 @@ CustomerDocumentKind creditNoteKind() {
     return {.header = note,
             .series = &Ciselnik::CIS_DOB,
             .rights = {Right::CreditNotes, Right::OlderCreditNotes},
-            .terms = {.takesSaleList = true, .keepsDiscount = true},
-            .paymentTerms = [&note](const Odberatele& customer) { takePaymentTerms(note, customer); },
-            .printSelection =
-                [&note](QWidget* owner, const LinesToPrint& load) {
-                    return printCreditNote(owner, note, Data->DokladObsah, load);
+            .terms = creditNoteTerms,
+            .invoice = &note,
+            .print = [&note](QWidget* owner) { return printCredit(owner, note); },
+            .closing =
+                [&note] {
+                    // The taxable supply is the day of issue.
+                    note.HLA_DZP = note.HLA_DVS;
+                    Ukonceni(note);
                 },
-            .priceMode = [&note] { return priceModeOf(note); },
             .listTitle = "Přehled vydaných dobropisů",
             .columns = listColumns(note),
             .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
@@ -118,22 +137,13 @@ CustomerDocumentKind creditNoteKind() {
             .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
             .prepareNew =
                 [&note] {
-                    note.HLA_DAT = sys::today();
-                    note.HLA_DVS = sys::today();
-                    note.HLA_DSP = sys::today();
-                    note.HLA_DZP = sys::today();
+                    for (db::Date* date : {&note.HLA_DAT, &note.HLA_DVS, &note.HLA_DSP, &note.HLA_DZP})
+                        *date = sys::today();
                 },
             .listHeight = WindowSize::DobHeight,
             .title = "Dobropis vydaný  odběrateli",
             .fields = headerFields(note),
             .numberLabel = "Dobropis číslo",
-            .totalLabel = "Celkem v PC s DPH",
-            .total = &note.HLA_CUH,
-            .lines = creditNoteLines(note),
-            // The taxable supply is the day of issue.
-            .closing =
-                [&note] {
-                    note.HLA_DZP = note.HLA_DVS;
-                    Ukonceni(note);
-                }};
+            .footer = {{"Celkem v PC s DPH", &note.HLA_CUH}},
+            .lines = creditNoteLines(note)};
 }

@@ -1,4 +1,4 @@
-#include "invoicing/TradeDocument.h"
+#include "invoicing/TaxDocuments.h"
 
 #include "core/tables/Invoices.h"
 #include "support/firm/Firm.h"

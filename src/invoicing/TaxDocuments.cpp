@@ -1,4 +1,4 @@
-#include "invoicing/TradeDocument.h"
+#include "invoicing/TaxDocuments.h"
 
 #include "core/tables/Invoices.h"
 #include "platform/text/Numbers.h"
@@ -7,8 +7,7 @@ void Ukonceni(InvoiceHeader& header) {
     const auto sum = [&header] {
         return header.HLA_Z00 + header.HLA_Z05 + header.HLA_Z22 + header.HLA_D05 + header.HLA_D22;
     };
-    header.HLA_CUH = sum();
-    const double rounded = text::roundHalfEven(header.HLA_CUH);
+    const double rounded = text::roundHalfEven(sum());
     header.HLA_FHV = rounded - sum();
     header.HLA_CUH = rounded;
 }
