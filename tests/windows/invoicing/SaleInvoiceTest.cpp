@@ -48,6 +48,8 @@ TEST_F(SaleInvoice, IsSoldOverTheVariantsChangedAndReopenedByKeys) {
     keys.press(Qt::Key_Escape);
     keys.press(Qt::Key_Escape);
 
+    // The invoice takes the contract's number, and each shows only its own lines.
+    overwrite(data.ffCiselnik.CIS_FAO, QString("0001000000"));
     openSales();
     keys.expectWindow(saleList);
     keys.press(Qt::Key_F2);
@@ -86,9 +88,11 @@ TEST_F(SaleInvoice, IsSoldOverTheVariantsChangedAndReopenedByKeys) {
     keys.expectWindow("Výběr typu dokladu pro tisk");
     keys.press(Qt::Key_F8);
     keys.expectWindow(saleList);
-    EXPECT_THAT(printouts.take().lineWith("Rám lešení").toStdString(), testing::HasSubstr("8"));
-    printouts.take();
-    EXPECT_THAT(sales(), ElementsAre("0012000001|0000002|12100|0|10.03.2024"));
+    const Printed invoice = printouts.take();
+    invoice.screenshot("sale-invoice-print");
+    EXPECT_THAT(invoice.lineWith("Rám lešení").toStdString(), testing::HasSubstr("8"));
+    printouts.take().screenshot("sale-delivery-note-print");
+    EXPECT_THAT(sales(), ElementsAre("0001000001|0000002|12100|0|10.03.2024"));
     keys.press(Qt::Key_F8);
     keys.expectWindow("Výběr typu dokladu pro tisk");
     keys.press(Qt::Key_Escape);
@@ -98,6 +102,14 @@ TEST_F(SaleInvoice, IsSoldOverTheVariantsChangedAndReopenedByKeys) {
     EXPECT_THAT(grid.column("Kusy"), ElementsAre("8", "2"));
     EXPECT_TRUE(keys.shows("Cenik prodejních cen bez DPH"));
     EXPECT_FALSE(keys.isEnabled("Datum DZP"));
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+
+    openContracts();
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(contractWindow);
+    EXPECT_EQ(keys.field("Zápůjčka číslo"), "0001000001");
+    EXPECT_THAT(grid.column("Kusy"), ElementsAre("12"));
     keys.press(Qt::Key_Escape);
     keys.press(Qt::Key_Escape);
     expectMainWindow();
