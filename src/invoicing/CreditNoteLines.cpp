@@ -4,28 +4,15 @@
 #include "catalogue/LinePosting.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
-#include "catalogue/Prices.h"
 #include "catalogue/VatTotals.h"
 #include "core/Station.h"
 #include "core/Vat.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
-#include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
+#include "invoicing/TaxDocuments.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
-
-Calculation calculationOf(db::Database& database, const QString& customer) {
-    Odberatele row(database);
-    const QString type = row.find(row.KOD, customer) ? row.EXT_KAL.get() : QString();
-    if (type == "A") return Calculation::ListPrice;
-    return type == "B" ? Calculation::MarkUp : Calculation::Other;
-}
-
-PriceMode creditNotePriceMode(db::Database& database, const Dobropisy& creditNote) {
-    if (calculationOf(database, creditNote.HLA_ODB) != Calculation::ListPrice) return PriceMode::WithoutVat;
-    return priceModeOf(database, creditNote.HLA_CEN).value_or(PriceMode::WithoutVat);
-}
 
 /// What one posting changes: `count` pieces of goods at the line's unit price, or `amount` of money.
 struct CreditNoteLines::Posting {
@@ -74,7 +61,7 @@ bool CreditNoteLines::correct(DocumentLines& line, double previous) {
 bool CreditNoteLines::post(DocumentLines& line, const Posting& posting) {
     const double rate = line.DOK_DAN;
     if (!hasVatClass(station_.configuration, rate)) return false;
-    const PriceMode mode = creditNotePriceMode(station_.database, creditNote_);
+    const PriceMode mode = taxDocumentPriceMode(station_.database, creditNote_);
     const QString card = line.DOK_KAV, variant = line.DOK_IND, number = creditNote_.HLA_DO1;
 
     const auto write = [&](LockedCards& cards) {

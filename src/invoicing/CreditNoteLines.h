@@ -4,31 +4,12 @@
 // ("008", the quantity into the variant's shop stock) or money granted ("208", a value without quantity), and
 // reopening a credit note rebuilds its lines from those rows (GetDobropis).
 
-#include "core/Configuration.h"
-
-#include <QString>
-
-namespace db {
-class Database;
-}
 struct Dobropisy;
 struct DocumentLines;
 struct Sortiment;
 struct Station;
 
 inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
-
-/// How a customer's documents price their lines (`EXT_KAL`): "A" from the header's price list less a discount, "B"
-/// from the variant's stock price plus a mark-up. A new line of any other type is priced as "B", but its lines are
-/// never changed.
-enum class Calculation { ListPrice, MarkUp, Other };
-
-/// Of the document's customer; an unknown customer is of no type.
-Calculation calculationOf(db::Database& database, const QString& customer);
-
-/// The credit note's own price mode, in which its lines are entered, shown, totalled and printed: that of its price
-/// list for a customer priced from the list, and prices without VAT for one priced by mark-up, whose stock prices are.
-PriceMode creditNotePriceMode(db::Database& database, const Dobropisy& creditNote);
 
 /// Posts the lines of one credit note, whose header is numbered and stays in edit.
 ///

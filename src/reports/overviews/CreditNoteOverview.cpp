@@ -1,5 +1,5 @@
 #include "core/tables/Invoices.h"
-#include "invoicing/CreditNoteLines.h"
+#include "invoicing/TaxDocuments.h"
 #include "reports/ColumnList.h"
 #include "reports/overviews/InvoiceOverviews.h"
 #include "reports/overviews/Overview.h"
@@ -33,7 +33,7 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
         rows.totals.set(
-            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, creditNotePriceMode(station.database, note)));
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, taxDocumentPriceMode(station.database, note)));
         rows.post();
     }
 }

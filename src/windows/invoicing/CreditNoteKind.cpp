@@ -12,6 +12,7 @@
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/CreditNoteLineDialogs.h"
+#include "windows/invoicing/TaxDocumentColumns.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -27,7 +28,7 @@ constexpr TermsRules creditNoteTerms{
     .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true};
 
 PriceMode priceModeOf(const Dobropisy& note) {
-    return creditNotePriceMode(Data->database, note);
+    return taxDocumentPriceMode(Data->database, note);
 }
 
 constexpr auto priceListLabel = "Ceník prodejních cen";
@@ -41,15 +42,8 @@ QString priceListCaption(const Dobropisy& note) {
 
 /// A customer priced by mark-up is given one in percent of the stock price.
 QString discountCaption(const Dobropisy& note) {
-    const bool isMarkUp = calculationOf(Data->database, note.HLA_ODB) == Calculation::MarkUp;
+    const bool isMarkUp = linePricing(Data->database, note, false) == LinePricing::MarkUp;
     return isMarkUp ? "Přirážka v % k nákupní ceně" : discountLabel;
-}
-
-ui::Columns listColumns(Dobropisy& note) {
-    return {note.HLA_DAT, note.HLA_DO1, note.HLA_DO2, note.HLA_DO3, ui::wide(note.HLA_NAC), note.HLA_CUH, note.HLA_FHV,
-            note.HLA_DVS, note.HLA_DZP, note.HLA_DSP, note.HLA_PCA, note.HLA_NCA,           note.HLA_ODB, note.HLA_ODP,
-            note.HLA_FUH, note.HLA_FDO, note.HLA_Z00, note.HLA_Z05, note.HLA_Z22,           note.HLA_D05, note.HLA_D22,
-            note.HLA_PLA, note.HLA_EDT, note.HLA_PRN, note.HLA_REF, note.HLA_CEN,           note.HLA_SLE, note.HLA_TSK};
 }
 
 std::vector<HeaderField> headerFields(Dobropisy& note) {
@@ -78,9 +72,7 @@ std::vector<HeaderField> headerFields(Dobropisy& note) {
 DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
     DocumentLines& line = Data->DokladObsah;
     return {.table = line,
-            .columns = {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_PC1, line.DOK_KUS, line.DOK_PCC,
-                        line.DOK_NCC, line.DOK_NC1, line.DOK_PCS, line.DOK_SLP, line.DOK_DAN, line.DOK_DPH,
-                        line.DOK_SKU, line.DOK_POM, line.DOK_VAP, line.DOK_PRV, line.DOK_CIS},
+            .columns = taxDocumentLineColumns(line),
             // A header in edit is totalled again from the journal as it is reloaded.
             .show =
                 [&note, &line] {
@@ -88,7 +80,7 @@ DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
                 },
             .routine = [&note, &line](bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note), line); },
             .lineEditor = [&note](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
-                if (calculationOf(Data->database, note.HLA_ODB) == Calculation::ListPrice)
+                if (linePricing(Data->database, note, true) == LinePricing::ListPrice)
                     return std::make_unique<TDobropisPolozkaForm>(owner, note);
                 return std::make_unique<TDobropisPolozkaUpForm>(owner, note);
             }};
@@ -128,7 +120,7 @@ CustomerDocumentKind creditNoteKind() {
                     Ukonceni(note);
                 },
             .listTitle = "Přehled vydaných dobropisů",
-            .columns = listColumns(note),
+            .columns = taxDocumentColumns(note),
             .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
                          {"Hledej název odběratele", note.NAC},
                          {"Hledej dle čísla faktury ", note.DO2},

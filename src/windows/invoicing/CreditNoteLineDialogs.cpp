@@ -5,6 +5,7 @@
 #include "core/tables/Invoices.h"
 #include "core/tables/Stock.h"
 #include "invoicing/CreditNoteLines.h"
+#include "invoicing/TaxDocuments.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/SpinButtons.h"
@@ -64,7 +65,7 @@ TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& cred
                             .percentLabel = "Sleva v %",
                             .priceLabel = "Prodejní cena kus",
                             .countLabel = "Počet kusů"}),
-      isWithVat_(creditNotePriceMode(Data->database, creditNote) == PriceMode::WithVat) {
+      isWithVat_(taxDocumentPriceMode(Data->database, creditNote) == PriceMode::WithVat) {
     form().captionOf(priceField())->setText(isWithVat_ ? "Cena s DPH" : "Cena bez DPH ");
 }
 
@@ -99,7 +100,7 @@ TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& 
 }
 
 bool TDobropisPolozkaUpForm::enterCorrection() {
-    if (calculationOf(Data->database, creditNote_.HLA_ODB) != Calculation::MarkUp) return false;
+    if (linePricing(Data->database, creditNote_, false) != LinePricing::MarkUp) return false;
     countSpin().setEnabled(true);
     return CreditNoteLineDialog::enterCorrection();
 }
