@@ -33,7 +33,7 @@ void DocumentWindow::lineGrid(const ui::Columns& columns, const LineButtons& but
     newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
     if (!buttons.correction.isEmpty())
         correction_ = &command(buttons.correction, Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
-    addToBar(new ui::Navigator(*grid_));
+    if (buttons.hasNavigator) addToBar(new ui::Navigator(*grid_));
     addLineCommands();
     print_ = &command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
     key(Qt::SHIFT | Qt::Key_F8, [this] {

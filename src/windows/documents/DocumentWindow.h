@@ -17,6 +17,7 @@ struct LineButtons {
     QString newLine = "F2 Nová";
     QString correction = "F4 Oprava";
     QString closing = "Ukončení";
+    bool hasNavigator = true; ///< first, prior, next and last line, after the new line's button
 };
 
 /// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
