@@ -114,6 +114,11 @@ bool TFakOdproPolozkaUpForm::checkCount(QString& typed) {
     return false;
 }
 
+/// Only shown: the quantity stays limited by what the card holds in all its variants.
+void TFakOdproPolozkaUpForm::variantShown(const Sklad& variant) {
+    showStock(variant.SKL_STP.get());
+}
+
 void TFakOdproPolozkaUpForm::showCorrection(const Sortiment&, const Sklad& variant) {
     line().setStock(variant.SKL_STP + line().previous());
     showStock(line().stock());
