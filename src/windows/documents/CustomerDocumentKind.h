@@ -113,6 +113,8 @@ struct CustomerDocumentKind {
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     WindowSize listHeight = WindowSize::FakHeight;
+    /// The window of a new document opens level with the list, as that of a stored one does, not below it.
+    bool opensNewLevel = false;
 
     // ---- The window
 

@@ -34,7 +34,7 @@ void CustomerDocumentList::addCommands() {
 
 void CustomerDocumentList::newDocument() {
     kind_.prepareNew();
-    runWindow(newDocumentOffset);
+    runWindow(kind_.opensNewLevel ? storedDocumentOffset : newDocumentOffset);
 }
 
 void CustomerDocumentList::editDocument() {

@@ -126,6 +126,7 @@ CustomerDocumentKind saleKind() {
                     {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
         .prepareNew = prepareNew(invoice),
         .listHeight = WindowSize::FakHeight,
+        .opensNewLevel = true,
         .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
         .fields = fields(invoice),
         .numberLabel = "Faktura číslo",
