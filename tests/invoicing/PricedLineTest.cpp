@@ -1,4 +1,5 @@
 #include "invoicing/PricedLine.h"
+#include "invoicing/SaleLines.h"
 
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
@@ -96,6 +97,23 @@ TEST_F(Pricing, AMarkedUpLineIsPricedFromTheVariantAndHasNoRangeOfPercent) {
     EXPECT_EQ(row.DOK_PC1, 88);
     EXPECT_EQ(line.takePercent("150"), PercentTyped::Taken);
     EXPECT_EQ(row.DOK_PC1, 200);
+    EXPECT_THAT(messages.take(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using SaleDiscount = FirmTest;
+
+TEST_F(SaleDiscount, LiesAboveMinusTenAndBelowAHundred) {
+    for (const QString typed : {"-9,5", "99,9", "0"})
+        EXPECT_TRUE(checkSaleDiscount(typed)) << typed.toStdString();
+    for (const QString typed : {"-10", "100"}) {
+        EXPECT_FALSE(checkSaleDiscount(typed)) << typed.toStdString();
+        EXPECT_THAT(messages.take(), ElementsAre("Rozsah -9 až 99"));
+    }
+    EXPECT_FALSE(checkSaleDiscount("x"));
     EXPECT_THAT(messages.take(), IsEmpty());
 }
 
