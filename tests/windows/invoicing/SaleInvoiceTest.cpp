@@ -175,4 +175,22 @@ TEST_F(SaleInvoice, AMarkUpCustomerBuysAVariantWithoutRent) {
     expectMainWindow();
 }
 
+TEST_F(SaleInvoice, StornoClosesAChangeWhateverItsQuantity) {
+    addRentalDocument(station, {.lines = {{frame, 2}}});
+    openSales();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n");
+    sell(frame, "2");
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(lineDialog);
+    keys.press(Qt::CTRL | Qt::Key_A);
+    keys.type("5");
+    keys.click("Storno");
+    keys.expectWindow(saleWindow);
+    EXPECT_THAT(grid.column("Kusy"), ElementsAre("2"));
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+    expectMainWindow();
+}
+
 } // namespace
