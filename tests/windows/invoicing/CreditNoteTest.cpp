@@ -160,4 +160,25 @@ TEST_P(CreditNoteKeys, ACustomerWithoutASalePriceListIsGivenOneByTheNote) {
     EXPECT_THAT(rowsOf(Dobropisy(database), {"HLA_CEN", "HLA_CUH"}), ElementsAre("A|1210"));
 }
 
+/// Only the mark-up dialog looks the variant up on a double click.
+TEST_P(CreditNoteKeys, ADoubleClickOnTheVariantLooksItUpOnlyByMarkUp) {
+    openList();
+    for (const QString calculation : {"A", "B"}) {
+        overwrite(Odberatele(database).EXT_KAL, calculation);
+        startCreditNote();
+        keys.press(Qt::Key_F2);
+        keys.expectWindow(lineDialog);
+        keys.enter(card);
+        keys.doubleClick(keys.control("DOK_IND"), {5, 5});
+        if (calculation == "B") {
+            keys.expectWindow("Přehl. nák. cen");
+            keys.press(Qt::Key_Escape);
+        }
+        keys.expectWindow(lineDialog);
+        keys.press(Qt::Key_Escape);
+        keys.press(Qt::Key_Escape);
+        keys.expectWindow(creditNoteList);
+    }
+}
+
 } // namespace
