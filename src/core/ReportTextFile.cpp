@@ -26,6 +26,15 @@ const char16_t* codeOf(QChar character) {
 void appendQuoted(std::u16string& file, const QString& value) {
     if (value.isEmpty()) return;
     file += '"';
+    // Every character that needs a code lies at or below '%'.
+    bool isPlain = true;
+    for (const QChar character : value)
+        isPlain &= character.unicode() > '%';
+    if (isPlain) {
+        file.append(reinterpret_cast<const char16_t*>(value.utf16()), size_t(value.size()));
+        file += '"';
+        return;
+    }
     for (const QChar character : value) {
         if (const char16_t* code = codeOf(character))
             file += code;
