@@ -111,7 +111,7 @@ History readMovements(db::Database& database, const Choice& choice) {
             {.card = cards(record.text(Card)),
              .date = record.date(Date),
              .operation = operations(operation == RentalOperation::returnCorrection ? QString(RentalOperation::returned)
-                                                                                : operation),
+                                                                                    : operation),
              .document = documents(record.text(Document)),
              .count = record.number(Count),
              .customer = customers(record.text(Customer)),
