@@ -47,6 +47,13 @@ enum class RentInvoiceTitle {
     Plain,     ///< the firm's title text alone
 };
 
+/// The title line of a sale invoice, when it prints no logo.
+enum class SaleInvoiceTitle {
+    None,
+    WithOwner,     ///< "Daňový doklad - Faktura " and the owner's short name
+    WithFirmTitle, ///< the same with the firm title of the print texts (TitulFirmy)
+};
+
 /// Who is named under the title of an in-house rent invoice.
 enum class InHouseIssuer {
     None,
@@ -87,6 +94,9 @@ struct VariantTraits {
     InHouseUnits inHouseUnits = InHouseUnits::None;
     bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
     bool showsCardEan = false;      ///< and its EAN code
+    SaleInvoiceTitle saleInvoiceTitle = SaleInvoiceTitle::None;
+    std::optional<LogoWidth> saleInvoiceLogo; ///< in place of the title, when the station has a logo
+    bool namesOfferRentOfOneDay = false;      ///< an offer's rent total says that it is the rent of one day
 
     // Windows.
     HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time
