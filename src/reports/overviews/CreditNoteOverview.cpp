@@ -1,4 +1,5 @@
 #include "core/tables/Invoices.h"
+#include "invoicing/TaxDocuments.h"
 #include "reports/ColumnList.h"
 #include "reports/overviews/InvoiceOverviews.h"
 #include "reports/overviews/Overview.h"
@@ -31,7 +32,8 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdb = note.HLA_ODB;
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
-        rows.totals.set(HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote));
+        rows.totals.set(
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, taxDocumentPriceMode(station.database, note)));
         rows.post();
     }
 }

@@ -20,6 +20,7 @@
 
 class QWidget;
 struct CustomerHeader;
+struct InvoiceHeader;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -50,7 +51,7 @@ struct LineCommand {
 /// A field of the header besides the customer's.
 struct HeaderField {
     enum class Place { UnderCustomer, Beside };
-    enum class Editable { Always, WhileNew, WhileTakingLines };
+    enum class Editable { Always, WhileNew, WhileTakingLines, Never };
 
     QString label;
     db::Field& field;
@@ -59,6 +60,11 @@ struct HeaderField {
     /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
     bool todayWhenEmpty = false;
     std::function<bool(QString& typed)> check = {};
+    /// Makes it a code field, whose picker the window owns.
+    std::function<ui::Codes(QWidget* window)> codes = {};
+    /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty
+    /// text leaves it.
+    std::function<QString()> caption = {};
 };
 
 /// Who the document is made out to: a customer and one of its branches, or a customer alone.
@@ -84,7 +90,15 @@ struct CustomerDocumentKind {
     DocumentRights rights;
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
+    /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
+    /// the branch on a new document only.
+    InvoiceHeader* invoice = nullptr;
     std::function<Printout()> printout; ///< of the current header and its lines
+    /// Instead of the printout: the current document with its companions, from its window or list. False when the
+    /// print was cancelled. With neither, F8 is disabled.
+    std::function<bool(QWidget* owner)> print = {};
+    /// Totals the header of a numbered document when its window closes, also to print.
+    std::function<void()> closing = {};
 
     // ---- The list
 
@@ -94,6 +108,8 @@ struct CustomerDocumentKind {
     ui::EnterInText enterInSearch = ui::EnterInText::Searches;
     std::function<ui::RowColours()> listColours = {};
     std::vector<ListCommand> commands = {};
+    /// The lines of the menu "Sestavy".
+    std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     WindowSize listHeight = WindowSize::FakHeight;
@@ -104,6 +120,8 @@ struct CustomerDocumentKind {
     QString priceListLabel = {}; ///< under the customer, if the window shows the price list
     std::vector<HeaderField> fields = {};
     QString numberLabel; ///< under the lines
+    /// Figures of the header beside the number.
+    std::vector<std::pair<QString, db::Field*>> footer = {};
     DocumentLinesOfKind lines;
     std::vector<LineCommand> lineCommands = {};
     /// Whether the document takes lines: a closed one still opens, but its lines and the fields

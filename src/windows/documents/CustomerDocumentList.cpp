@@ -15,6 +15,9 @@ CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind 
     searchBy(kind_.searches, kind_.enterInSearch);
     if (kind_.listColours) grid().colourRows(kind_.listColours);
     addCommands();
+    for (const auto& [caption, run] : kind_.reports)
+        report(caption, [this, run] { run(this); });
+    if (!kind_.printout && !kind_.print) printCommand().onlyIf([] { return false; });
     rememberHeight(kind_.listHeight);
 }
 
@@ -46,6 +49,10 @@ void CustomerDocumentList::runWindow(ui::Offset offset) {
 }
 
 void CustomerDocumentList::printDocument() {
+    if (kind_.print) {
+        kind_.print(this);
+        return;
+    }
     const auto destination = TVyberTiskuDokladu(this).choose();
     if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
     const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });

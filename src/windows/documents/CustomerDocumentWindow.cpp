@@ -10,7 +10,7 @@
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner, kind.invoice),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);
@@ -23,10 +23,15 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
     lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
+    for (const auto& [label, field] : kind.footer)
+        footer().beside().display(label, *field);
     notesKey();
     for (const LineCommand& command : kind.lineCommands)
         addLineCommand(command);
     enableLines(takesLines());
+    enablePrint(kind.printout || kind.print);
+    partner_.customerField().onExit([this] { reword(); });
+    reword();
 }
 
 void CustomerDocumentWindow::addField(const HeaderField& field) {
@@ -34,7 +39,12 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
+    if (field.codes) edit.codes(field.codes(this));
+    if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
+    if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
+    // A field that the document's words depend on, such as its price list.
+    if (field.caption && !field.todayWhenEmpty) edit.onExit([this] { reword(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
 }
@@ -43,6 +53,11 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
 void CustomerDocumentWindow::fillEmptyDates() {
     for (const HeaderField& field : kind_.fields)
         if (field.todayWhenEmpty && field.field.isEmpty()) field.field.setValue(sys::today());
+}
+
+void CustomerDocumentWindow::reword() {
+    for (const auto& [label, caption] : captions_)
+        if (const QString text = caption(); !text.isEmpty()) label->setText(text);
 }
 
 void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
@@ -59,6 +74,7 @@ void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
 
 void CustomerDocumentWindow::escape() {
     fillEmptyDates();
+    if (kind_.closing && !isNew()) kind_.closing();
     DocumentWindow::escape();
 }
 
@@ -67,6 +83,7 @@ void CustomerDocumentWindow::takeNumber() {
     DocumentWindow::takeNumber();
     partner_.fix();
     kind_.lines.show();
+    reword();
 }
 
 void CustomerDocumentWindow::startLine() {
@@ -85,7 +102,11 @@ void CustomerDocumentWindow::correctLine() {
 
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
-    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
+    if (!partner_.isChosen()) return true;
+    if (!kind_.print) return TDataSestavy(*Data).print(kind_.printout());
+    // Also an unnumbered one, which prints with no total.
+    if (kind_.closing) kind_.closing();
+    return kind_.print(this);
 }
 
 bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {

@@ -1,6 +1,8 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "windows/invoicing/CreditNoteKind.h"
 #include "windows/invoicing/RentInvoiceLists.h"
+#include "windows/invoicing/SaleKind.h"
 #include "windows/rental/BookingLists.h"
 #include "windows/rental/RentalLists.h"
 #include "windows/warehouse/StockDocumentList.h"
@@ -12,10 +14,11 @@ MenuItem documentsMenu() {
         {"Doklady o zápůjčce", offset, opens<TZapujckyPrehled>},
         {"Doklady o vracení zápůjčky", offset, opens<TZapVratkyPrehled>, Qt::SHIFT | Qt::Key_F5},
         separator,
-        {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
+        {"Faktury odprodej", offset, opens<TFakOdproPrehled>, Qt::SHIFT | Qt::Key_F6},
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
         {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
+        {"Dobropisy", offset, opens<TDobropisyPrehled>},
         separator,
         {"Příjem od dodavatele", offset, opens<TDodavkyPrehled>, Qt::SHIFT | Qt::Key_F7},
         {"Vratky dodavateli", offset, opens<TVratkyPrehled>},
