@@ -61,6 +61,14 @@ enum class InHouseUnits {
     Establishment, ///< the owner's establishment, with the units and the object, and the town and postcode
 };
 
+/// The head of a printed general invoice.
+enum class GeneralInvoiceTitle {
+    None,
+    Plain,            ///< "Daňový doklad - Faktura " and the owner's short name
+    Logo,             ///< the logo across the head of the page, when there is one
+    ProportionalLogo, ///< the logo as wide as its height allows
+};
+
 /// A stretch of the day in half hours counted from midnight, both ends included: 16 is 8:00 to 8:30.
 struct HalfHours {
     int first;
@@ -73,8 +81,9 @@ struct VariantTraits {
     bool chargesBothDays = false;          ///< a contract's day is paid as well as a return's, not only the latter
     bool discountsRentOnly = false;        ///< a rent invoice's discount leaves the handling charges whole
     bool saleInvoicesInRentSeries = false; ///< sale invoices are numbered in the series of external rent invoices
-    bool showsPricesOf2007 = false;  ///< the stock overview shows price lists F and G as those of 2007, not C and D
-    bool listsNoStockByCard = false; ///< the stock at a date in the order of cards lists what it holds none of, too
+    bool showsPricesOf2007 = false;     ///< the stock overview shows price lists F and G as those of 2007, not C and D
+    bool listsNoStockByCard = false;    ///< the stock at a date in the order of cards lists what it holds none of, too
+    bool generalLinesZeroRated = false; ///< a new line of a general invoice proposes the zero rate, not the high one
 
     // Print layouts.
     RentalTitle rentalTitle = RentalTitle::BesideLogo;
@@ -87,8 +96,11 @@ struct VariantTraits {
     InHouseUnits inHouseUnits = InHouseUnits::None;
     bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
     bool showsCardEan = false;      ///< and its EAN code
+    GeneralInvoiceTitle generalInvoiceTitle = GeneralInvoiceTitle::None;
+    bool generalInvoicesInHouse = false; ///< general invoices print as in-house ones, with no VAT recapitulation
 
     // Windows.
+    bool namesRentAccount = false; ///< a general invoice's proforma field holds the code of the rent account
     HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time
 };
 

@@ -1,0 +1,126 @@
+#include "invoicing/GeneralInvoices.h"
+
+#include "catalogue/LinePosting.h"
+#include "catalogue/Prices.h"
+#include "catalogue/VatTotals.h"
+#include "core/NumberSeries.h"
+#include "core/Station.h"
+#include "core/Vat.h"
+#include "core/tables/Invoices.h"
+#include "platform/db/Walk.h"
+#include "platform/text/Numbers.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+VatTotals totalsOf(const InvoiceHeader& header) {
+    return {.Z22 = header.HLA_Z22,
+            .Z05 = header.HLA_Z05,
+            .Z00 = header.HLA_Z00,
+            .D22 = header.HLA_D22,
+            .D05 = header.HLA_D05};
+}
+
+/// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
+void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
+    const Taxed amount{sign * total, sign * vatOn(total, rate)};
+    VatTotals totals = totalsOf(header);
+    totals.add(configuration, rate, amount);
+    totals.writeTo(header);
+    header.HLA_CUH = header.HLA_CUH + amount.base + amount.tax;
+}
+
+bool hasClass(const Configuration& configuration, double rate) {
+    const int whole = static_cast<int>(text::roundHalfEven(rate));
+    return IsDan22(configuration, whole) || IsDan05(configuration, whole) || IsDan00(configuration, whole);
+}
+
+} // namespace
+
+double proposedRate(const Configuration& configuration) {
+    return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
+}
+
+bool isFiledRate(const Configuration& configuration, double rate) {
+    if (hasClass(configuration, rate)) return true;
+    (void)KontrolaSazbyDPH(configuration, text::general(rate));
+    return false;
+}
+
+double lineTotal(double count, double unitPrice, double typedTotal) {
+    return count == 0 ? typedTotal : count * unitPrice;
+}
+
+GeneralLines::GeneralLines(Station& station, FakVolHla& header) : station_(station), header_(header) {}
+
+void GeneralLines::start(FakVolPol& line) {
+    line.append();
+    line.FAP_DO1 = header_.HLA_DO1;
+    line.FAP_DPH = proposedRate(station_.configuration);
+}
+
+bool GeneralLines::add(FakVolPol& line) {
+    const Configuration& configuration = station_.configuration;
+    if (!isFiledRate(configuration, line.FAP_DPH)) return false;
+    return postLine({station_.database, header_, &line}, [&](LockedCards&) {
+        file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
+        return LineWritten::Yes;
+    });
+}
+
+bool GeneralLines::correct(FakVolPol& line, double) {
+    const Configuration& configuration = station_.configuration;
+    if (!isFiledRate(configuration, line.FAP_DPH)) return false;
+    return postLine({station_.database, header_, &line}, [&](LockedCards&) {
+        // What the line was filed with is what is stored, whatever the dialog has typed since.
+        FakVolPol stored(station_.database);
+        if (stored.goTo(line.bookmark())) file(configuration, header_, stored.FAP_PCC, stored.FAP_DPH, -1);
+        file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
+        return LineWritten::Yes;
+    });
+}
+
+double GeneralLines::count(const FakVolPol& line) const {
+    return line.FAP_KUS;
+}
+
+void copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock) {
+    auto unlock = qScopeGuard([&lock] { lock.reset(); });
+    const bool isCopied = postLine({station.database, header}, [&](LockedCards&) {
+        numberDocument(header, &Ciselnik::CIS_FAL, lock);
+        FakVolPol line(station.database);
+        for (const MemVolPol& source : db::each(lines)) {
+            line.append();
+            line.FAP_DO1 = header.HLA_DO1;
+            line.copyLine(source);
+            line.post();
+            file(station.configuration, header, source.FAP_PCC, source.FAP_DPH, 1);
+        }
+        return LineWritten::Yes;
+    });
+    if (isCopied) unlock.dismiss();
+}
+
+void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines) {
+    lines.removeAll();
+    FakVolPol line(database);
+    for (const FakVolPol& source : db::each(line, line.DO1, invoice)) {
+        lines.append();
+        lines.FAP_DO1 = source.FAP_DO1;
+        lines.copyLine(source);
+        lines.post();
+    }
+}
+
+void Ukonceni(InvoiceHeader& header) {
+    const double exact = totalsOf(header).sum();
+    const double rounded = text::roundHalfEven(exact);
+    header.HLA_FHV = rounded - exact;
+    header.HLA_CUH = rounded;
+}
+
+Dunning dunningOf(const InvoiceHeader& invoice, QDate today) {
+    if (invoice.HLA_PLA || invoice.HLA_CUH <= 0) return Dunning::None;
+    return today > invoice.HLA_DSP.get() ? Dunning::Overdue : Dunning::Due;
+}

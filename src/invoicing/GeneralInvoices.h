@@ -1,0 +1,67 @@
+#pragma once
+
+// General invoices: free-text lines that touch no stock. Each line is filed into its header's VAT classes, and the
+// header is stored with it; the copy of an invoice takes its number and all its lines in one transaction.
+
+#include "platform/db/EditLock.h"
+
+#include <QDate>
+
+#include <optional>
+
+struct Configuration;
+struct FakVolHla;
+struct FakVolPol;
+struct GeneralLineFields;
+struct InvoiceHeader;
+struct MemVolPol;
+struct Sortiment;
+struct Station;
+
+/// The rate that a new line proposes.
+double proposedRate(const Configuration& configuration);
+
+/// Whether a line of that rate has a VAT class (the current or the previous rate of one); if not, a message lists the
+/// current rates.
+bool isFiledRate(const Configuration& configuration, double rate);
+
+/// The line's total without VAT, as its dialog keeps it: the count times the unit price, unless the total is typed
+/// (a count of 0).
+double lineTotal(double count, double unitPrice, double typedTotal);
+
+/// The lines of one general invoice, whose header is numbered and in edit under its window's lock. A line is posted by
+/// postLine() with no cards: its total and tax go into the class of its rate (`VatTotals::add`) and into `HLA_CUH`,
+/// and the header is stored with the line. A rate in no class is refused with a message, and the pending line is left
+/// for the window to cancel.
+class GeneralLines {
+public:
+    GeneralLines(Station& station, FakVolHla& header);
+
+    /// Appends a line of the invoice with the proposed rate.
+    void start(FakVolPol& line);
+    [[nodiscard]] bool add(FakVolPol& line);
+    /// Takes the line's stored amounts out of their class and files the new ones.
+    [[nodiscard]] bool correct(FakVolPol& line, double previous);
+    double count(const FakVolPol& line) const;
+    double available(const Sortiment&) const { return 0; }
+
+private:
+    Station& station_;
+    FakVolHla& header_;
+};
+
+/// Gives the copy that is in edit its number (with the window's lock, which lasts as long as `lock`) and all lines of
+/// `lines`, each filed as GeneralLines files it. One transaction: after an Error nothing is stored, the counter is
+/// unchanged, the header is as it was and `lock` is empty.
+void copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock);
+
+/// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.
+void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines);
+
+/// Closing a trade document: the total of its bases and taxes rounded to whole units, halves to even, into `HLA_CUH`,
+/// and what the rounding added into `HLA_FHV`. The header is in edit; the caller posts it.
+void Ukonceni(InvoiceHeader& header);
+
+/// An unpaid invoice with something to pay, which the lists show in red once it is overdue and in navy until then.
+enum class Dunning { None, Due, Overdue };
+Dunning dunningOf(const InvoiceHeader& invoice, QDate today);
