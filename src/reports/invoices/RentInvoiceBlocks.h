@@ -7,6 +7,7 @@
 #include "reports/documents/Blocks.h"
 
 struct BranchRent;
+struct CustomerHeader;
 struct RentInvoiceHeader;
 
 inline constexpr auto pageContinues = "Strana %1, Pokračování na další staně";
@@ -14,7 +15,7 @@ QString continuationOf(const RentInvoiceHeader& invoice);
 
 /// The rows of the firm, the customer and the branch that an invoice names.
 struct Parties {
-    explicit Parties(const RentInvoiceHeader& invoice);
+    explicit Parties(const CustomerHeader& invoice);
 
     Vlastnik owner;
     Odberatele customer;
