@@ -2,11 +2,13 @@
 
 #include "catalogue/LinePosting.h"
 #include "catalogue/Prices.h"
+#include "catalogue/Terms.h"
 #include "catalogue/VatTotals.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/Vat.h"
 #include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
 #include "platform/db/Walk.h"
 #include "platform/text/Numbers.h"
 
@@ -85,7 +87,24 @@ double GeneralLines::count(const FakVolPol& line) const {
     return line.FAP_KUS;
 }
 
-void copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock) {
+void takeGeneralTerms(FakVolHla& header) {
+    const QString branch = header.HLA_ODP, order = header.HLA_DO2;
+    if (Odberatele customer(header.database()); customer.find(customer.KOD, header.HLA_ODB.trimmed())) {
+        takeInvoiceTerms(header, customer);
+        header.HLA_CEN = customer.EXT_CEN;
+        header.HLA_ODP = branch;
+    }
+    if (OdbPob branches(header.database()); branches.find(branches.KOD, header.HLA_ODB.trimmed(), branch.trimmed())) {
+        const QString priceList = header.HLA_CEN;
+        takeInvoiceTerms(header, branches, generalTerms);
+        header.HLA_CEN = priceList;
+        header.HLA_DO2 = order;
+    }
+}
+
+bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock) {
+    takeGeneralTerms(header);
+    if (header.HLA_ODB.isBlank() || header.HLA_ODP.isBlank() || header.HLA_CEN.isBlank()) return false;
     auto unlock = qScopeGuard([&lock] { lock.reset(); });
     const bool isCopied = postLine({station.database, header}, [&](LockedCards&) {
         numberDocument(header, &Ciselnik::CIS_FAL, lock);
@@ -100,6 +119,7 @@ void copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, s
         return LineWritten::Yes;
     });
     if (isCopied) unlock.dismiss();
+    return isCopied;
 }
 
 void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines) {

@@ -3,6 +3,7 @@
 // General invoices: free-text lines that touch no stock. Each line is filed into its header's VAT classes, and the
 // header is stored with it; the copy of an invoice takes its number and all its lines in one transaction.
 
+#include "catalogue/Terms.h"
 #include "platform/db/EditLock.h"
 
 #include <QDate>
@@ -50,10 +51,19 @@ private:
     FakVolHla& header_;
 };
 
-/// Gives the copy that is in edit its number (with the window's lock, which lasts as long as `lock`) and all lines of
-/// `lines`, each filed as GeneralLines files it. One transaction: after an Error nothing is stored, the counter is
-/// unchanged, the header is as it was and `lock` is empty.
-void copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock);
+/// What a general invoice takes of its branch: the terms of payment and transport, but not its price list.
+inline constexpr TermsRules generalTerms{};
+
+/// A general invoice in edit takes the terms of its customer (the sale price list, the discount, the due date and the
+/// forms of payment and transport) and then those of its branch, but keeps its branch and its order.
+void takeGeneralTerms(FakVolHla& header);
+
+/// The copy that is in edit, with the customer, branch and references of its source, takes their terms
+/// (takeGeneralTerms). When it then has its customer, branch and price list, it gets its number (with the window's
+/// lock, which lasts as long as `lock`) and all lines of `lines`, each filed as GeneralLines files it, and the answer
+/// is true. One transaction: after an Error nothing is stored, the counter is unchanged, the header is as it was and
+/// `lock` is empty.
+bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock);
 
 /// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.
 void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines);

@@ -2,6 +2,7 @@
 
 #include "core/NumberSeries.h"
 #include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rows.h"
@@ -16,6 +17,7 @@ const QString badRate = "Daň může nabývat pouze hodnot 0,15,21%";
 /// A general invoice, numbered and kept in edit under its lock as its window keeps it.
 struct GeneralInvoice : FirmOnBothEngines {
     GeneralInvoice() {
+        addCustomer(database);
         header.append();
         header.HLA_ODB = "0000002";
         header.HLA_ODP = "001";
@@ -92,19 +94,31 @@ TEST_P(GeneralInvoice, ALineAChangeAndACopyAreAllOrNothing) {
     lock.reset();
     FakVolHla copy(database);
     std::optional<db::EditLock> copyLock;
-    expectAllOrNothing(database, [&] {
+    const auto startCopy = [&](const QString& customer) {
+        copy.cancel();
         copy.append();
-        copy.HLA_ODB = "0000002";
+        copy.HLA_ODB = customer;
+        copy.HLA_ODP = "001";
+        copy.HLA_DO2 = "OBJ-1";
+    };
+    overwrite(OdbPob(database).POS_SPL, 14.0);
+    overwrite(OdbPob(database).POS_FUH, QString("1"));
+    startCopy("0000009"); // no such customer, so no price list: it stays a new invoice without lines
+    EXPECT_FALSE(copyGeneralInvoice(station, copy, copied, copyLock));
+    EXPECT_FALSE(copyLock);
+    expectAllOrNothing(database, [&] {
+        startCopy("0000002");
         try {
-            copyGeneralInvoice(station, copy, copied, copyLock);
+            return copyGeneralInvoice(station, copy, copied, copyLock);
         } catch (const Error&) {
             EXPECT_FALSE(copyLock);
-            copy.cancel();
             throw;
         }
-        return true;
     });
     EXPECT_TRUE(copyLock);
+    // The customer's sale list, the branch's terms, and the copied order.
+    EXPECT_THAT(rowsOf(FakVolHla(database), {"HLA_ODP", "HLA_CEN", "HLA_DSP", "HLA_FUH", "HLA_DO2"}),
+                ElementsAre("001||||", "001|A|29.03.2024|1|OBJ-1"));
     EXPECT_THAT(totals(), ElementsAre(number + "|0|300|0|45|0|345|", next + "|0|300|0|45|0|345|"));
     EXPECT_THAT(storedLines(), ElementsAre(number + "|2|50|300|15|Doprava", next + "|2|50|300|15|Doprava"));
 }
