@@ -28,7 +28,7 @@ int PanelGrid::textLines() const {
 /// A value's title above it takes half a line, so each takes a line and a half.
 int PanelGrid::lineHeight() const {
     const int line = fontMetrics().height();
-    return textLines() * line + line;
+    return textLines() * line * 5 / 4 + line;
 }
 
 int PanelGrid::valueWidth() const {

@@ -3,6 +3,7 @@
 #include "core/DataModules.h"
 #include "core/tables/DocumentHeader.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/PanelGrid.h"
 #include "reports/DataSestavy.h"
 #include "windows/documents/Failures.h"
 
@@ -20,7 +21,10 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
 
     kind.lines.show();
     if (!isNew()) kind.lines.table.first();
-    lineGrid(kind.lines.columns);
+    if (kind.lines.panelText)
+        lineGrid(new ui::PanelGrid(*kind.lines.panelText, kind.lines.columns, this));
+    else
+        lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
     notesKey();
@@ -59,7 +63,17 @@ void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
 
 void CustomerDocumentWindow::escape() {
     fillEmptyDates();
+    if (!isNew() && kind_.closing) kind_.closing();
     DocumentWindow::escape();
+}
+
+void CustomerDocumentWindow::firstShown() {
+    if (!kind_.copy || !isNew()) return;
+    header_.HLA_REF = Data->user.initials;
+    if (!takeNumberBy(kind_.copy)) return;
+    partner_.fix();
+    kind_.lines.show();
+    kind_.lines.table.first();
 }
 
 void CustomerDocumentWindow::takeNumber() {
@@ -85,6 +99,7 @@ void CustomerDocumentWindow::correctLine() {
 
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
+    if (kind_.closing) kind_.closing();
     return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
 }
 

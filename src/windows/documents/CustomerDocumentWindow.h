@@ -17,6 +17,7 @@ private:
     void fillEmptyDates();
 
     void escape() override;
+    void firstShown() override;
     bool isHeaderComplete() const override { return partner_.isComplete(); }
     QWidget& partnerField() const override { return partner_.customerField(); }
     void takeNumber() override;

@@ -1,5 +1,6 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "windows/invoicing/GeneralInvoiceKind.h"
 #include "windows/invoicing/RentInvoiceLists.h"
 #include "windows/rental/BookingLists.h"
 #include "windows/rental/RentalLists.h"
@@ -15,7 +16,7 @@ MenuItem documentsMenu() {
         {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
-        {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
+        {"Faktury obecné", offset, opens<TPrehledFakturyVolne>, Qt::SHIFT | Qt::Key_F11},
         separator,
         {"Příjem od dodavatele", offset, opens<TDodavkyPrehled>, Qt::SHIFT | Qt::Key_F7},
         {"Vratky dodavateli", offset, opens<TVratkyPrehled>},
