@@ -84,6 +84,10 @@ double KartaZasoba(db::Database& database, const QString& card) {
     return stockOfVariants(database, &Sklad::SKL_STA, card).value_or(0);
 }
 
+double KartaZasobaPujc(db::Database& database, const QString& card) {
+    return stockOfVariants(database, &Sklad::SKL_STP, card).value_or(0);
+}
+
 double variantStockAt(db::Database& database, Ledger ledger, const QString& card, const QString& variant, QDate day) {
     LedgerCursors books(database, ledger);
     return books.variant.find(books.variant.KAV, card, variant) ? stockAt(books, day) : 0;

@@ -35,6 +35,8 @@ bool checkFreePieces(const Sortiment& item, double count);
 
 /// The shop stock of all variants of a card.
 double KartaZasoba(db::Database& database, const QString& card);
+/// The rental store's stock of all variants of a card, lent pieces included.
+double KartaZasobaPujc(db::Database& database, const QString& card);
 
 /// The opening stock of a variant and what was posted to it up to the end of the day; 0 for an unknown variant.
 double variantStockAt(db::Database& database, Ledger ledger, const QString& card, const QString& variant, QDate day);

@@ -129,10 +129,12 @@ public:
     /// Before the posting pass, once the refresh has written the snapshot.
     void readSnapshots() { snapshots_ = snapshotsOf(station_.database, header_.HLA_DO1); }
 
-    /// Posts the line's difference; false when the writer refuses a part.
+    /// Posts the line's difference; false when the writer refuses a part. A card deleted since it was counted, which
+    /// had never moved and took its variants with it, has nothing to post: its line is passed by, as the refresh
+    /// passes it, so that it cannot hold the whole stocktaking open.
     bool post(const InvePolPujc& line) {
         double rest = line.IPO_DIK;
-        if (rest == 0) return true;
+        if (rest == 0 || !cards_.find(line.IPO_KAV)) return true;
         const QString card = line.IPO_KAV;
         const auto found = snapshots_.find(card.toUpper());
         if (found == snapshots_.end()) return true;

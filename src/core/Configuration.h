@@ -47,6 +47,13 @@ enum class RentInvoiceTitle {
     Plain,     ///< the firm's title text alone
 };
 
+/// The title line of a sale invoice, when it prints no logo.
+enum class SaleInvoiceTitle {
+    None,
+    WithOwner,     ///< "Daňový doklad - Faktura " and the owner's short name
+    WithFirmTitle, ///< the same with the firm title of the print texts (TitulFirmy)
+};
+
 /// Who is named under the title of an in-house rent invoice.
 enum class InHouseIssuer {
     None,
@@ -59,14 +66,6 @@ enum class InHouseUnits {
     None,          ///< only the names and the street
     Division,      ///< the issuing division of the print texts, with the units and the object
     Establishment, ///< the owner's establishment, with the units and the object, and the town and postcode
-};
-
-/// The head of a printed general invoice.
-enum class GeneralInvoiceTitle {
-    None,
-    Plain,            ///< "Daňový doklad - Faktura " and the owner's short name
-    Logo,             ///< the logo across the head of the page, when there is one
-    ProportionalLogo, ///< the logo as wide as its height allows
 };
 
 /// A stretch of the day in half hours counted from midnight, both ends included: 16 is 8:00 to 8:30.
@@ -96,8 +95,9 @@ struct VariantTraits {
     InHouseUnits inHouseUnits = InHouseUnits::None;
     bool showsCardDiscount = false; ///< a card's heading in the rent breakdown gives its discount
     bool showsCardEan = false;      ///< and its EAN code
-    GeneralInvoiceTitle generalInvoiceTitle = GeneralInvoiceTitle::None;
-    bool generalInvoicesInHouse = false; ///< general invoices print as in-house ones, with no VAT recapitulation
+    SaleInvoiceTitle saleInvoiceTitle = SaleInvoiceTitle::None;
+    std::optional<LogoWidth> saleInvoiceLogo; ///< in place of the title, when the station has a logo
+    bool generalInvoicesInHouse = false;      ///< general invoices print as in-house ones, with no VAT recapitulation
 
     // Windows.
     bool namesRentAccount = false; ///< a general invoice's proforma field holds the code of the rent account

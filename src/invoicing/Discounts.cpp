@@ -37,11 +37,17 @@ std::map<QString, Discounts> Discounts::ofAll(db::Database& database) {
 
 std::optional<double> Discounts::find(const QString& branch, const QString& card, const QString& group,
                                       const QString& priceList) const {
+    const auto found = findWhere(branch, card, group, priceList);
+    return found ? std::optional(found->percent) : std::nullopt;
+}
+
+std::optional<FoundDiscount> Discounts::findWhere(const QString& branch, const QString& card, const QString& group,
+                                                  const QString& priceList) const {
     for (const QString& holder : {branch, QString(wholeCustomer)}) {
         if (const auto found = onCards_.find(keyOf(holder, card, priceList)); found != onCards_.end())
-            return found->second;
+            return FoundDiscount{found->second, true};
         if (const auto found = onGroups_.find(keyOf(holder, group, priceList)); found != onGroups_.end())
-            return found->second;
+            return FoundDiscount{found->second, false};
     }
     return std::nullopt;
 }

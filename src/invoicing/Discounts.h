@@ -22,6 +22,12 @@ struct DayPrice {
     double net() const { return discounted(listPrice, discount); }
 };
 
+/// A discount that the customer has on the card itself, or else on its group.
+struct FoundDiscount {
+    double percent;
+    bool isOnCard;
+};
+
 /// A customer's discounts on single cards and on groups of items, read once.
 class Discounts {
 public:
@@ -34,6 +40,9 @@ public:
     /// one is valid is only a note.
     std::optional<double> find(const QString& branch, const QString& card, const QString& group,
                                const QString& priceList) const;
+    /// The same, telling a discount on the card from one on its group.
+    std::optional<FoundDiscount> findWhere(const QString& branch, const QString& card, const QString& group,
+                                           const QString& priceList) const;
 
 private:
     Discounts() = default;

@@ -29,6 +29,12 @@ bool TDataSestavy::print(const Printout& printout, int copies) const {
     return destination && run(printout, *destination);
 }
 
+bool TDataSestavy::printWithReportSetup(const Printout& printout) const {
+    print::DestinationChooser* dialog = print::DestinationChooser::current();
+    const auto destination = dialog ? dialog->chooseReportSetup() : std::nullopt;
+    return destination && run(printout, *destination);
+}
+
 void TDataSestavy::preview(const Printout& printout) const {
     run(printout, {.preview = true, .printer = station_.configuration.mainPrinter});
 }

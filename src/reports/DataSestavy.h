@@ -16,6 +16,8 @@ public:
     /// Through the print dialog, which offers `copies` copies. False when the dialog was cancelled, and when the
     /// preview was closed without printing or saving.
     bool print(const Printout& printout, int copies = 1) const;
+    /// Through the set-up of summary reports. False as for print().
+    bool printWithReportSetup(const Printout& printout) const;
     /// Straight to the preview, from which one copy can go to the main printer.
     void preview(const Printout& printout) const;
     /// To a destination that the caller has asked for. With no copies the layout does not run. As print::deliver

@@ -78,6 +78,8 @@ void runSummary(const Station& station, const Summary& summary, const Printout& 
 
     if (!summary.rows.first() && summary.whenEmpty) {
         if (!summary.whenEmpty->isEmpty()) sys::showMessage(*summary.whenEmpty);
+    } else if (summary.asksReportSetup) {
+        TDataSestavy(station).printWithReportSetup(printout);
     } else if (summary.asksDestination) {
         TDataSestavy(station).print(printout);
     } else {

@@ -42,6 +42,8 @@ struct Summary {
     std::optional<QString> whenEmpty = {};
     /// The print dialog, in place of going straight to the preview.
     bool asksDestination = false;
+    /// The set-up of summary reports, in place of going straight to the preview.
+    bool asksReportSetup = false;
 };
 
 /// Writes the files and then prints.

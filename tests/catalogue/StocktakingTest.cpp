@@ -1,5 +1,6 @@
 #include "catalogue/Stocktaking.h"
 
+#include "catalogue/CardMaintenance.h"
 #include "catalogue/StockFirm.h"
 #include "core/NumberSeries.h"
 #include "core/tables/Stocktaking.h"
@@ -101,6 +102,22 @@ TEST_P(Stocktakings, AClosingTakesAShortageFromTheLowestVariantUpAndValuesItAtTh
     EXPECT_THAT(rowsOf(InveHlavPujc(database), {"HLA_NCA", "HLA_Z22", "HLA_D22", "HLA_EDT"}),
                 ElementsAre("-1100|-1100|-231|Ano"));
     messages.take(); // those of the failed runs
+    EXPECT_BALANCED(database);
+}
+
+TEST_P(Stocktakings, ACardDeletedSinceItWasCountedIsPassedByAndTheRestCloses) {
+    ASSERT_TRUE(lines.enter(frame));
+    ASSERT_TRUE(lines.count(frame, 5, Counting::Adds));
+    ASSERT_TRUE(lines.enter(bolt));
+    ASSERT_TRUE(lines.count(bolt, 4, Counting::Adds));
+    ASSERT_TRUE(KartaDelete(database, bolt)); // never moved: its card and variants go, its line stays
+    messages.take();
+
+    expectAllOrNothing(database, [&] { return lines.close(StocktakingClosing::RefreshAndPost); });
+    EXPECT_THAT(rowsOf(DenikPujc(database), {"DEN_KAV", "DEN_IND", "DEN_OPE", "DEN_KUS"}),
+                testing::IsSupersetOf({"100001|01|010|-2", "100001|02|010|-1"}));
+    EXPECT_THAT(rowsOf(DenikPujc(database), {"DEN_KAV"}), testing::Not(testing::Contains(bolt)));
+    EXPECT_TRUE(header.HLA_EDT);
     EXPECT_BALANCED(database);
 }
 

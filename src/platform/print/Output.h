@@ -42,6 +42,8 @@ class DestinationChooser : public sys::Replaceable<DestinationChooser> {
 public:
     /// Offers `copies` copies; nothing when the user cancels.
     virtual std::optional<Destination> choose(int copies) = 0;
+    /// The set-up that a summary report shows before it runs, with the preview chosen. As choose() where it has none.
+    virtual std::optional<Destination> chooseReportSetup() { return choose(1); }
 };
 
 inline QStringList printerNames() {

@@ -137,6 +137,7 @@ void Form::add(const QString& label, QWidget* control) {
     if (!label.isEmpty()) {
         control->setAccessibleName(label);
         auto* caption = new QLabel(label, this);
+        caption->setBuddy(control);
         if (isBeside) {
             caption->setIndent(fontMetrics().height() / 2);
             append(row, caption);
@@ -145,6 +146,12 @@ void Form::add(const QString& label, QWidget* control) {
         }
     }
     append(row, control);
+}
+
+QLabel* Form::captionOf(const QWidget& control) const {
+    for (auto* caption : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (caption->buddy() == &control) return caption;
+    return nullptr;
 }
 
 void Form::addWide(QWidget* control, int stretch) {

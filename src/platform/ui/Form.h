@@ -5,6 +5,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -46,6 +47,8 @@ public:
     QLabel& note(const QString& text);
     /// Any other control.
     void add(const QString& label, QWidget* control);
+    /// The label of a control, for a window that words it anew; null for one without.
+    QLabel* captionOf(const QWidget& control) const;
     /// A control across the whole form, such as a grid. With a stretch it takes the spare height.
     void addWide(QWidget* control, int stretch = 0);
 

@@ -4,6 +4,12 @@
 
 #include "reports/Layout.h"
 
+/// A value with the label that stands before it.
+struct Labelled {
+    QString label;
+    print::Cell value;
+};
+
 /// The page of a document, in the font of its title. Text outside the stops keeps off the paper's edges, which
 /// printers cannot reach.
 void beginDocument(Sheet& sheet, int points);

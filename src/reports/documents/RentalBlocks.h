@@ -7,11 +7,6 @@
 
 struct CustomerHeader;
 
-struct Labelled {
-    QString label;
-    print::Cell value;
-};
-
 /// What the head of one kind of document shows besides the parties.
 struct RentalHead {
     /// Is given the owner's short name and a sheet in the title's font, and leaves its last line open.

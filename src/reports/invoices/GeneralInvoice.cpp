@@ -6,10 +6,9 @@
 #include "core/tables/Invoices.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
+#include "reports/documents/TradeBlocks.h"
 #include "reports/invoices/InvoiceHead.h"
 #include "reports/invoices/RentInvoiceBlocks.h"
-
-#include <set>
 
 namespace {
 
@@ -101,19 +100,11 @@ private:
     double sum_ = 0;
 };
 
-/// Each class by the rates at which its lines were taxed.
-QString ratesOfClass(const Configuration& configuration, FakVolPol& lines, bool (*isOfClass)(const Configuration&, int),
-                     int current) {
-    std::set<int> rates;
-    for (const FakVolPol& line : db::each(lines)) {
-        const int rate = int(text::roundHalfEven(line.FAP_DPH));
-        if (line.FAP_PCC != 0 && isOfClass(configuration, rate)) rates.insert(rate);
-    }
-    if (rates.empty()) rates.insert(current);
-    QStringList labels;
-    for (const int rate : rates)
-        labels << QString::number(rate) + '%';
-    return labels.join(", ");
+VatLabels labelsOf(const Configuration& configuration, FakVolPol& lines) {
+    std::vector<double> rates;
+    for (const FakVolPol& line : db::each(lines))
+        if (line.FAP_PCC != 0) rates.push_back(line.FAP_DPH);
+    return vatLabels(configuration, rates);
 }
 
 class TaxInvoice {
@@ -142,16 +133,14 @@ private:
         beginDocument(sheet_, 16);
         sheet_.home();
         sheet_.newLine(2);
-        switch (station_.configuration.traits().generalInvoiceTitle) {
-        case GeneralInvoiceTitle::None: return;
-        case GeneralInvoiceTitle::Plain:
+        const VariantTraits& variant = station_.configuration.traits();
+        if (variant.saleInvoiceLogo) {
+            if (!station_.logo.isEmpty()) printLogo(sheet_, station_, *variant.saleInvoiceLogo);
+            sheet_.newLine();
+        } else if (variant.saleInvoiceTitle == SaleInvoiceTitle::WithOwner) {
             ::printTitle(sheet_, "Daňový doklad - Faktura " + parties_.owner.VLA_KRA.get());
             sheet_.bold(false);
-            return;
-        case GeneralInvoiceTitle::Logo: printLogo(sheet_, station_, LogoWidth::Stretched); break;
-        case GeneralInvoiceTitle::ProportionalLogo: printLogo(sheet_, station_, LogoWidth::Proportional); break;
         }
-        sheet_.newLine();
     }
 
     void printDates() {
@@ -185,17 +174,7 @@ private:
         const Stops classes =
             Stops(leftEdge, {left(2.0), left(6.0), right(2.0), right(3.0), right(3.0), left(2.0), right(1.0)}).padded();
         sheet_.stops(classes.bordered("L - - - - - R"));
-        const auto printClass = [&](double classBase, double tax, bool (*isOfClass)(const Configuration&, int),
-                                    int current) {
-            if (classBase <= 0) return;
-            const QString ending =
-                " daně z přidané hodnoty sazba " + ratesOfClass(configuration, lines_, isOfClass, current);
-            printAmount("Základ" + ending, classBase, 5);
-            printAmount("Částka" + ending, tax, 5);
-        };
-        printClass(invoice_.HLA_Z05, invoice_.HLA_D05, IsDan05, configuration.vat.reduced);
-        printClass(invoice_.HLA_Z22, invoice_.HLA_D22, IsDan22, configuration.vat.high);
-        printAmount("Haléřové vyrovnání", invoice_.HLA_FHV, 5);
+        printVatLines(sheet_, invoice_, labelsOf(configuration, lines_), ShownBases::Positive, invoice_.HLA_MEN);
         sheet_.stops(classes.bordered("LB B B B B B RB"));
         sheet_.bold();
         printAmount("Celková částka zboží k úhradě",
@@ -294,25 +273,12 @@ private:
     const PrintTexts& texts_;
 };
 
-/// Both layouts need the customer and the branch.
-bool hasParties(const FakVolHla& invoice) {
-    if (Odberatele customer(invoice.database()); !customer.find(customer.KOD, invoice.HLA_ODB)) {
-        sys::showMessage("Nelzeleny údaje o plátci");
-        return false;
-    }
-    if (OdbPob branch(invoice.database()); !branch.find(branch.KOD, invoice.HLA_ODB, invoice.HLA_ODP)) {
-        sys::showMessage("Nelzeleny údaje o odběrateli");
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Printout generalInvoice(Station& station, const FakVolHla& invoice, FakVolPol& lines) {
     const bool isInHouse = station.configuration.traits().generalInvoicesInHouse;
     return {isInHouse ? Report::InHouseGeneralInvoice : Report::GeneralInvoice, [&, isInHouse](Sheet& sheet) {
-                if (!hasParties(invoice)) return;
+                if (!Parties(invoice).areKnown()) return;
                 if (isInHouse)
                     InHouseInvoice(sheet, station, invoice, lines).print();
                 else

@@ -1,8 +1,8 @@
 #include "reports/invoices/InvoiceHead.h"
 
-#include "reports/invoices/RentInvoiceBlocks.h"
+#include "reports/documents/Parties.h"
 
-void printSupplierBox(Sheet& sheet, const Vlastnik& owner, const SupplierBox& box) {
+void printSupplierBox(Sheet& sheet, const Vlastnik& owner, const SupplierHead& box) {
     const auto stops = [](double nameWidth, const QString& borders) {
         return Stops(leftEdge, {left(nameWidth), left(8.5 - nameWidth), left(3.5), left(3.0), left(4.0)})
             .padded()

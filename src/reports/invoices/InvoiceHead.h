@@ -11,7 +11,7 @@ struct Odberatele;
 struct Parties;
 struct Vlastnik;
 
-struct SupplierBox {
+struct SupplierHead {
     QString numberLabel; ///< beside the invoice's number
     QString number;
     double firstNameWidth = 7.3; ///< of the first line's first stop
@@ -20,7 +20,7 @@ struct SupplierBox {
 };
 
 /// The owner, with the number of the invoice and the firm's bank.
-void printSupplierBox(Sheet& sheet, const Vlastnik& owner, const SupplierBox& box);
+void printSupplierBox(Sheet& sheet, const Vlastnik& owner, const SupplierHead& box);
 
 /// The receiving branch on the left and the customer on the right, whose address goes on in the dates box.
 void printRecipientBox(Sheet& sheet, const Parties& parties);

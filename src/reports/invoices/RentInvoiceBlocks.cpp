@@ -15,12 +15,6 @@ QString continuationOf(const RentInvoiceHeader& invoice) {
     return "Pokračování faktury " + invoice.HLA_DO1.get();
 }
 
-Parties::Parties(const CustomerHeader& invoice)
-    : owner(invoice.database()), customer(invoice.database()), branch(invoice.database()) {
-    customer.setRange(customer.KOD, invoice.HLA_ODB);
-    branch.setRange(branch.KOD, invoice.HLA_ODB, invoice.HLA_ODP);
-}
-
 bool printLogoOfInstallation(Sheet& sheet, const Station& station) {
     const std::optional<LogoWidth> logo = station.configuration.traits().invoiceLogo;
     if (!logo) return false;

@@ -2,25 +2,14 @@
 
 // What the external and the internal rent invoice have in common.
 
-#include "core/tables/Firm.h"
-#include "core/tables/Partners.h"
 #include "reports/documents/Blocks.h"
+#include "reports/documents/Parties.h"
 
 struct BranchRent;
-struct CustomerHeader;
 struct RentInvoiceHeader;
 
 inline constexpr auto pageContinues = "Strana %1, Pokračování na další staně";
 QString continuationOf(const RentInvoiceHeader& invoice);
-
-/// The rows of the firm, the customer and the branch that an invoice names.
-struct Parties {
-    explicit Parties(const CustomerHeader& invoice);
-
-    Vlastnik owner;
-    Odberatele customer;
-    OdbPob branch;
-};
 
 /// Prints it in the installations that have one, and tells whether this is such a one.
 bool printLogoOfInstallation(Sheet& sheet, const Station& station);

@@ -1,8 +1,10 @@
 #pragma once
 
-// The invoices and the payments of a period. Each overview writes its spreadsheet on request and goes to the preview.
+// The invoices, credit notes and payments of a period. Each overview writes its spreadsheet on request and goes to the
+// preview; that of the credit notes first asks how it is to be printed.
 
 #include "core/Period.h"
+#include "reports/overviews/WarehouseOverviews.h"
 
 #include <QString>
 
@@ -30,3 +32,6 @@ void SesPrehFakVol(Station& station, FakVolHla& invoices, Period period, bool to
 
 /// The payments that were recorded in the period.
 void SesVyp(Station& station, Period period, bool toSpreadsheet);
+
+/// The credit notes made in the period, with their totals from the journal, by number or grouped by customer.
+void SesPrehDob(Station& station, OverviewOrder order, Period period, bool toSpreadsheet);

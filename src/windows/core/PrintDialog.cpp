@@ -36,6 +36,25 @@ std::optional<print::Destination> TVyberTiskuDokladu::choose() {
                               .copies = text::isBlank(copies_.text()) ? 0 : int(copies_.integer())};
 }
 
+ReportSetupDialog::ReportSetupDialog(QWidget* owner)
+    : Editor(owner, "Nastavení tisku sestavy", {.confirm = "Tisk"}),
+      copies_(form().edit("Počet kopií", ui::Kind::Integer, copiesDigits).setNumber(1)),
+      output_(form().group("Výstup").options({"Náhled před tiskem", "Tisk na tiskárnu"}).choose(0)),
+      printer_(addPrinterChoice(form(), "Vybraná tiskárna", Data->configuration.mainPrinter)) {
+    key(Qt::Key_F8, [this] { accept(); });
+}
+
+std::optional<print::Destination> ReportSetupDialog::choose() {
+    if (!run()) return std::nullopt;
+    return print::Destination{.preview = output_.chosen() == 0,
+                              .printer = printer_.currentIndex(),
+                              .copies = text::isBlank(copies_.text()) ? 0 : int(copies_.integer())};
+}
+
+std::optional<print::Destination> PrintDialogs::chooseReportSetup() {
+    return ReportSetupDialog(QApplication::activeWindow()).choose();
+}
+
 std::optional<print::Destination> PrintDialogs::choose(int copies) {
     return TVyberTiskuDokladu(QApplication::activeWindow(), copies).choose();
 }

@@ -20,7 +20,23 @@ private:
     ui::ComboBox& printer_;
 };
 
-/// While it lives, routines that ask for a destination get the print dialog.
+/// "Nastavení tisku sestavy": how many copies of a summary report, and the preview, chosen at first, or a printer.
+/// The printer is this run's only.
+class ReportSetupDialog : public ui::Editor {
+public:
+    explicit ReportSetupDialog(QWidget* owner);
+
+    /// Runs the dialog; nothing when it is cancelled.
+    std::optional<print::Destination> choose();
+
+private:
+    ui::Edit& copies_;
+    ui::Options& output_;
+    ui::ComboBox& printer_;
+};
+
+/// While it lives, routines that ask for a destination get the print dialogs.
 struct PrintDialogs : print::DestinationChooser {
     std::optional<print::Destination> choose(int copies) override;
+    std::optional<print::Destination> chooseReportSetup() override;
 };

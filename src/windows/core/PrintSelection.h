@@ -42,6 +42,9 @@ private:
 /// A sale invoice with its delivery note.
 struct TVyberTiskuForm : PrintSelection {
     explicit TVyberTiskuForm(QWidget* owner);
+
+    static constexpr int invoice = 0;
+    static constexpr int deliveryNote = 1;
 };
 
 /// A credit note with its receipt confirmation. No report prints the stock receipt, whose count is asked all the same.

@@ -19,9 +19,9 @@ TSesPrehOdDo::TSesPrehOdDo(QWidget* owner, const QString& title, const QString& 
     exportBox();
 }
 
-TSesPrehDodOdDo::TSesPrehDodOdDo(QWidget* owner) : ParameterDialog(owner, overviewTitle) {
+TSesPrehDodOdDo::TSesPrehDodOdDo(QWidget* owner, const QString& byPartner) : ParameterDialog(owner, overviewTitle) {
     periodFields(firstDayLabel);
-    order_ = &form().group("Setřízení sestavy").options({"Setřízeno dle císla dokladu", "Setřízeno dle dodavatele"});
+    order_ = &form().group("Setřízení sestavy").options({"Setřízeno dle císla dokladu", byPartner});
     exportBox();
 }
 

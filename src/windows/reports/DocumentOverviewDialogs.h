@@ -23,12 +23,22 @@ public:
 /// The period and the order of the overview of deliveries.
 class TSesPrehDodOdDo : public ParameterDialog {
 public:
-    explicit TSesPrehDodOdDo(QWidget* owner);
+    explicit TSesPrehDodOdDo(QWidget* owner) : TSesPrehDodOdDo(owner, "Setřízeno dle dodavatele") {}
 
     OverviewOrder order() const { return order_->chosen() == 0 ? OverviewOrder::ByNumber : OverviewOrder::ByPartner; }
 
+protected:
+    /// `byPartner` names the second order.
+    TSesPrehDodOdDo(QWidget* owner, const QString& byPartner);
+
 private:
     ui::Options* order_;
+};
+
+/// The period and the order of the overview of credit notes.
+class TSesPrehDobOdDo : public TSesPrehDodOdDo {
+public:
+    explicit TSesPrehDobOdDo(QWidget* owner) : TSesPrehDodOdDo(owner, "Setřízeno dle odběratele") {}
 };
 
 /// The period, all, paid or unpaid invoices, and perhaps one customer.

@@ -13,3 +13,8 @@ void showPaymentOverview(QWidget* owner) {
     TSesPrehOdDo dialog(owner);
     if (dialog.run()) SesVyp(*Data, dialog.period(), dialog.exports());
 }
+
+void showCreditNoteOverview(QWidget* owner) {
+    TSesPrehDobOdDo dialog(owner);
+    if (dialog.run()) SesPrehDob(*Data, dialog.order(), dialog.period(), dialog.exports());
+}

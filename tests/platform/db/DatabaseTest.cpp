@@ -200,6 +200,50 @@ TEST_P(DatabaseTest, QueriesBindValuesAndCompareAsIndexesDo) {
     EXPECT_EQ(records[0].date(1), QDate(2024, 5, 6));
 }
 
+TEST_P(DatabaseTest, EveryTypeOfValueComesBackAsItWasWritten) {
+    const QDateTime stamp(QDate(2023, 1, 31), QTime(23, 59, 58, 7));
+    parcels.append();
+    parcels.code = "ž1";
+    parcels.label = QString::fromUtf8("\xf0\x9d\x84\x9e Žluť'");
+    parcels.weight = -1234567.875;
+    parcels.pieces = -3;
+    parcels.paid = true;
+    parcels.day = QDate(2024, 2, 29);
+    parcels.time = QTime(7, 5, 4, 321);
+    parcels.stamp = stamp;
+    parcels.post();
+    parcels.add("E");
+
+    Parcels again(database);
+    ASSERT_TRUE(again.find(again.KOD, "Ž1"));
+    EXPECT_EQ(again.code.get(), "ž1");
+    EXPECT_EQ(again.label.get(), QString::fromUtf8("\xf0\x9d\x84\x9e Žluť'"));
+    EXPECT_EQ(again.weight.get(), -1234567.875);
+    EXPECT_EQ(again.pieces.get(), -3);
+    EXPECT_TRUE(again.paid.get());
+    EXPECT_EQ(again.day.get(), QDate(2024, 2, 29));
+    EXPECT_EQ(again.time.get(), QTime(7, 5, 4, 321));
+    EXPECT_EQ(again.stamp.get(), stamp);
+    ASSERT_TRUE(again.find(again.KOD, "E"));
+    EXPECT_EQ(again.label.get(), "");
+    EXPECT_FALSE(again.day.get().isValid());
+    EXPECT_FALSE(again.paid.get());
+
+    const qint64 beyondDoubles = (qint64(1) << 53) + 1;
+    const auto records = database.select(db::Sql("SELECT") << beyondDoubles << ", NULL," << QString("") << "," << 0.5
+                                                           << "FROM" << parcels << "WHERE" << parcels.code.is("E"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].integer(0), beyondDoubles);
+    EXPECT_TRUE(records[0].isNull(1));
+    EXPECT_EQ(records[0].text(2), "");
+    EXPECT_EQ(records[0].number(3), 0.5);
+
+    EXPECT_THROW(parcels.add("E"), db::DuplicateKey);
+    EXPECT_EQ(database.execute(db::Sql("DELETE FROM") << parcels << "WHERE" << parcels.code.is("X")), 0);
+    EXPECT_EQ(database.execute(db::Sql("DELETE FROM") << parcels << "WHERE" << parcels.code.is("E")), 1);
+    EXPECT_THROW(database.execute(db::Sql("DELETE FROM nothing_here")), db::Failure);
+}
+
 TEST_P(DatabaseTest, MovingCostsFewStatements) {
     db::Transaction transaction(database);
     for (int row = 0; row < 300; ++row)

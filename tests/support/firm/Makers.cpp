@@ -3,6 +3,7 @@
 #include "core/Station.h"
 #include "core/tables/Counters.h"
 #include "core/tables/Firm.h"
+#include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "core/tables/Users.h"
@@ -15,6 +16,29 @@ void raisePartnerCounter(db::Database& database, const QString& code) {
     counters.edit();
     counters.CIS_ODB = std::max(counters.CIS_ODB.get(), code.toDouble());
     counters.post();
+}
+
+void fill(InvoiceHeader& header, const SampleTaxDocument& sample) {
+    header.append();
+    header.HLA_DO1 = sample.number;
+    header.HLA_DO2 = sample.reference;
+    header.HLA_ODB = sample.customer;
+    header.HLA_ODP = sample.branch;
+    header.HLA_NAC = sample.name;
+    header.HLA_CEN = sample.priceList;
+    header.HLA_FUH = sample.paymentForm;
+    header.HLA_FDO = sample.transportForm;
+    for (db::Date* date : {&header.HLA_DAT, &header.HLA_DVS, &header.HLA_DZP})
+        *date = sample.issued;
+    header.HLA_DSP = sample.issued.addDays(14);
+    header.HLA_Z22 = sample.base22;
+    header.HLA_D22 = sample.tax22;
+    header.HLA_Z05 = sample.base05;
+    header.HLA_D05 = sample.tax05;
+    header.HLA_Z00 = sample.base00;
+    header.HLA_FHV = sample.rounding;
+    header.HLA_CUH = sample.base22 + sample.tax22 + sample.base05 + sample.tax05 + sample.base00 + sample.rounding;
+    header.post();
 }
 
 } // namespace
@@ -143,4 +167,29 @@ void denyRight(Station& station, Right right) {
     row.URS_URT = codeOf(right);
     row.URS_URS = 0;
     row.post();
+}
+
+void addSaleInvoice(db::Database& database, const SampleTaxDocument& sample) {
+    FakOdpro invoice(database);
+    fill(invoice, sample);
+}
+
+void addCreditNote(db::Database& database, const SampleTaxDocument& sample) {
+    Dobropisy note(database);
+    fill(note, sample);
+}
+
+void addCreditRow(db::Database& database, const SampleCreditRow& sample) {
+    Denik journal(database);
+    journal.append();
+    journal.DEN_DAT = sample.posted;
+    journal.DEN_DOK = sample.note;
+    journal.DEN_KAV = sample.card;
+    journal.DEN_IND = sample.variant;
+    journal.DEN_OPE = sample.operation;
+    journal.DEN_KUS = sample.count;
+    journal.DEN_HPC = sample.saleValue;
+    journal.DEN_HNC = sample.stockValue;
+    journal.DEN_DAN = sample.vat;
+    journal.post();
 }

@@ -7,6 +7,8 @@
 #include "core/Rights.h"
 #include "platform/db/Database.h"
 
+#include <QDate>
+
 struct SampleVariant {
     QString card = "100001";
     QString variant = "01";
@@ -71,6 +73,38 @@ struct SampleUser {
     QString email;
 };
 
+/// The header of a sale invoice or a credit note with its totals, as closing leaves them.
+struct SampleTaxDocument {
+    QString number = "0000000007";
+    QString customer = "0000002";
+    QString branch = "001";
+    QString name = "Stavby Novák";
+    QDate issued{2024, 3, 14}; ///< also the day it was made and the taxable supply
+    QString reference;         ///< the order, or the invoice that a credit note corrects
+    QString priceList = "A";
+    QString paymentForm = "2";
+    QString transportForm = "1";
+    double base22 = 0;
+    double tax22 = 0;
+    double base05 = 0;
+    double tax05 = 0;
+    double base00 = 0;
+    double rounding = 0;
+};
+
+/// A row of a credit note in the shop journal: goods taken back ("008") or a discount ("208").
+struct SampleCreditRow {
+    QString note = "0000000007";
+    QString card = "100001";
+    QString variant = "01";
+    QString operation = "008";
+    double count = 1;
+    double saleValue = 1000; ///< at the sale price, signed as it is posted
+    double stockValue = 600;
+    double vat = 21;
+    QDate posted{2024, 3, 14};
+};
+
 void addItem(db::Database& database, const SampleItem& sample = {});
 /// Adds its stock to the card's.
 void addVariant(db::Database& database, const SampleVariant& sample);
@@ -80,6 +114,10 @@ void addBranch(db::Database& database, const SampleBranch& sample = {});
 void addSupplier(db::Database& database, const SampleSupplier& sample = {});
 void addUnit(db::Database& database, const SampleUnit& sample = {});
 void addUser(db::Database& database, const SampleUser& sample = {});
+
+void addSaleInvoice(db::Database& database, const SampleTaxDocument& sample = {});
+void addCreditNote(db::Database& database, const SampleTaxDocument& sample = {});
+void addCreditRow(db::Database& database, const SampleCreditRow& sample = {});
 
 /// Takes a right from the station's user by a row of the user's own.
 void denyRight(Station& station, Right right);

@@ -147,6 +147,9 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
     }
     database.setConnectOptions(options);
     if (!database.open()) fail(database.lastError());
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) sqlite_ = *static_cast<sqlite3* const*>(handle.constData());
+    if (!sqlite_) throw Failure("Chyba databáze: " + database_);
     // Reading the schema proves the first page before the next statement may write to the file.
     run("SELECT COUNT(*) FROM sqlite_master", {});
     if (settings.isReadOnly) return;
@@ -171,15 +174,13 @@ void Link::openPostgreSQL(const Settings& settings) {
 }
 
 void Link::keepFilesOnClose() {
-    if (engine_ != Engine::SQLite) return;
-    const QVariant handle = QSqlDatabase::database(name_, false).driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-    if (sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData()))
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite_) sqlite3_db_config(sqlite_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Link::close() {
     statements_.clear();
+    sqliteStatements_.clear(); // SQLite closes no connection that has statements left
+    sqlite_ = nullptr;
     QSqlDatabase::removeDatabase(name_);
     if (openFile_.isEmpty()) return;
     OpenFiles& files = openFiles();
@@ -196,7 +197,90 @@ QSqlQuery& Link::prepared(const QString& sql) {
     return *(statements_[sql] = std::move(query));
 }
 
+void Link::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Link::preparedOnSQLite(const QString& sql) {
+    if (const auto known = sqliteStatements_.find(sql); known != sqliteStatements_.end()) return known->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement, nullptr) != SQLITE_OK)
+        failOnSQLite();
+    if (!statement) throw Failure("Chyba databáze: prázdný příkaz");
+    return sqliteStatements_.emplace(sql, statement).first->second.get();
+}
+
+Result Link::runOnSQLite(const QString& sql, const Values& values) {
+    sqlite3_stmt* const statement = preparedOnSQLite(sql);
+    // Leaves the statement ready for its next run whatever happens, so that no read stays open.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
+    for (int at = 0; at < values.size(); ++at) {
+        const Value value = bindable(values[at]);
+        const int place = at + 1;
+        int bound = SQLITE_OK;
+        if (value.isNull()) {
+            bound = sqlite3_bind_null(statement, place);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int: bound = sqlite3_bind_int(statement, place, value.toInt()); break;
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::ULong:
+            case QMetaType::ULongLong: bound = sqlite3_bind_int64(statement, place, value.toLongLong()); break;
+            case QMetaType::Float:
+            case QMetaType::Double: bound = sqlite3_bind_double(statement, place, value.toDouble()); break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                bound = sqlite3_bind_blob(statement, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString text = value.toString();
+                bound = sqlite3_bind_text16(statement, place, text.utf16(), int(text.size() * sizeof(QChar)),
+                                            SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (bound != SQLITE_OK) failOnSQLite();
+    }
+
+    Result result;
+    const int columns = sqlite3_column_count(statement);
+    int stepped = SQLITE_OK;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+        Values& row = result.rows.emplace_back();
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: row += Value(qint64(sqlite3_column_int64(statement, column))); break;
+            case SQLITE_FLOAT: row += Value(sqlite3_column_double(statement, column)); break;
+            case SQLITE_NULL: row += Value(QMetaType::fromType<QString>()); break;
+            case SQLITE_BLOB:
+                row += Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                        sqlite3_column_bytes(statement, column)));
+                break;
+            default: {
+                const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+                row += Value(QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+            }
+            }
+        }
+    }
+    if (stepped != SQLITE_DONE) failOnSQLite();
+    if (columns == 0) {
+        result.rowsAffected = sqlite3_changes(sqlite_);
+        if (result.rowsAffected > 0) result.insertedId = sqlite3_last_insert_rowid(sqlite_);
+    }
+    return result;
+}
+
 Result Link::run(const QString& sql, const Values& values) {
+    if (sqlite_) return runOnSQLite(sql, values);
     QSqlQuery& query = prepared(sql);
     for (int at = 0; at < values.size(); ++at)
         query.bindValue(at, bindable(values[at]));
@@ -235,6 +319,12 @@ bool Link::isBroken() const {
 
 void Link::tidy() {
     if (statements_.size() > mostStatements) statements_.clear();
+    if (sqliteStatements_.size() > mostStatements) sqliteStatements_.clear();
+}
+
+void Link::failOnSQLite() const {
+    const QString reason = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(sqlite_)));
+    fail(QSqlError(QString(), reason, QSqlError::StatementError, QString::number(sqlite3_extended_errcode(sqlite_))));
 }
 
 void Link::fail(const QSqlError& error) const {

@@ -6,6 +6,8 @@
 
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -39,13 +41,24 @@ private:
     void openPostgreSQL(const Settings& settings);
     void close();
     QSqlQuery& prepared(const QString& sql);
+    Result runOnSQLite(const QString& sql, const Values& values);
+    sqlite3_stmt* preparedOnSQLite(const QString& sql);
+    [[noreturn]] void failOnSQLite() const;
     [[noreturn]] void fail(const QSqlError& error) const;
+
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
 
     Engine engine_;
     QString database_; ///< as the messages name it
     QString openFile_; ///< of SQLite, counted among the files that this process holds open
     QString name_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    /// On SQLite the statements go to the library itself: QtSql would describe every column of a result anew at each
+    /// run and keep a second copy of its values.
+    sqlite3* sqlite_ = nullptr;
+    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Finalizer>> sqliteStatements_;
 };
 
 } // namespace db

@@ -1,0 +1,121 @@
+#include "windows/invoicing/SaleLineDialogs.h"
+
+#include "catalogue/Prices.h"
+#include "core/DataModules.h"
+#include "core/tables/DocumentLines.h"
+#include "core/tables/Invoices.h"
+#include "core/tables/Stock.h"
+#include "invoicing/SaleLines.h"
+#include "platform/system/Messages.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr double percentRange = 100;
+
+/// What the two dialogs share.
+PricedLineShape saleShape(PricedLineShape shape) {
+    shape.title = "Editace položky faktury";
+    shape.priceLabel = "Prodejní cena kus";
+    shape.countLabel = "Počet kusů";
+    shape.priceRight = Right::SalePrice;
+    shape.percentRight = Right::SaleDiscount;
+    return shape;
+}
+
+} // namespace
+
+// A sale leaves the rental store, whose stock the dialogs show.
+
+TFakOdproPolozkaForm::TFakOdproPolozkaForm(QWidget* owner, const FakOdpro& invoice)
+    : PricedLineDialog(
+          owner, invoice,
+          {.applies = PercentApplies::AsDiscount, .stock = Ledger::RentalStore, .percentLimit = percentRange},
+          saleShape({.cardLabel = "Karta sortimentu",
+                     .secondPriceLabel = "Ceníková cena",
+                     .heldLabel = "Zapůjčeno kusů",
+                     .percentLabel = "Sleva v %"})) {}
+
+double TFakOdproPolozkaForm::holding() {
+    const CustomerHeader& header = line().header();
+    return branchHolding(Data->database, header.HLA_ODB, header.HLA_ODP, Data->DokladObsah.DOK_KAV) + line().previous();
+}
+
+void TFakOdproPolozkaForm::showHolding() {
+    const CustomerHeader& header = line().header();
+    heldFigure()->setText(
+        text::general(branchHolding(Data->database, header.HLA_ODB, header.HLA_ODP, Data->DokladObsah.DOK_KAV)));
+}
+
+/// The branch cannot buy more pieces than it has on rent.
+bool TFakOdproPolozkaForm::checkCount(QString& typed) {
+    const std::optional<qint64> count = text::parseInteger(typed);
+    if (!count || *count < 0 || holding() - double(*count) < 0) return false;
+    Data->DokladObsah.DOK_PCC = Data->DokladObsah.DOK_PC1 * double(*count);
+    return true;
+}
+
+std::optional<double> TFakOdproPolozkaForm::countCeiling() {
+    return holding();
+}
+
+void TFakOdproPolozkaForm::itemShown(const ItemTaken&) {
+    showHolding();
+}
+
+void TFakOdproPolozkaForm::showCorrection(const Sortiment& item, const Sklad& variant) {
+    line().setStock(variant.SKL_STP + line().previous());
+    showStock(line().stock());
+    showHolding();
+    if (priceListIndex(line().header().HLA_CEN)) showSecondPrice(priceOf(item, line().header().HLA_CEN));
+}
+
+/// Ctrl+Up and Ctrl+Down step the percent, which the unit price follows once the field is left, and the quantity,
+/// which only leaving the field checks.
+bool TFakOdproPolozkaForm::keyPressed(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::ControlModifier || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
+    const bool up = key.key() == Qt::Key_Up;
+    if (focusWidget() == &percentField() && percentField().isEnabled()) {
+        const double whole = std::trunc(text::parseNumber(percentField().text()).value_or(0));
+        if (up || whole > 0) showPercent(up ? whole + 1 : whole - 1);
+        return true;
+    }
+    if (focusWidget() == &countField()) {
+        db::Number& count = Data->DokladObsah.DOK_KUS;
+        if (up)
+            count += 1;
+        else if (count >= 1)
+            count -= 1;
+        return true;
+    }
+    return false;
+}
+
+TFakOdproPolozkaUpForm::TFakOdproPolozkaUpForm(QWidget* owner, const FakOdpro& invoice)
+    : PricedLineDialog(
+          owner, invoice, {.applies = PercentApplies::AsMarkUp, .stock = Ledger::RentalStore},
+          saleShape({.hasVariant = true, .secondPriceLabel = "Nákupní cena  bez DPH", .percentLabel = "Marže v %"})) {}
+
+/// No lower bound: a mark-up line may take pieces back.
+bool TFakOdproPolozkaUpForm::checkCount(QString& typed) {
+    if (text::isBlank(typed)) typed = "0";
+    const std::optional<qint64> count = text::parseInteger(typed);
+    if (!count) {
+        typed = "0";
+        return false;
+    }
+    if (double(*count) <= line().stock()) return true;
+    sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
+    return false;
+}
+
+void TFakOdproPolozkaUpForm::showCorrection(const Sortiment&, const Sklad& variant) {
+    line().setStock(variant.SKL_STP + line().previous());
+    showStock(line().stock());
+    showSecondPrice(variant.SKL_SNC);
+}
