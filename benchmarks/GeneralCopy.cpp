@@ -85,9 +85,9 @@ private:
 
     QSqlQuery readCounter_ = sql_.locking("SELECT id, cis_fal FROM cis0001");
     QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_fal = ? WHERE id = ?");
-    QSqlQuery addHeader_ = sql_.prepare(
-        "INSERT INTO fal0001 (hla_do1, hla_do1_key, hla_dat, hla_dat_key, hla_odb, hla_odp, hla_nac_sort, "
-        "hla_do2_key, hla_do3_key) VALUES (?, ?, ?, ?, ?, ?, '', '', '')");
+    QSqlQuery addHeader_ =
+        sql_.prepare("INSERT INTO fal0001 (hla_do1, hla_do1_key, hla_dat, hla_dat_key, hla_odb, hla_odp, hla_nac_sort, "
+                     "hla_do2_key, hla_do3_key) VALUES (?, ?, ?, ?, ?, ?, '', '', '')");
     QSqlQuery findHeader_ = sql_.prepare("SELECT id FROM fal0001 WHERE hla_do1_key = ?");
     QSqlQuery addLine_ = sql_.prepare("INSERT INTO fap0001 (fap_do1, fap_do1_key, fap_kus, fap_mje, fap_pc1, fap_pcc, "
                                       "fap_dph, fap_nac) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -106,8 +106,13 @@ const Benchmark generalCopy("general-copy", [](const Site& site) {
     loadGeneralLines(station.database, source, lines);
     std::vector<std::array<QVariant, 7>> rows;
     for (const MemVolPol& line : db::each(lines))
-        rows.push_back({line.FAP_KUS.value(), line.FAP_MJE.value(), line.FAP_PC1.value(), line.FAP_PCC.value(),
-                        line.FAP_DPH.value(), line.FAP_NAC.value(), {}});
+        rows.push_back({line.FAP_KUS.value(),
+                        line.FAP_MJE.value(),
+                        line.FAP_PC1.value(),
+                        line.FAP_PCC.value(),
+                        line.FAP_DPH.value(),
+                        line.FAP_NAC.value(),
+                        {}});
     PlainCopy plain(settings);
     FakVolHla copy(station.database);
 

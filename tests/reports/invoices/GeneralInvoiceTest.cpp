@@ -88,6 +88,23 @@ TEST_F(GeneralInvoicePrint, ATaxInvoiceShowsEachLineAndItsClassesByTheirRates) {
     EXPECT_THAT(printed.lines(), Contains("Daňový doklad - Faktura Brno"));
 }
 
+TEST_F(GeneralInvoicePrint, TheTitleIsTheInstallations) {
+    addLine(1, 100, 100, 21);
+    setTotals(0, 0, 100);
+    struct Case {
+        int variant;
+        bool hasTitle, hasLogo;
+    };
+    for (const Case& sample : {Case{0, true, false}, {1, false, false}, {3, false, true}, {6, false, true}}) {
+        SCOPED_TRACE(sample.variant);
+        installAs(sample.variant);
+        const Printed printed = print();
+        printed.screenshot("general-invoice-" + QString::number(sample.variant));
+        EXPECT_EQ(printed.lineWith("Daňový doklad - Faktura Brno").isEmpty(), !sample.hasTitle);
+        EXPECT_EQ(printed.document.pages.front().pictures.size(), size_t(sample.hasLogo));
+    }
+}
+
 TEST_F(GeneralInvoicePrint, ALongDescriptionGoesOnUnderTheCaptionsOfTheNextPage) {
     QStringList words;
     for (int word = 0; word < 120; ++word)

@@ -136,6 +136,22 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     keys.screenshot("general-invoice-list");
 }
 
+TEST_P(GeneralInvoiceKeys, InHouseInstallationsProposeTheZeroRateAndPrintAnInHouseInvoice) {
+    station.configuration.userRequestType = 2;
+    openList();
+    startInvoice();
+    EXPECT_TRUE(keys.shows("Kód účtu pro pronájem"));
+    keys.press(Qt::Key_F2);
+    keys.expectWindow(lineDialog);
+    EXPECT_EQ(keys.field("Sazba DPH %"), "0");
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Nastavení tisku dokladu");
+    keys.press(Qt::Key_F8);
+    keys.expectWindow(list);
+    EXPECT_EQ(printouts.take().lineWith("VNITROPODNIKOVÁ"), "VNITROPODNIKOVÁ FAKTURA Č: 0013000001");
+}
+
 TEST_P(GeneralInvoiceKeys, AnotherStationsInvoiceIsNeitherOpenedNorPrinted) {
     openList();
     startInvoice();
