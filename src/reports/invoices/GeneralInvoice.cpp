@@ -200,7 +200,7 @@ public:
     void print() {
         printHead();
         printParties();
-        printAddresses();
+        printAddresses(sheet_, parties_, false);
         sheet_.font(10);
         sheet_.clearStops();
         sheet_.newLine();
@@ -238,15 +238,6 @@ private:
         sheet_.row({"Organizační prvek č: " + owner.VLA_OGP.get(),
                     "Organizační prvek č:" + branch.POS_ZAK.trimmed() + '/' + invoice_.HLA_DO5.trimmed()});
         sheet_.row({"Objekt:", "Objekt:"});
-    }
-
-    void printAddresses() {
-        const auto& [owner, customer, branch] = parties_;
-        sheet_.row(contactStops(), {"Název", owner.VLA_FIR, "Název", branch.POS_FIR});
-        sheet_.row({"", owner.VLA_ULI, "", branch.POS_ULI});
-        sheet_.row();
-        printContacts(sheet_, parties_, "Vyřizuje:", "Vyřizuje");
-        closeContactBox(sheet_);
     }
 
     /// The bases alone, with no tax.
