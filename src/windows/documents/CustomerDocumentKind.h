@@ -91,6 +91,8 @@ struct CustomerDocumentKind {
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
     std::function<Printout()> printout; ///< of the current header and its lines
+    /// Totals the header of a numbered document when its window closes, also to print.
+    std::function<void()> closing = {};
 
     // ---- The list
 
@@ -100,6 +102,8 @@ struct CustomerDocumentKind {
     ui::EnterInText enterInSearch = ui::EnterInText::Searches;
     std::function<ui::RowColours()> listColours = {};
     std::vector<ListCommand> commands = {};
+    /// The lines of the menu "Sestavy".
+    std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     /// Kept in the configuration; none: the list keeps no height.
@@ -107,8 +111,6 @@ struct CustomerDocumentKind {
     /// A table code: F4 and F8 work under the record lock of the current document's number, which another station's
     /// F4 and F8 are then refused, with the name of who holds it.
     QString recordLock = {};
-    /// "Přehled faktur" in the menu "Sestavy".
-    std::function<void(QWidget* list)> overview = {};
 
     // ---- The window
 
@@ -124,8 +126,6 @@ struct CustomerDocumentKind {
     /// Space, from any field, works on the current line, and is typed there all the same.
     std::function<void()> onSpace = {};
     CancelledPrint cancelledPrint = CancelledPrint::Closes;
-    /// On the numbered header, before Esc stores it and before F8 prints it.
-    std::function<void()> closing = {};
     /// A new document that copies another: on the window's first activation it takes its number and lines by this,
     /// with the window's lock, and answers whether it did. Its first line numbers it otherwise.
     std::function<bool(std::optional<db::EditLock>& lock)> copy = {};

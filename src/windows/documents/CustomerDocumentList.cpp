@@ -19,7 +19,8 @@ CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind 
     searchBy(kind_.searches, kind_.enterInSearch);
     if (kind_.listColours) grid().colourRows(kind_.listColours);
     addCommands();
-    if (kind_.overview) report("Přehled faktur", [this] { kind_.overview(this); });
+    for (const auto& [caption, run] : kind_.reports)
+        report(caption, [this, run] { run(this); });
     if (kind_.listHeight) rememberHeight(*kind_.listHeight);
 }
 

@@ -63,7 +63,7 @@ void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
 
 void CustomerDocumentWindow::escape() {
     fillEmptyDates();
-    if (!isNew() && kind_.closing) kind_.closing();
+    if (kind_.closing && !isNew()) kind_.closing();
     DocumentWindow::escape();
 }
 
@@ -99,6 +99,7 @@ void CustomerDocumentWindow::correctLine() {
 
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
+    // Also an unnumbered one, which prints with no total.
     if (kind_.closing) kind_.closing();
     return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
 }

@@ -167,6 +167,7 @@ CustomerDocumentKind generalInvoiceKind() {
             .isOpenToAll = true,
             .terms = generalTerms,
             .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
+            .closing = [&invoice] { Ukonceni(invoice); },
             .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
             .columns = listColumns(invoice),
             .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
@@ -181,20 +182,19 @@ CustomerDocumentKind generalInvoiceKind() {
                   Qt::Key_F9,
                   [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
                  {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
+            .reports = {{"Přehled faktur",
+                         [&invoice](QWidget* list) {
+                             TSesPrehOdDo dialog(list);
+                             dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
+                             if (dialog.run()) SesPrehFakVol(*Data, invoice, dialog.period(), dialog.exports());
+                         }}},
             .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
             .listHeight = std::nullopt,
             .recordLock = "FAL",
-            .overview =
-                [&invoice](QWidget* list) {
-                    TSesPrehOdDo dialog(list);
-                    dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
-                    if (dialog.run()) SesPrehFakVol(*Data, invoice, dialog.period(), dialog.exports());
-                },
             .title = "Faktura obecná",
             .fields = generalFields(invoice),
             .numberLabel = "Faktura číslo",
             .lines = generalLines(invoice),
-            .closing = [&invoice] { Ukonceni(invoice); },
             .copy =
                 [&invoice](std::optional<db::EditLock>& lock) {
                     const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
