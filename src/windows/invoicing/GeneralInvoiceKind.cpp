@@ -3,6 +3,7 @@
 #include "core/DataModules.h"
 #include "core/Vat.h"
 #include "platform/system/Clock.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Memo.h"
 #include "reports/invoices/GeneralInvoice.h"
@@ -25,8 +26,12 @@ struct NewInvoice {
 
 std::vector<HeaderField> generalFields(FakVolHla& invoice) {
     const bool namesRentAccount = Data->configuration.traits().namesRentAccount;
-    return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true},
-            {.label = "Datum DZP", .field = invoice.HLA_DZP, .todayWhenEmpty = true},
+    // The taxable supply follows the day of issue.
+    const auto supplyOnIssue = [&invoice](QString& typed) {
+        if (const auto day = text::parseDate(typed)) invoice.HLA_DZP = *day;
+        return true;
+    };
+    return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true, .check = supplyOnIssue},
             {.label = "Splatnost", .field = invoice.HLA_DSP},
             {.label = "Forma úhrady", .field = invoice.HLA_FUH},
             {.label = "Forma dopravy", .field = invoice.HLA_FDO},
