@@ -175,6 +175,7 @@ const VariantTraits variants[] = {
      .showsCardDiscount = true,
      .saleInvoiceTitle = SaleInvoiceTitle::WithFirmTitle,
      .generalInvoicesInHouse = true,
+     .namesOfferRentOfOneDay = true,
      .namesRentAccount = true,
      .workingTime = {14, 31}},
     {.invoiceLogo = LogoWidth::Stretched,

@@ -98,6 +98,7 @@ struct VariantTraits {
     SaleInvoiceTitle saleInvoiceTitle = SaleInvoiceTitle::None;
     std::optional<LogoWidth> saleInvoiceLogo; ///< in place of the title, when the station has a logo
     bool generalInvoicesInHouse = false;      ///< general invoices print as in-house ones, with no VAT recapitulation
+    bool namesOfferRentOfOneDay = false;      ///< an offer's rent total says that it is the rent of one day
 
     // Windows.
     bool namesRentAccount = false; ///< a general invoice's proforma field holds the code of the rent account

@@ -17,6 +17,8 @@ const QStringList expectedMessages{
     "Nenalezeno číslo pobočky v org0000", // printing a slip that names no unit yet
     "Průměrná skladová cena",
     "Celková cena blokovaného materiálu je",
+    "Není vyplněna hlavička dokladu !!!", // a new offer's rent line
+    "Celková cena pronajímanéhno materiálu je",
 };
 
 std::vector<QKeyCombination> commandKeys() {

@@ -64,11 +64,13 @@ public:
         printCustomer(sheet_, parties_);
         printDates(sheet_, parties_.customer, invoice_,
                    {.proforma = Labelled{"Proforma", invoice_.HLA_DO3}, .reference = {"Objednávka", invoice_.HLA_DO2}});
-        const double discounts = printGoods();
-        printGoodsSum(sheet_, invoice_, discounts);
+        sheet_.font(10);
+        GoodsTable table(sheet_, goodsCaptions(station_), goodsStops().bordered("LB B B B B B RB").shaded(),
+                         continuation());
+        printGoodsSum(sheet_, invoice_, printGoods(table));
         printNotes(sheet_, invoice_.database(), invoice_.HLA_DO1,
                    {continuation(), goodsStops().bordered("LB B B B B B RB")});
-        printBottom();
+        printBottom(table);
     }
 
 private:
@@ -93,10 +95,7 @@ private:
     }
 
     /// Gives the sum of the quantity discounts of the printed lines.
-    double printGoods() {
-        sheet_.font(10);
-        GoodsTable table(sheet_, goodsCaptions(station_), goodsStops().bordered("LB B B B B B RB").shaded(),
-                         continuation());
+    double printGoods(GoodsTable& table) {
         double discounts = 0;
         for (const DocumentLines& line : db::each(lines_)) {
             const double pieces = wholePieces(line.DOK_KUS);
@@ -111,8 +110,8 @@ private:
     }
 
     /// The firm's text and the totals stand 15 lines above the foot of the page.
-    void printBottom() {
-        if (sheet_.linesLeft() < 16) breakPageA();
+    void printBottom(GoodsTable& table) {
+        table.breakPageIfFewer(16);
         emptyRowsUntilLinesLeft(sheet_, 15);
         FirmText(invoice_.database(), TextNumber::InvoiceNote).print(sheet_, continuation(), Spacing::BlankLineBefore);
         sheet_.font(bodyPoints);
@@ -123,13 +122,6 @@ private:
         printTotals(sheet_, invoice_, vatLabels(station_.configuration, lines_), ShownBases::Positive,
                     {"Celková částka zboží k úhradě", money(due)});
         printPlainFooter(sheet_, station_);
-    }
-
-    void breakPageA() {
-        sheet_.stops(goodsStops().bordered("LB B B B B B RB"));
-        sheet_.row();
-        sheet_.row({toBeContinued});
-        continueOnNewPage(sheet_, continuation());
     }
 
     Sheet& sheet_;
@@ -222,7 +214,7 @@ void drawCreditNote(Sheet& sheet, const Station& station, const Dobropisy& note,
     }
     printGoodsSum(sheet, note, discounts);
 
-    if (sheet.linesLeft() < 16) table.breakPageIfFewer(16);
+    table.breakPageIfFewer(16);
     emptyRowsUntilLinesLeft(sheet, 12);
     keepTogether(sheet, totalsLines, continuation);
     sheet.font(bodyPoints);

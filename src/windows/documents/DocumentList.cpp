@@ -65,6 +65,7 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
 
     std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
     if (correction) documents.emplace_back(shape.editLine, *correction);
+    if (!shape.menuRunsCommands) documents = {{shape.newLine, [] {}}, {shape.editLine, [] {}}};
     menu(shape.menuTitle, documents);
     if (find) menu("Hledej", *find);
     if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());

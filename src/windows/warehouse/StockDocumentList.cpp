@@ -12,6 +12,7 @@ StockDocumentList::StockDocumentList(QWidget* owner, StockDocumentKind kind)
 }
 
 void StockDocumentList::newDocument() {
+    kind_.prepareNew();
     runWindow(kind_.newOffset);
 }
 

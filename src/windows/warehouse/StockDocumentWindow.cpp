@@ -34,5 +34,10 @@ void StockDocumentWindow::correctLine() {
 }
 
 bool StockDocumentWindow::printDocument() {
-    return kind_.print(*this);
+    return kind_.printsFromWindow() && kind_.print(*this);
+}
+
+bool StockDocumentWindow::keyPressed(const QKeyEvent& key) {
+    if (kind_.onKey) kind_.onKey(key);
+    return false;
 }

@@ -15,6 +15,7 @@ public:
     using DocumentWindow::form;
     using DocumentWindow::grid;
     using DocumentWindow::isNew;
+    using Window::button;
     using Window::command;
     using Window::key;
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void escape() override { reject(); }
-    bool isHeaderComplete() const override { return true; }
+    bool isHeaderComplete() const override { return kind_.takesLine(); }
     QWidget& partnerField() const override { return grid(); }
     void takeNumber() override;
     void startLine() override {}
@@ -41,6 +42,7 @@ private:
     void correctLine() override;
     void addLineCommands() override { kind_.commands(*this); }
     void closeAfterPrint() override { close(kind_.keepsAfterPrint(*this)); }
+    bool keyPressed(const QKeyEvent& key) override;
 
     const StockDocumentKind& kind_;
     bool isNumberedHere_ = false;

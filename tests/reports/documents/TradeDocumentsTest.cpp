@@ -186,6 +186,24 @@ TEST_F(TradePrint, LongDocumentsGoOnUnderTheirNumber) {
     EXPECT_EQ(confirmation.pageCount(), 1);
 }
 
+TEST_F(TradePrint, DocumentsOfAnyLengthAreComplete) {
+    saveNote(database, number, numbered("Poznámka", 3));
+    for (int count = 1; count <= 120; ++count) {
+        SCOPED_TRACE(count);
+        addPricedLines(1);
+        const std::pair<Printed, QString> documents[] = {{printedInvoice(), "Celková částka zboží k úhradě"},
+                                                         {printedDeliveryNote(), "Zboží vydal"},
+                                                         {printedCreditNote(), "Celková částka zboží dobropisu"}};
+        for (const auto& [printed, closing] : documents) {
+            EXPECT_EQ(printed.lines().filter("Rám lešení").size(), count);
+            EXPECT_EQ(printed.pageOf(closing), printed.pageCount());
+            EXPECT_TRUE(printed.lines().back().contains("Vytištěno dne"));
+            for (int page = 1; page <= printed.pageCount(); ++page)
+                EXPECT_THAT(printed.lines(page), Not(testing::IsEmpty()));
+        }
+    }
+}
+
 TEST_F(TradePrint, TheDeliveryNotePricesByTheRecommendedPrice) {
     addPricedLines(3);
     lines.last();

@@ -2,6 +2,7 @@
 
 #include "app/program/menu/Opens.h"
 #include "windows/core/Calendar.h"
+#include "windows/offers/Offers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +47,7 @@ std::vector<ToolButton> toolButtons() {
         {"receipts", "Příjemky", "Prijemky", commandOf(documents, "Příjemky meziskladové")},
         {"issues", "Výdejky", "Vydejky", commandOf(documents, "Výdejky meziskladové")},
         {"deliveries", "Dodávky", "Dodavky", commandOf(documents, "Příjem od dodavatele")},
-        {"offers", "Nabídky", "Nabidky", {"Nabídky", {50, 20}, nullptr}},
+        {"offers", "Nabídky", "Nabidky", {"Nabídky", {50, 20}, opens<TPrehledNabidek>}},
         {"reservations", "Blokace", "Blokace", commandOf(documents, "Blokace Brelinda")},
     };
 }
