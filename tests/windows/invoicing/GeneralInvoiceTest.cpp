@@ -105,6 +105,14 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     EXPECT_THAT(invoices(), ElementsAre(first + "|300|1250|0|187,5|0|1738|0,5|CZK|1|",
                                         second + "|300|1250|0|187,5|0|1738|0,5|CZK|1|"));
     EXPECT_EQ(lines().filter(second).size(), 3);
+    // F2 makes an empty one again, and so does the button after it.
+    keys.press(Qt::Key_F2);
+    EXPECT_EQ(keys.field("Číslo odběratele"), "");
+    keys.press(Qt::Key_Escape);
+    keys.click("F2 Nový");
+    EXPECT_EQ(keys.field("Číslo odběratele"), "");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(invoices().size(), 2);
 
     keys.press(Qt::Key_F10);
     keys.expectWindow("Nastavení měny");
