@@ -54,8 +54,9 @@ private:
 /// What a general invoice takes of its branch: the terms of payment and transport, but not its price list.
 inline constexpr TermsRules generalTerms{};
 
-/// A general invoice in edit takes the terms of its customer (the sale price list, the discount, the due date and the
-/// forms of payment and transport) and then those of its branch, but keeps its branch and its order.
+/// A general invoice in edit takes the name and terms of its customer (the sale price list, the discount, the due date
+/// and the forms of payment and transport) and then the name and terms of its branch, but keeps its branch and its
+/// order.
 void takeGeneralTerms(FakVolHla& header);
 
 /// The copy that is in edit, with the customer, branch and references of its source, takes their terms

@@ -117,8 +117,8 @@ TEST_P(GeneralInvoice, ALineAChangeAndACopyAreAllOrNothing) {
     });
     EXPECT_TRUE(copyLock);
     // The customer's sale list, the branch's terms, and the copied order.
-    EXPECT_THAT(rowsOf(FakVolHla(database), {"HLA_ODP", "HLA_CEN", "HLA_DSP", "HLA_FUH", "HLA_DO2"}),
-                ElementsAre("001||||", "001|A|29.03.2024|1|OBJ-1"));
+    EXPECT_THAT(rowsOf(FakVolHla(database), {"HLA_ODP", "HLA_NAC", "HLA_CEN", "HLA_DSP", "HLA_FUH", "HLA_DO2"}),
+                ElementsAre("001|||||", "001|Stavby Novák|A|29.03.2024|1|OBJ-1"));
     EXPECT_THAT(totals(), ElementsAre(number + "|0|300|0|45|0|345|", next + "|0|300|0|45|0|345|"));
     EXPECT_THAT(storedLines(), ElementsAre(number + "|2|50|300|15|Doprava", next + "|2|50|300|15|Doprava"));
 }

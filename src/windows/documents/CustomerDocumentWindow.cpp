@@ -72,8 +72,10 @@ void CustomerDocumentWindow::firstShown() {
     header_.HLA_REF = Data->user.initials;
     if (!takeNumberBy(kind_.copy)) return;
     partner_.fix();
+    partner_.showPartner();
     kind_.lines.show();
     kind_.lines.table.first();
+    focus(grid());
 }
 
 void CustomerDocumentWindow::takeNumber() {
