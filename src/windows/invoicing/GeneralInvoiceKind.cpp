@@ -125,7 +125,9 @@ TPolVolEdi::TPolVolEdi(QWidget* owner)
         enableByCount(isCounted);
         return true;
     });
-    count_.onExit([this] { focus(count_.text().trimmed() == "0" ? total_ : unit_); });
+    count_.onTabExit([this](bool backwards) {
+        if (!backwards) focus(line_.FAP_KUS == 0 ? total_ : unit_);
+    });
     price_.check([this](QString& typed) {
         if (line_.FAP_KUS != 0) line_.FAP_PCC = line_.FAP_KUS * numberIn(typed);
         return true;

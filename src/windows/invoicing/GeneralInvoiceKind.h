@@ -26,7 +26,6 @@ private:
     bool confirm() override;
     /// What the count allows: the unit price and unit, or the typed total.
     void enableByCount(bool isCounted);
-    void recount();
 
     FakVolPol& line_;
     ui::Memo& description_;
