@@ -76,6 +76,14 @@ bool KontrolaStavuKartaPujc(db::Database& database, const QString& card, double 
     return stock && suffices(*stock - blocked + change, onlyFreeInStore, *stock + own - ownBlocked);
 }
 
+bool variantsCoverPujc(db::Database& database, const QString& card, double count) {
+    Sklad variants(database);
+    double held = 0;
+    for (const Sklad& variant : db::each(variants, variants.KAV, card))
+        if (variant.SKL_STP > 0) held += variant.SKL_STP;
+    return suffices(held - count, onlyInStore, held);
+}
+
 bool checkFreePieces(const Sortiment& item, double count) {
     return suffices(item.SOR_VOL - count, onlyFreeInStore, item.SOR_VOL);
 }

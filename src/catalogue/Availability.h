@@ -30,6 +30,9 @@ bool KontrolaStavuPujc(db::Database& database, const QString& card, const QStrin
 /// The rental store's stock of all variants of a card, less `blocked`; the message subtracts `ownBlocked` instead.
 bool KontrolaStavuKartaPujc(db::Database& database, const QString& card, double change, double own, double blocked,
                             double ownBlocked);
+/// Whether the variants of a card together hold `count` pieces in the rental store, counting only those with stock;
+/// when they do not, the message says how many they hold.
+bool variantsCoverPujc(db::Database& database, const QString& card, double count);
 /// Whether `count` pieces of the card, which the caller has locked, are neither lent nor reserved (`SOR_VOL`).
 bool checkFreePieces(const Sortiment& item, double count);
 

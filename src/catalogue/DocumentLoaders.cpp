@@ -62,24 +62,58 @@ struct Share {
     double vat;
 };
 
-Share shareOf(const Journal& row, const Reading& reading, PriceMode mode) {
-    const double net = reading.sign * row.DEN_HPC;
-    const double stockValue = reading.sign * row.DEN_HNC;
-    return {.operation = row.DEN_OPE,
-            .count = reading.sign * row.DEN_KUS,
+/// A journal row of a document, with what its line shows of the card: none for a card that has been deleted.
+struct Row {
+    QString card;
+    QString variant;
+    QString operation;
+    double count;
+    double saleValue;
+    double stockValue;
+    double rate;
+    std::optional<std::pair<QString, QString>> item; ///< name and group
+};
+
+/// In the order of posting, with the cards' names, in one query.
+std::vector<Row> rowsOf(db::Database& database, const Journal& journal, const QString& number) {
+    const Sortiment item(database);
+    std::vector<Row> rows;
+    for (const db::Record& record : database.select(
+             db::Sql("SELECT") << db::list(journal.DEN_KAV, journal.DEN_IND, journal.DEN_OPE, journal.DEN_KUS,
+                                           journal.DEN_HPC, journal.DEN_HNC, journal.DEN_DAN, item.SOR_KAV,
+                                           item.SOR_NAC, item.SOR_SKU)
+                               << "FROM" << journal << "LEFT JOIN" << item << "ON"
+                               << item.SOR_KAV.joins(journal.DEN_KAV) << "WHERE" << journal.DEN_DOK.is(number)
+                               << "ORDER BY" << db::list(journal.DEN_DOK.key(), journal.DEN_RAD)))
+        rows.push_back(
+            {.card = record.text(0),
+             .variant = record.text(1),
+             .operation = record.text(2),
+             .count = record.number(3),
+             .saleValue = record.number(4),
+             .stockValue = record.number(5),
+             .rate = record.number(6),
+             .item = record.isNull(7) ? std::nullopt : std::optional(std::pair(record.text(8), record.text(9)))});
+    return rows;
+}
+
+Share shareOf(const Row& row, const Reading& reading, PriceMode mode) {
+    const double net = reading.sign * row.saleValue;
+    const double stockValue = reading.sign * row.stockValue;
+    return {.operation = row.operation,
+            .count = reading.sign * row.count,
             .net = net,
             .stockValue = stockValue,
-            .rate = row.DEN_DAN,
-            .price = mode == PriceMode::WithVat ? net + vatOn(net, row.DEN_DAN) : net,
-            .vat = vatOn(reading.isTaxedOnStockValue ? stockValue : net, row.DEN_DAN)};
+            .rate = row.rate,
+            .price = mode == PriceMode::WithVat ? net + vatOn(net, row.rate) : net,
+            .vat = vatOn(reading.isTaxedOnStockValue ? stockValue : net, row.rate)};
 }
 
 /// Merges the journal rows of one document into its lines.
 class Loader {
 public:
-    Loader(Station& station, Ledger ledger, DocumentLines& lines)
-        : mode_(warehousePriceMode(station)), journal_(journalOf(station.database, ledger)), item_(station.database),
-          lines_(lines) {
+    Loader(Station& station, Ledger ledger, DocumentLines& lines, PriceMode mode)
+        : mode_(mode), journal_(journalOf(station.database, ledger)), lines_(lines) {
         for (const DocumentLines& line : db::each(lines_))
             lineOf_.try_emplace({line.DOK_KAV, line.DOK_IND}, line.bookmark());
     }
@@ -89,14 +123,14 @@ public:
     /// `complete` gets each row while its line is in edit, to fill the columns in which the loaders differ.
     void load(const QString& number, const std::optional<Reading>& reading,
               const std::function<void(const Share&)>& complete) {
-        for (const Journal& row : db::each(*journal_, journal_->DOK, number)) {
+        for (const Row& row : rowsOf(journal_->database(), *journal_, number)) {
             if (!reading) {
                 sys::showMessage("Není definován typ");
                 continue;
             }
-            if (isOfAnotherKind(row.DEN_OPE, *reading)) continue;
+            if (isOfAnotherKind(row.operation, *reading)) continue;
 
-            db::Bookmark& line = lineOf_[{row.DEN_KAV, row.DEN_IND}];
+            db::Bookmark& line = lineOf_[{row.card, row.variant}];
             if (line && lines_.goTo(line))
                 lines_.edit();
             else
@@ -110,15 +144,14 @@ public:
     }
 
 private:
-    void startLine(const Journal& row, const QString& number) {
-        const bool isKnown = item_.find(item_.KAV, row.DEN_KAV);
+    void startLine(const Row& row, const QString& number) {
         lines_.append();
         lines_.DOK_CIS = number;
-        lines_.DOK_KAV = row.DEN_KAV;
-        lines_.DOK_IND = row.DEN_IND;
-        lines_.DOK_DAN = row.DEN_DAN;
-        lines_.DOK_NAZ = isKnown ? item_.SOR_NAC.get() : nameOfMissingCard(row.DEN_KAV);
-        if (takesGroups_) lines_.DOK_SKU = isKnown ? item_.SOR_SKU.get() : unknownGroup;
+        lines_.DOK_KAV = row.card;
+        lines_.DOK_IND = row.variant;
+        lines_.DOK_DAN = row.rate;
+        lines_.DOK_NAZ = row.item ? row.item->first : nameOfMissingCard(row.card);
+        if (takesGroups_) lines_.DOK_SKU = row.item ? row.item->second : QString(unknownGroup);
     }
 
     void add(const Share& share) {
@@ -133,7 +166,6 @@ private:
 
     PriceMode mode_;
     std::unique_ptr<Journal> journal_;
-    Sortiment item_;
     DocumentLines& lines_;
     std::map<std::pair<QString, QString>, db::Bookmark> lineOf_; ///< by card and variant
     bool takesGroups_ = false;
@@ -146,7 +178,7 @@ void addToColumns(DocumentLines& line, const ValueColumns& columns, const Share&
     if (isListed(share.operation, columns.tradeDiscount)) line.DOK_RAB += share.price;
 }
 
-void writeCreditNoteTotals(Station& station, const QString& number, const std::vector<Share>& shares,
+void writeCreditNoteTotals(Station& station, const QString& number, const std::vector<Share>& shares, PriceMode mode,
                            Dobropisy& header) {
     VatTotals vat;
     double gross = 0;
@@ -158,7 +190,6 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
     }
 
     double financialDiscounts = 0;
-    const PriceMode mode = warehousePriceMode(station);
     FaktSlevy discounts(station.database);
     for (const FaktSlevy& discount : db::each(discounts, discounts.DO1, number)) {
         if (discount.FAS_ROZ) continue;
@@ -179,14 +210,14 @@ void writeCreditNoteTotals(Station& station, const QString& number, const std::v
 
 } // namespace
 
-void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind) {
-    Loader(station, Ledger::RentalStore, lines)
+void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind, PriceMode mode) {
+    Loader(station, Ledger::RentalStore, lines, mode)
         .load(number, readingOf(Ledger::RentalStore, kind), [&](const Share& share) { lines.DOK_PCS += share.price; });
 }
 
 void GetDoklad(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind,
                const ValueColumns& columns) {
-    Loader loader(station, Ledger::Shop, lines);
+    Loader loader(station, Ledger::Shop, lines, warehousePriceMode(station));
     loader.takeItemGroups();
     loader.load(number, readingOf(Ledger::Shop, kind), [&](const Share& share) {
         addToColumns(lines, columns, share);
@@ -194,19 +225,19 @@ void GetDoklad(Station& station, DocumentLines& lines, const QString& number, Do
     });
 }
 
-void GetDobropis(Station& station, DocumentLines& lines, const QString& number, Dobropisy* header) {
+void GetDobropis(Station& station, DocumentLines& lines, const QString& number, PriceMode mode, Dobropisy* header) {
     const ValueColumns columns{.listPrice = JournalOperation::creditNote,
                                .specialDiscount = JournalOperation::creditNoteSpecialDiscount,
                                .quantityDiscount = JournalOperation::creditNoteDiscount,
                                .tradeDiscount = JournalOperation::tradeDiscount};
     std::vector<Share> shares;
-    Loader(station, Ledger::Shop, lines).load(number, creditNoteReading, [&](const Share& share) {
+    Loader(station, Ledger::Shop, lines, mode).load(number, creditNoteReading, [&](const Share& share) {
         addToColumns(lines, columns, share);
         // A line that is only a discount shows its amount as the unit price.
         if (lines.DOK_KUS == 0 && lines.DOK_PCC != 0) lines.DOK_PC1 = lines.DOK_PCC;
         shares.push_back(share);
     });
-    if (header && header->isEditing() && !shares.empty()) writeCreditNoteTotals(station, number, shares, *header);
+    if (header && header->isEditing() && !shares.empty()) writeCreditNoteTotals(station, number, shares, mode, *header);
 }
 
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/DocumentKind.h"
 #include "catalogue/Operations.h"
+#include "core/Configuration.h"
 
 #include <QString>
 
@@ -31,14 +32,16 @@ inline QString nameOfMissingCard(const QString& card) {
 }
 
 /// From the rental-store journal: a receipt, an issue slip, a delivery, a return to a supplier or a sale.
-void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind);
+void GetDokladPujc(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind, PriceMode mode);
 
 /// From the shop journal: a receipt, an issue, a delivery or a sale.
 void GetDoklad(Station& station, DocumentLines& lines, const QString& number, DocumentKind kind,
                const ValueColumns& columns);
 
-/// A credit note, from the shop journal. A `header` that is in edit also gets the totals; the caller posts it.
-void GetDobropis(Station& station, DocumentLines& lines, const QString& number, Dobropisy* header = nullptr);
+/// A credit note, from the shop journal, in its own price mode. A `header` that is in edit also gets the totals; the
+/// caller posts it.
+void GetDobropis(Station& station, DocumentLines& lines, const QString& number, PriceMode mode,
+                 Dobropisy* header = nullptr);
 
 /// What the rows with the listed operations sold for, leaving out the items of the listed groups.
 double GetHodOper(Station& station, const QString& number, const QString& operations, const QString& skippedGroups);

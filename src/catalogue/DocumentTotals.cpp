@@ -14,20 +14,19 @@
 namespace {
 
 /// The totals before any rounding.
-DocumentTotals sumOfLines(Station& station, Ledger ledger, const QString& number, DocumentKind kind,
+DocumentTotals sumOfLines(Station& station, Ledger ledger, const QString& number, DocumentKind kind, PriceMode mode,
                           Dobropisy* creditNote) {
     // Only a line's whole value counts here, so the shop's lines need no split into columns.
     DocumentLines lines;
     if (kind == DocumentKind::CreditNote)
-        GetDobropis(station, lines, number, creditNote);
+        GetDobropis(station, lines, number, mode, creditNote);
     else if (kind == DocumentKind::CashReceipt)
         GetDoklad(station, lines, number, DocumentKind::Sale, {});
     else if (ledger == Ledger::Shop)
         GetDoklad(station, lines, number, kind, {});
     else
-        GetDokladPujc(station, lines, number, kind);
+        GetDokladPujc(station, lines, number, kind, mode);
 
-    const PriceMode mode = warehousePriceMode(station);
     DocumentTotals totals;
     for (const DocumentLines& line : db::each(lines)) {
         totals.NCA += line.DOK_NCC;
@@ -40,8 +39,7 @@ DocumentTotals sumOfLines(Station& station, Ledger ledger, const QString& number
     return totals;
 }
 
-void subtractInvoiceDiscounts(Station& station, const QString& number, DocumentTotals& totals) {
-    const PriceMode mode = warehousePriceMode(station);
+void subtractInvoiceDiscounts(Station& station, const QString& number, PriceMode mode, DocumentTotals& totals) {
     FaktSlevy discounts(station.database);
     for (const FaktSlevy& discount : db::each(discounts, discounts.DO1, number)) {
         if (!discount.FAS_DPH) {
@@ -59,14 +57,14 @@ bool isInvoice(DocumentKind kind) {
     return kind == DocumentKind::Sale || kind == DocumentKind::CreditNote;
 }
 
-DocumentTotals totalsOf(Station& station, Ledger ledger, const QString& number, DocumentKind kind,
+DocumentTotals totalsOf(Station& station, Ledger ledger, const QString& number, DocumentKind kind, PriceMode mode,
                         Dobropisy* creditNote) {
     if (kind < DocumentKind::Receipt || kind > DocumentKind::CreditNote || kind == DocumentKind::SupplierReturn)
         return {};
-    DocumentTotals totals = sumOfLines(station, ledger, number, kind, creditNote);
+    DocumentTotals totals = sumOfLines(station, ledger, number, kind, mode, creditNote);
 
     if (ledger == Ledger::Shop && isInvoice(kind)) {
-        subtractInvoiceDiscounts(station, number, totals);
+        subtractInvoiceDiscounts(station, number, mode, totals);
         const double due = totals.sum() - totals.SBD;
         totals.PCA = RoundUp1(due);
         totals.FHV = totals.PCA - due;
@@ -82,12 +80,13 @@ DocumentTotals totalsOf(Station& station, Ledger ledger, const QString& number, 
 
 } // namespace
 
-DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind, Dobropisy* creditNote) {
-    return totalsOf(station, Ledger::Shop, number, kind, creditNote);
+DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind, PriceMode mode,
+                      Dobropisy* creditNote) {
+    return totalsOf(station, Ledger::Shop, number, kind, mode, creditNote);
 }
 
-DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind) {
-    return totalsOf(station, Ledger::RentalStore, number, kind, nullptr);
+DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind, PriceMode mode) {
+    return totalsOf(station, Ledger::RentalStore, number, kind, mode, nullptr);
 }
 
 double GetPlacenoFaktura(db::Database& database, const QString& number) {

@@ -19,11 +19,13 @@ struct DocumentTotals : VatTotals {
     double SBD = 0; ///< financial discounts: they lower the total but no tax base
 };
 
-/// Of a document of the shop. `creditNote` is handed to GetDobropis, which fills it if it is in edit.
-DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind, Dobropisy* creditNote = nullptr);
+/// Of a document of the shop, in its price mode. `creditNote` is handed to GetDobropis, which fills it if it is in
+/// edit.
+DocumentTotals HlaHod(Station& station, const QString& number, DocumentKind kind, PriceMode mode,
+                      Dobropisy* creditNote = nullptr);
 
 /// Of a document of the rental store. Cash receipts and credit notes come from the shop journal here too.
-DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind);
+DocumentTotals HlaHodPujc(Station& station, const QString& number, DocumentKind kind, PriceMode mode);
 
 /// The sum of the payments recorded for a document.
 double GetPlacenoFaktura(db::Database& database, const QString& number);

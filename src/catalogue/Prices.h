@@ -36,6 +36,10 @@ std::optional<PriceMode> priceModeOf(db::Database& database, const QString& lett
 inline bool isPriceList(db::Database& database, const QString& letter) {
     return priceModeOf(database, letter).has_value();
 }
+/// A customer document goes by the mode of its own price list, and without one by prices without VAT.
+inline PriceMode documentPriceMode(db::Database& database, const QString& letter) {
+    return priceModeOf(database, letter).value_or(PriceMode::WithoutVat);
+}
 /// That of the first list; nothing when there is no list.
 std::optional<PriceMode> priceModeOfFirstList(db::Database& database);
 /// Warehouse documents, with their totals and the documents of the shop, go by the first list, and without any by the

@@ -19,10 +19,14 @@ QString customersRentList(const OdbPob& branch, const CustomerHeader& header) {
 
 } // namespace
 
-void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer) {
+void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer, TermsRules rules) {
     const bool hasBranchesToChooseFrom = customer.EXT_CIS > 1;
     header.HLA_ODP = hasBranchesToChooseFrom ? QString() : text::zeroPadded(customer.EXT_CIS, header.HLA_ODP.size());
-    header.HLA_CEN = customer.EXT_CEP;
+    switch (rules.customersList) {
+    case CustomersList::Rent: header.HLA_CEN = customer.EXT_CEP; break;
+    case CustomersList::Sale: header.HLA_CEN = customer.EXT_CEN; break;
+    case CustomersList::Fixed: header.HLA_CEN = QString(rules.fixedList); break;
+    }
     header.HLA_SLE = customer.EXT_SLE;
 }
 
@@ -37,19 +41,19 @@ void takeBranchTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules ru
     takeBranchTerms(invoice, branch, rules, customersRentList(branch, invoice));
 }
 
-void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer) {
-    takeCustomerTerms(invoice, customer);
+void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer, TermsRules rules) {
+    takeCustomerTerms(invoice, customer, rules);
     invoice.HLA_DSP = dueIn(customer.EXT_SPL);
     invoice.HLA_FUH = customer.EXT_FUH;
     invoice.HLA_FDO = customer.EXT_FDO;
 }
 
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules) {
-    takeBranchTerms(invoice, branch, rules);
+    if (!rules.branchGivesPaymentOnly) takeBranchTerms(invoice, branch, rules);
     invoice.HLA_DSP = dueIn(branch.POS_SPL);
     invoice.HLA_FUH = branch.POS_FUH;
     invoice.HLA_FDO = branch.POS_FDO;
-    invoice.HLA_DO2 = branch.POS_SML;
+    if (!rules.branchGivesPaymentOnly) invoice.HLA_DO2 = branch.POS_SML;
 }
 
 QString salePriceList(const OdbPob& branch, const Odberatele& customer) {

@@ -25,6 +25,12 @@ struct VatTotals {
     void add(const Configuration& configuration, double rate, Taxed amount);
     double sum() const { return Z00 + Z22 + Z05 + D05 + D22; }
 
+    /// As a header keeps them.
+    template <class Header>
+    static VatTotals of(const Header& header) {
+        return {header.HLA_Z22, header.HLA_Z05, header.HLA_Z00, header.HLA_D22, header.HLA_D05};
+    }
+
     /// Into a header that is in edit.
     template <class Header>
     void writeTo(Header& header) const {

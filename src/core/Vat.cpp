@@ -1,6 +1,7 @@
 #include "core/Vat.h"
 
 #include "platform/system/Messages.h"
+#include "platform/text/Numbers.h"
 
 #include <QStringList>
 
@@ -16,10 +17,26 @@ bool IsDan00(const Configuration& configuration, int rate) {
     return rate == configuration.vat.zero || rate == configuration.previousVat.zero;
 }
 
-bool KontrolaSazbyDPH(const Configuration& configuration, const QString& typed) {
+namespace {
+
+QStringList currentRates(const Configuration& configuration) {
     const VatRates& vat = configuration.vat;
-    const QStringList rates{QString::number(vat.zero), QString::number(vat.reduced), QString::number(vat.high)};
-    if (rates.contains(typed.trimmed())) return true;
-    sys::showMessage("Daň může nabývat pouze hodnot " + rates.join(',') + '%');
+    return {QString::number(vat.zero), QString::number(vat.reduced), QString::number(vat.high)};
+}
+
+bool refuseRate(const Configuration& configuration) {
+    sys::showMessage("Daň může nabývat pouze hodnot " + currentRates(configuration).join(',') + '%');
     return false;
+}
+
+} // namespace
+
+bool KontrolaSazbyDPH(const Configuration& configuration, const QString& typed) {
+    return currentRates(configuration).contains(typed.trimmed()) || refuseRate(configuration);
+}
+
+bool hasVatClass(const Configuration& configuration, double rate) {
+    const int wholeRate = static_cast<int>(text::roundHalfEven(rate));
+    return IsDan22(configuration, wholeRate) || IsDan05(configuration, wholeRate) ||
+           IsDan00(configuration, wholeRate) || refuseRate(configuration);
 }

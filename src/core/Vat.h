@@ -10,6 +10,8 @@ bool IsDan00(const Configuration& configuration, int rate);
 
 /// Whether a typed rate is one of the three current ones; when it is not, a message lists them.
 bool KontrolaSazbyDPH(const Configuration& configuration, const QString& typed);
+/// Whether a line's rate, rounded to whole percent, belongs to a class; when it does not, the same message.
+bool hasVatClass(const Configuration& configuration, double rate);
 
 inline double withoutVat(double gross, double rate) {
     return gross / (1 + rate / 100);

@@ -88,19 +88,15 @@ double GeneralLines::count(const FakVolPol& line) const {
 }
 
 void takeGeneralTerms(FakVolHla& header) {
-    const QString branch = header.HLA_ODP, order = header.HLA_DO2;
+    const QString branch = header.HLA_ODP;
     if (Odberatele customer(header.database()); customer.find(customer.KOD, header.HLA_ODB.trimmed())) {
-        takeInvoiceTerms(header, customer);
+        takeInvoiceTerms(header, customer, generalTerms);
         header.HLA_NAC = customer.EXT_NAC;
-        header.HLA_CEN = customer.EXT_CEN;
         header.HLA_ODP = branch;
     }
     if (OdbPob branches(header.database()); branches.find(branches.KOD, header.HLA_ODB.trimmed(), branch.trimmed())) {
-        const QString priceList = header.HLA_CEN;
         takeInvoiceTerms(header, branches, generalTerms);
         header.HLA_NAC = branches.POS_FIR;
-        header.HLA_CEN = priceList;
-        header.HLA_DO2 = order;
     }
 }
 

@@ -51,8 +51,8 @@ private:
     FakVolHla& header_;
 };
 
-/// What a general invoice takes of its branch: the terms of payment and transport, but not its price list.
-inline constexpr TermsRules generalTerms{};
+/// A general invoice takes its customer's sale price list, and of its branch only the terms of payment and transport.
+inline constexpr TermsRules generalTerms{.customersList = CustomersList::Sale, .branchGivesPaymentOnly = true};
 
 /// A general invoice in edit takes the name and terms of its customer (the sale price list, the discount, the due date
 /// and the forms of payment and transport) and then the name and terms of its branch, but keeps its branch and its

@@ -1,14 +1,75 @@
 #pragma once
 
-// The lines of a sale invoice, which sells pieces of the rental store to a customer's branch. A line at list prices
-// sells what the branch has on rent and spreads over the card's variants; a line by mark-up sells from one variant and
-// leaves the branch's rental alone.
+// The lines of a sale invoice, which sells pieces of the rental store to a customer's branch. The invoice keeps no
+// lines of its own: each line is the rental-store journal's rows under its number, and the header keeps the totals.
+
+#include "core/Configuration.h"
 
 #include <QString>
 
 namespace db {
 class Database;
 }
+struct DocumentLines;
+struct FakOdpro;
+struct RentalMovement;
+struct Sortiment;
+struct Station;
+
+/// How the customer's calculation type (`EXT_KAL`) prices a line.
+enum class SaleLineKind {
+    ListPrice, ///< "A": the header's price list less a discount; it sells what the branch has on rent
+    MarkUp,    ///< a variant's stock price and a mark-up, out of the rental store alone
+    None,      ///< a change of a line of a customer that is neither "A" nor "B" does nothing
+};
+
+/// A new line of any other type than "A" is a mark-up line; a posted one changes as one only for "B".
+SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool isNew);
+
+/// The invoice's own: that of its price list for list-price lines, and prices without VAT for mark-up lines.
+PriceMode salePriceMode(db::Database& database, const FakOdpro& invoice);
+
+/// The customer's calculation type (`EXT_KAL`); empty for a customer that is gone.
+QString customerCalculation(db::Database& database, const QString& customer);
+
+/// The discount of a sale invoice's header: above -10 and below 100. A text that is no number is refused without a
+/// word.
+bool checkSaleDiscount(const QString& typed);
 
 /// How many pieces of the card the branch has on rent; 0 when it never had any.
 double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card);
+
+/// Posts the lines of one sale invoice, whose header is numbered and stays in edit, into `Data->DokladObsah`'s rows.
+///
+/// A line is posted whole or not at all, by postLine(), with its card locked and every test made again under that
+/// lock. A new list-price line of q pieces (whole pieces, halves to even; none when below one) takes q out of the
+/// branch's rental ("003") and then spreads them over the card's variants in their order, each that holds stock
+/// giving what it has ("004" for each, every row at the confirmed price, rate, name and group). It is refused when the
+/// branch no longer has q pieces on rent or the variants together hold fewer. A new mark-up line posts what was typed,
+/// even 0 or less, as one "004" of its variant. A change posts the difference of both (a mark-up line only "004"). A
+/// rate in no VAT class is refused before anything is posted. Each posted row adds to the header's totals and VAT
+/// classes, in the invoice's price mode. A refusal has told the user why; then nothing has changed in the books, the
+/// header is as it was, and the line is left pending for the window to cancel.
+class SaleLines {
+public:
+    SaleLines(Station& station, FakOdpro& invoice);
+
+    void start(DocumentLines& line) const;
+    [[nodiscard]] bool add(DocumentLines& line);
+    [[nodiscard]] bool correct(DocumentLines& line, double previous);
+    static double count(const DocumentLines& line);
+    /// What the branch has on rent.
+    double available(const Sortiment& item) const;
+
+private:
+    struct Row;
+
+    bool addListPrice(DocumentLines& line);
+    bool addMarkUp(DocumentLines& line);
+    void addToHeader(const Row& row, double count, PriceMode mode);
+    /// Out of the branch's rental, dated as the invoice was issued.
+    RentalMovement soldOut(const QString& card, double count) const;
+
+    Station& station_;
+    FakOdpro& invoice_;
+};

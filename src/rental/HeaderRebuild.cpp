@@ -1,6 +1,7 @@
 #include "rental/HeaderRebuild.h"
 
 #include "catalogue/DocumentTotals.h"
+#include "catalogue/Prices.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Shop.h"
 #include "core/tables/WarehouseHeaders.h"
@@ -21,9 +22,10 @@ void rewrite(db::Table& header, const std::function<void()>& fill) {
 }
 
 template <class Header>
-void rebuildTaxDocument(Station& station, Header& header, DocumentKind kind, Dobropisy* creditNote = nullptr) {
+void rebuildTaxDocument(Station& station, Header& header, DocumentKind kind, PriceMode mode,
+                        Dobropisy* creditNote = nullptr) {
     rewrite(header, [&] {
-        const DocumentTotals totals = HlaHod(station, header.HLA_DO1, kind, creditNote);
+        const DocumentTotals totals = HlaHod(station, header.HLA_DO1, kind, mode, creditNote);
         header.HLA_CUH = totals.PCA;
         header.HLA_FHV = totals.FHV;
         totals.writeTo(header);
@@ -34,20 +36,21 @@ void rebuildTaxDocument(Station& station, Header& header, DocumentKind kind, Dob
 
 void OpravaHlavicky(Station& station, DodavkyPujc& delivery) {
     rewrite(delivery, [&] {
-        const DocumentTotals totals = HlaHodPujc(station, delivery.HLA_DO1, DocumentKind::Delivery);
+        const DocumentTotals totals =
+            HlaHodPujc(station, delivery.HLA_DO1, DocumentKind::Delivery, warehousePriceMode(station));
         delivery.HLA_NCA = totals.NCA;
         delivery.HLA_PCA = totals.PCA;
     });
 }
 
 void OpravaHlavicky(Station& station, Faktury& shopInvoice) {
-    rebuildTaxDocument(station, shopInvoice, DocumentKind::Sale);
+    rebuildTaxDocument(station, shopInvoice, DocumentKind::Sale, warehousePriceMode(station));
 }
 
 void OpravaHlavicky(Station& station, Uctenky& cashReceipt) {
-    rebuildTaxDocument(station, cashReceipt, DocumentKind::CashReceipt);
+    rebuildTaxDocument(station, cashReceipt, DocumentKind::CashReceipt, warehousePriceMode(station));
 }
 
-void OpravaHlavicky(Station& station, Dobropisy& creditNote) {
-    rebuildTaxDocument(station, creditNote, DocumentKind::CreditNote, &creditNote);
+void OpravaHlavicky(Station& station, Dobropisy& creditNote, PriceMode mode) {
+    rebuildTaxDocument(station, creditNote, DocumentKind::CreditNote, mode, &creditNote);
 }

@@ -4,6 +4,8 @@
 // stores the result in its header. A failure, such as RowLocked while another station is editing the document, changes
 // nothing and reaches the caller.
 
+#include "core/Configuration.h"
+
 struct Dobropisy;
 struct DodavkyPujc;
 struct Faktury;
@@ -14,4 +16,5 @@ struct Uctenky;
 void OpravaHlavicky(Station& station, DodavkyPujc& delivery);
 void OpravaHlavicky(Station& station, Faktury& shopInvoice);
 void OpravaHlavicky(Station& station, Uctenky& cashReceipt);
-void OpravaHlavicky(Station& station, Dobropisy& creditNote);
+/// In the credit note's own price mode.
+void OpravaHlavicky(Station& station, Dobropisy& creditNote, PriceMode mode);

@@ -54,6 +54,19 @@ double offerPrice(double listPrice, double discount) {
     return listPrice - listPrice / 100 * discount;
 }
 
+double takeOfferCard(NabPol& line, const Sortiment& item, const QString& letter, double headerDiscount,
+                     OfferLineOrigin origin) {
+    const double listPrice = offerListPrice(item, letter);
+    if (origin != OfferLineOrigin::Copy) {
+        line.NAP_PLO = item.SOR_PLO;
+        line.NAP_PC1 = listPrice;
+    }
+    line.NAP_NAC = item.SOR_NAC;
+    line.NAP_HMO = item.SOR_HMO;
+    if (origin == OfferLineOrigin::New) line.NAP_PC1 = offerPrice(listPrice, headerDiscount);
+    return listPrice;
+}
+
 OfferLineCopy copyOf(const NabPol& line) {
     if (!line.hasRow()) return {};
     return {.card = line.NAP_KAV,

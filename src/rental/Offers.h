@@ -44,6 +44,16 @@ std::optional<double> offerDiscount(double listPrice, double price);
 /// The list price less the discount, which is not limited: above 100 the price falls below 0.
 double offerPrice(double listPrice, double discount);
 
+/// How a line reaches its dialog: started by F2 or F3, started by Shift as a copy of another, or opened for a change.
+enum class OfferLineOrigin { New, Copy, Correction };
+
+/// The line takes the card chosen in its dialog, in the offer's price list `letter` of the line's kind: the card's
+/// name and weight, and unless the line is a copy, which keeps what it copied, the card's area and list price. A new
+/// line that is no copy then takes the header's discount of its kind, `headerDiscount`; a copy's price is discounted
+/// already. Returns the card's list price, from which the line's price and discount follow each other.
+double takeOfferCard(NabPol& line, const Sortiment& item, const QString& letter, double headerDiscount,
+                     OfferLineOrigin origin);
+
 /// What a copied line (Shift+F2, Shift+F3) takes of the current one: its card, count, price, area and discount, in the
 /// next phase.
 struct OfferLineCopy {

@@ -2,6 +2,7 @@
 
 #include "catalogue/DocumentLoaders.h"
 #include "catalogue/DocumentTotals.h"
+#include "catalogue/Prices.h"
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Payments.h"
@@ -41,7 +42,7 @@ struct Documents : FirmTest {
 
     QStringList storeLines(DocumentKind kind) {
         lines.close();
-        GetDokladPujc(station, lines, firstNumber, kind);
+        GetDokladPujc(station, lines, firstNumber, kind, warehousePriceMode(station));
         return rowsOf(lines, {"DOK_IND", "DOK_KUS", "DOK_PC1", "DOK_PCC", "DOK_PCS", "DOK_NC1", "DOK_NCC", "DOK_DPH"});
     }
 
@@ -88,7 +89,7 @@ TEST_F(Documents, RowsOfAVariantMergeInTheOrderOfEntry) {
     store(moving(JournalOperation::receipt, -2));
 
     EXPECT_THAT(storeLines(DocumentKind::Receipt), ElementsAre("02|4|175|700|700|70|280|147", "01|0|100|0|0|60|0|0"));
-    GetDokladPujc(station, lines, firstNumber, DocumentKind::Receipt);
+    GetDokladPujc(station, lines, firstNumber, DocumentKind::Receipt, warehousePriceMode(station));
     EXPECT_THAT(rowsOf(lines, {"DOK_NAZ", "DOK_KUS"}), ElementsAre("Rám lešení|8", "Rám lešení|0"));
 }
 
@@ -135,7 +136,7 @@ TEST_F(Documents, ACreditNoteFillsAHeaderThatIsInEdit) {
     Dobropisy header(database);
     header.append();
 
-    GetDobropis(station, lines, firstNumber, &header);
+    GetDobropis(station, lines, firstNumber, PriceMode::WithoutVat, &header);
 
     EXPECT_THAT(rowsOf(lines, {"DOK_KUS", "DOK_PC1", "DOK_PCS", "DOK_SLP"}),
                 ElementsAre("10|100|1000|", "0|-200||-200"));
@@ -152,7 +153,9 @@ TEST_F(Documents, EachKindOfTheRentalStoreRoundsInItsOwnWay) {
 
     for (const PriceMode mode : {PriceMode::WithoutVat, PriceMode::WithVat}) {
         inPriceMode(mode);
-        const auto totals = [&](DocumentKind kind) { return shown(HlaHodPujc(station, firstNumber, kind)); };
+        const auto totals = [&](DocumentKind kind) {
+            return shown(HlaHodPujc(station, firstNumber, kind, warehousePriceMode(station)));
+        };
         EXPECT_EQ(totals(DocumentKind::Receipt), "NCA 60; PCA 121,484; Z22 100,4; D22 21,084; FHV -0,484");
         EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 121; Z22 100,4; D22 21,084; FHV -0,484");
         EXPECT_EQ(totals(DocumentKind::Delivery), "NCA 600; PCA 1210; Z22 600; D22 126");
@@ -161,7 +164,9 @@ TEST_F(Documents, EachKindOfTheRentalStoreRoundsInItsOwnWay) {
 }
 
 TEST_F(Documents, ShopInvoicesRoundUpAfterTheirDiscountsAndReceiptsToHalves) {
-    const auto totals = [&](DocumentKind kind) { return shown(HlaHod(station, firstNumber, kind)); };
+    const auto totals = [&](DocumentKind kind) {
+        return shown(HlaHod(station, firstNumber, kind, warehousePriceMode(station)));
+    };
     shop(moving(JournalOperation::sale, -1, 100.25));
     EXPECT_EQ(totals(DocumentKind::CashReceipt), "NCA 60; PCA 121,5; Z22 100,25; D22 21,0525; FHV 0,1975");
     EXPECT_EQ(totals(DocumentKind::Sale), "NCA 60; PCA 122; Z22 100,25; D22 21,0525; FHV 0,6975");
@@ -179,7 +184,7 @@ TEST_F(Documents, APreviousRateCountsInItsClassAndAnUnknownOneInNone) {
     for (const auto& [variant, rate] : {std::pair{"01", 14.0}, {"02", 0.0}, {"03", 10.0}})
         store({frame, variant, firstNumber, JournalOperation::receipt, 100, rate, 1});
 
-    EXPECT_EQ(shown(HlaHodPujc(station, firstNumber, DocumentKind::Receipt)),
+    EXPECT_EQ(shown(HlaHodPujc(station, firstNumber, DocumentKind::Receipt, warehousePriceMode(station))),
               "NCA 130; PCA 324; Z05 100; D05 14; Z00 100; FHV 110");
 }
 

@@ -123,3 +123,22 @@ TEST_F(Terms, ABranchGivesItsSalePriceListOrElseItsCustomers) {
 }
 
 } // namespace
+
+TEST_F(Terms, ASaleInvoiceKeepsItsListAndTakesOnlyTheBranchsTermsOfPayment) {
+    const TermsRules saleRules{.customersList = CustomersList::Fixed, .fixedList = "E", .branchGivesPaymentOnly = true};
+    FakOdpro invoice(database);
+    invoice.append();
+    takeInvoiceTerms(invoice, customer, saleRules);
+    EXPECT_EQ(invoice.HLA_CEN.get() + invoice.HLA_FUH.get() + invoice.HLA_ODP.get(), "E2001");
+    EXPECT_EQ(invoice.HLA_SLE, 3);
+    EXPECT_EQ(invoice.HLA_DSP, QDate(2024, 3, 29));
+
+    takeInvoiceTerms(invoice, branch({.code = "002", .rentList = "D", .discount = 5}), saleRules);
+    EXPECT_EQ(invoice.HLA_DSP, QDate(2024, 3, 15));
+    EXPECT_EQ(invoice.HLA_CEN.get() + invoice.HLA_FUH.get(), "E") << "the branch has no form of payment";
+    EXPECT_EQ(invoice.HLA_SLE, 3);
+    EXPECT_EQ(invoice.HLA_DO2.get(), "");
+
+    takeInvoiceTerms(invoice, customer, {.customersList = CustomersList::Sale});
+    EXPECT_EQ(invoice.HLA_CEN.get(), "A") << "the customer's sale list";
+}

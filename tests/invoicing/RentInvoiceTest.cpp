@@ -1,7 +1,11 @@
 #include "invoicing/RentInvoice.h"
 
+#include "core/NumberSeries.h"
+#include "core/tables/DocumentLines.h"
+#include "core/tables/Invoices.h"
 #include "invoicing/CardEarnings.h"
 #include "invoicing/Payments.h"
+#include "invoicing/SaleLines.h"
 #include "platform/files/Files.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Firm.h"
@@ -227,3 +231,26 @@ TEST_P(StoredRent, PayingThePrintedAmountMarksTheInvoiceForGood) {
 ON_BOTH_ENGINES(StoredRent);
 
 } // namespace
+
+TEST_F(RentInvoices, PiecesSoldAreBilledUpToTheTypedDateOfTheSale) {
+    FakOdpro sale(database);
+    sale.append();
+    sale.HLA_ODB = "0000002";
+    sale.HLA_ODP = "001";
+    sale.HLA_CEN = "E";
+    sale.HLA_DVS = QDate(2024, 3, 31);
+    sale.HLA_DZP = QDate(2024, 3, 26);
+    numberDocument(sale, &Ciselnik::CIS_FAO);
+    SaleLines selling(station, sale);
+    DocumentLines line;
+    selling.start(line);
+    line.DOK_KAV = "100001";
+    line.DOK_PC1 = 1000;
+    line.DOK_DAN = 21;
+    line.DOK_KUS = 4;
+    ASSERT_TRUE(selling.add(line));
+    sale.post();
+
+    issue(external);
+    EXPECT_EQ(external.HLA_PCA, 10 * 5 * 2 + 6 * 5 * 2);
+}

@@ -2,6 +2,7 @@
 
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
+#include "core/tables/Invoices.h"
 #include "core/tables/Shop.h"
 #include "core/tables/WarehouseHeaders.h"
 #include "rental/RentalFirm.h"
@@ -23,7 +24,10 @@ struct HeaderRebuild : RentalOnBothEngines {
         header.HLA_DO1 = number;
         header.post();
         expectAllOrNothing(database, [&] {
-            OpravaHlavicky(station, header);
+            if constexpr (std::is_same_v<Header, Dobropisy>)
+                OpravaHlavicky(station, header, PriceMode::WithoutVat);
+            else
+                OpravaHlavicky(station, header);
             return true;
         });
         return rowsOf(Header(database), fields);

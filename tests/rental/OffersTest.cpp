@@ -2,6 +2,7 @@
 
 #include "core/NumberSeries.h"
 #include "core/tables/Offers.h"
+#include "core/tables/Stock.h"
 #include "rental/RentalFirm.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Rows.h"
@@ -162,6 +163,36 @@ TEST(OfferPrices, DiscountAndPriceFollowEachOther) {
     EXPECT_TRUE(isOfferDiscount(99.99));
     EXPECT_TRUE(isOfferDiscount(-20));
     EXPECT_FALSE(isOfferDiscount(100));
+}
+
+TEST_P(Offer, ALineTakesItsCardInThePriceListOfItsKind) {
+    Sortiment item(database);
+    item.append();
+    item.SOR_NAC = "Rám lešení";
+    item.SOR_HMO = 12.5;
+    item.SOR_PLO = 2;
+    item.SOR_PC3 = 50;
+    item.SOR_PC7 = 70;
+    struct Case {
+        const char* letter;
+        OfferLineOrigin origin;
+        double listPrice, price, area;
+    };
+    // A copy comes with 45 and 1,5 m2 from its line, and is not discounted again; no letter prices by list C.
+    for (const auto& [letter, origin, listPrice, price, area] :
+         {Case{"C", OfferLineOrigin::New, 50, 45, 2}, Case{"G", OfferLineOrigin::New, 70, 63, 2},
+          Case{"", OfferLineOrigin::New, 50, 45, 2}, Case{"C", OfferLineOrigin::Copy, 50, 45, 1.5},
+          Case{"G", OfferLineOrigin::Correction, 70, 70, 2}}) {
+        line.append();
+        line.NAP_PC1 = 45;
+        line.NAP_PLO = 1.5;
+        EXPECT_EQ(takeOfferCard(line, item, letter, 10, origin), listPrice) << letter;
+        EXPECT_EQ(line.NAP_PC1.get(), price) << letter;
+        EXPECT_EQ(line.NAP_PLO.get(), area) << letter;
+        EXPECT_EQ(line.NAP_NAC.get(), "Rám lešení");
+        EXPECT_EQ(line.NAP_HMO.get(), 12.5);
+        line.cancel();
+    }
 }
 
 TEST_P(Offer, APriceListIsOneLetterAsWrittenThatServesTheLine) {

@@ -95,7 +95,7 @@ struct Story : testing::TestWithParam<db::Engine> {
     }
 
     void invoiceMarch() {
-        open("alt+d Down Down Return", invoiceList);
+        open("alt+d Down Down Down Return", invoiceList);
         open("F2", "Tvorba nájemní faktury - externí");
         fill(customer + "\n\n1.3.2024\n31.3.2024\n1.4.2024\n31.3.2024\n15.4.2024\n2\nC\n" + QString(6, '\n'),
              "Náhled před tiskem");

@@ -3,18 +3,28 @@
 #include "platform/ui/Window.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ui {
 namespace {
 
+/// Half as high as the field beside it, whatever the style would have.
+class Arrow : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize minimumSizeHint() const override { return {1, 1}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
 QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
+    auto* button = new Arrow(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;
 }
 
@@ -23,6 +33,7 @@ QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow) {
 SpinButtons::SpinButtons(QWidget* parent)
     : QWidget(parent), up_(arrowButton(this, Qt::UpArrow)), down_(arrowButton(this, Qt::DownArrow)) {
     setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     passedByEnter(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -45,8 +56,8 @@ SpinButtons& SpinButtons::onDown(Action action) {
 
 /// As high as a line edit, and narrow.
 QSize SpinButtons::sizeHint() const {
-    const int height = fontMetrics().height() * 3 / 2 + 4;
-    return {height * 2 / 3, height};
+    const int height = QLineEdit().sizeHint().height();
+    return {height * 3 / 4, height};
 }
 
 void SpinButtons::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@ public:
     SpinButtons& onDown(Action action);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     void keyPressEvent(QKeyEvent* event) override;

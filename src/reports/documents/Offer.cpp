@@ -70,16 +70,18 @@ private:
         startSection("Položky určené k pronájmu.", 1);
     }
 
-    /// The firm's own wording, in its own size, or the usual one in bold.
+    /// The firm's own wording, in its own size, or the usual one in bold. A wording saved without a size keeps that
+    /// of the usual one.
     void printSubject() {
+        constexpr int subjectPoints = 16;
         const DocumentText subject = documentText(offer_.database(), TextNumber::BelowTotals);
         if (subject.lines.isEmpty()) {
-            sheet_.font(16);
+            sheet_.font(subjectPoints);
             sheet_.bold();
             sheet_.printAt(leftEdge, " Věc: Cenová kalkulace pronájmu lešení a bednění");
             sheet_.bold(false);
         } else {
-            sheet_.font(subject.fontSize);
+            sheet_.font(subject.fontSize > 0 ? subject.fontSize : subjectPoints);
             for (qsizetype index = 0; index < subject.lines.size(); ++index) {
                 if (index > 0) sheet_.newLine();
                 sheet_.printAt(leftEdge, subject.lines[index]);

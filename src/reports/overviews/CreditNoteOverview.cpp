@@ -1,3 +1,4 @@
+#include "catalogue/Prices.h"
 #include "core/tables/Invoices.h"
 #include "reports/ColumnList.h"
 #include "reports/overviews/InvoiceOverviews.h"
@@ -31,7 +32,8 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdb = note.HLA_ODB;
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
-        rows.totals.set(HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote));
+        rows.totals.set(
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, documentPriceMode(station.database, note.HLA_CEN)));
         rows.post();
     }
 }

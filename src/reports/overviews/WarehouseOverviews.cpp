@@ -1,5 +1,6 @@
 #include "reports/overviews/WarehouseOverviews.h"
 
+#include "catalogue/Prices.h"
 #include "core/tables/WarehouseHeaders.h"
 #include "reports/ColumnList.h"
 #include "reports/Summary.h"
@@ -58,7 +59,7 @@ void gatherDocuments(Station& station, WarehouseHeader& header, DocumentKind kin
         row.append();
         row.Vystaveno = header.HLA_DAT;
         row.Nazev = header.HLA_NAC;
-        row.totals.set(HlaHodPujc(station, header.HLA_DO1, kind));
+        row.totals.set(HlaHodPujc(station, header.HLA_DO1, kind, warehousePriceMode(station)));
         describe();
         row.post();
     }

@@ -21,6 +21,7 @@
 
 class QWidget;
 struct CustomerHeader;
+struct InvoiceHeader;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -52,7 +53,7 @@ struct LineCommand {
 /// A field of the header besides the customer's.
 struct HeaderField {
     enum class Place { UnderCustomer, Beside };
-    enum class Editable { Always, WhileNew, WhileTakingLines };
+    enum class Editable { Always, WhileNew, WhileTakingLines, Never };
 
     QString label;
     db::Field& field;
@@ -61,6 +62,11 @@ struct HeaderField {
     /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
     bool todayWhenEmpty = false;
     std::function<bool(QString& typed)> check = {};
+    /// Makes it a code field, whose picker the window owns.
+    std::function<ui::Codes(QWidget* window)> codes = {};
+    /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty
+    /// text leaves it.
+    std::function<QString()> caption = {};
 };
 
 /// Who the document is made out to: a customer and one of its branches, or a customer alone.
@@ -90,7 +96,13 @@ struct CustomerDocumentKind {
     bool isOpenToAll = false;
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
+    /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
+    /// the branch on a new document only.
+    InvoiceHeader* invoice = nullptr;
     std::function<Printout()> printout; ///< of the current header and its lines
+    /// Instead of the printout: the current document with its companions, from its window or list. False when the
+    /// print was cancelled. With neither, F8 is disabled.
+    std::function<bool(QWidget* owner)> print = {};
     /// Totals the header of a numbered document when its window closes, also to print.
     std::function<void()> closing = {};
 
@@ -118,6 +130,8 @@ struct CustomerDocumentKind {
     QString priceListLabel = {}; ///< under the customer, if the window shows the price list
     std::vector<HeaderField> fields = {};
     QString numberLabel; ///< under the lines
+    /// Figures of the header beside the number.
+    std::vector<std::pair<QString, db::Field*>> footer = {};
     DocumentLinesOfKind lines;
     std::vector<LineCommand> lineCommands = {};
     /// Whether the document takes lines: a closed one still opens, but its lines and the fields

@@ -21,6 +21,7 @@ CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind 
     addCommands();
     for (const auto& [caption, run] : kind_.reports)
         report(caption, [this, run] { run(this); });
+    if (!kind_.printout && !kind_.print) printCommand().onlyIf([] { return false; });
     if (kind_.listHeight) rememberHeight(*kind_.listHeight);
 }
 
@@ -60,6 +61,10 @@ void CustomerDocumentList::runWindow(ui::Offset offset) {
 }
 
 void CustomerDocumentList::printDocument() {
+    if (kind_.print) {
+        kind_.print(this);
+        return;
+    }
     const auto destination = TVyberTiskuDokladu(this).choose();
     if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
     const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });

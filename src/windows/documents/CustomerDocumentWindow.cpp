@@ -11,7 +11,7 @@
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.partner, kind.invoice),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);
@@ -27,10 +27,15 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
         lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
+    for (const auto& [label, field] : kind.footer)
+        footer().beside().display(label, *field);
     notesKey();
     for (const LineCommand& command : kind.lineCommands)
         addLineCommand(command);
     enableLines(takesLines());
+    enablePrint(kind.printout || kind.print);
+    partner_.customerField().onExit([this] { reword(); });
+    reword();
 }
 
 void CustomerDocumentWindow::addField(const HeaderField& field) {
@@ -38,6 +43,9 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
+    if (field.codes) edit.codes(field.codes(this));
+    if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
+    if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
@@ -47,6 +55,11 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
 void CustomerDocumentWindow::fillEmptyDates() {
     for (const HeaderField& field : kind_.fields)
         if (field.todayWhenEmpty && field.field.isEmpty()) field.field.setValue(sys::today());
+}
+
+void CustomerDocumentWindow::reword() {
+    for (const auto& [label, caption] : captions_)
+        if (const QString text = caption(); !text.isEmpty()) label->setText(text);
 }
 
 void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
@@ -83,6 +96,7 @@ void CustomerDocumentWindow::takeNumber() {
     DocumentWindow::takeNumber();
     partner_.fix();
     kind_.lines.show();
+    reword();
 }
 
 void CustomerDocumentWindow::startLine() {
@@ -101,9 +115,10 @@ void CustomerDocumentWindow::correctLine() {
 
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
+    if (!partner_.isChosen()) return true;
     // Also an unnumbered one, which prints with no total.
     if (kind_.closing) kind_.closing();
-    return !partner_.isChosen() || TDataSestavy(*Data).print(kind_.printout());
+    return kind_.print ? kind_.print(this) : TDataSestavy(*Data).print(kind_.printout());
 }
 
 bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {

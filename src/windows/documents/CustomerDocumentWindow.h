@@ -15,6 +15,7 @@ private:
     void addLineCommand(const LineCommand& command);
     bool takesLines() const { return !kind_.takesLines || kind_.takesLines(); }
     void fillEmptyDates();
+    void reword();
 
     void escape() override;
     void firstShown() override;
@@ -33,5 +34,7 @@ private:
     ui::Form& partnerForm_ = form().column();
     CustomerFields partner_;
     ui::Form* beside_ = nullptr;
+    /// The labels of the fields whose words change.
+    std::vector<std::pair<QLabel*, std::function<QString()>>> captions_;
     std::unique_ptr<DocumentLineRoutine> lines_;
 };

@@ -6,8 +6,9 @@
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
-CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner)
-    : header_(header), terms_(terms), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
+                               InvoiceHeader* invoice)
+    : header_(header), terms_(terms), invoice_(invoice), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
       branch_(partner == Partner::CustomerAndBranch ? &form.beside().edit({}, header.HLA_ODP) : nullptr),
       address_(form), ownPriceList_(header.HLA_CEN) {
     customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
@@ -84,14 +85,21 @@ void CustomerFields::takeCustomer() {
 }
 
 void CustomerFields::takeTerms() {
-    takeCustomerTerms(header_, Data->ffOdberatele);
+    if (invoice_)
+        takeInvoiceTerms(*invoice_, Data->ffOdberatele, terms_);
+    else
+        takeCustomerTerms(header_, Data->ffOdberatele, terms_);
     ownPriceList_ = header_.HLA_CEN;
 }
 
 void CustomerFields::takeBranch() {
     const OdbPob& branch = Data->ffOdbPob;
     header_.HLA_NAC = branch.POS_FIR;
-    takeBranchTerms(header_, branch, terms_, ownPriceList_);
+    // An invoice takes them only while it is new.
+    if (!invoice_)
+        takeBranchTerms(header_, branch, terms_, ownPriceList_);
+    else if (header_.state() == db::State::Inserting)
+        takeInvoiceTerms(*invoice_, branch, terms_);
     address_.show(branch.POS_FIR, branch.POS_ULI, branch.POS_MES, branch.POS_PSC);
 }
 

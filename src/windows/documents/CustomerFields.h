@@ -7,6 +7,7 @@
 #include "windows/documents/CustomerDocumentKind.h"
 
 struct CustomerHeader;
+struct InvoiceHeader;
 
 /// "Číslo odběratele": the customer and, unless the document is made out to a customer alone, the branch of a
 /// document, and their address. Taking them fills the name, the rent price list and the discount of the header, which
@@ -17,8 +18,9 @@ public:
     static constexpr ui::Offset lookupOffset{0, 90, ui::Anchor::LastList};
 
     /// Adds its rows to the form. The partner of a stored document is fixed, and its name and price list are brought
-    /// up to date.
-    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner);
+    /// up to date. An `invoice`, the same header, takes terms of payment too.
+    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
+                   InvoiceHeader* invoice = nullptr);
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
@@ -43,6 +45,7 @@ private:
 
     CustomerHeader& header_;
     TermsRules terms_;
+    InvoiceHeader* invoice_;
     ui::Edit& customer_;
     ui::Edit* branch_ = nullptr; ///< none for a customer alone
     AddressLines address_;

@@ -59,8 +59,8 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
     if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
     const ui::Action print = withEmptyLines([this] { locked([this] { printHeader(); }); });
-    alsoOn(Qt::SHIFT | Qt::Key_F8,
-           shape.hasPrintButton ? rowCommand("F8 Tisk", Qt::Key_F8, print) : rowCommand(Qt::Key_F8, print));
+    printCommand_ = shape.hasPrintButton ? &rowCommand("F8 Tisk", Qt::Key_F8, print) : &rowCommand(Qt::Key_F8, print);
+    alsoOn(Qt::SHIFT | Qt::Key_F8, *printCommand_);
     if (shape.newLast) addNew();
 
     std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};

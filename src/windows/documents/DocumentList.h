@@ -55,6 +55,8 @@ protected:
     void report(const QString& caption, ui::Action run);
     /// For a further condition on "F2 Nový".
     ui::Command& newCommand() { return *newCommand_; }
+    /// F8 and Shift+F8.
+    ui::Command& printCommand() { return *printCommand_; }
     /// Whether the user may change the current document: one of today by the first right, an older one by the second.
     bool mayEditCurrent() const;
 
@@ -72,6 +74,7 @@ private:
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;
+    ui::Command* printCommand_ = nullptr;
     bool PravoDnes = false;
     bool PravoStarsi = false;
 };

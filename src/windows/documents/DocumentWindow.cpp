@@ -37,10 +37,12 @@ void DocumentWindow::lineGrid(ui::Grid* grid, const LineButtons& buttons) {
     newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
     if (!buttons.correction.isEmpty())
         correction_ = &command(buttons.correction, Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
-    addToBar(new ui::Navigator(*grid_));
+    if (buttons.hasNavigator) addToBar(new ui::Navigator(*grid_));
     addLineCommands();
-    command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
-    key(Qt::SHIFT | Qt::Key_F8, [this] { printAndClose(); });
+    print_ = &command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
+    key(Qt::SHIFT | Qt::Key_F8, [this] {
+        if (print_->isEnabled()) printAndClose();
+    });
     if (!buttons.closing.isEmpty()) cancelButton(buttons.closing).setFocusPolicy(Qt::NoFocus);
 }
 
@@ -53,6 +55,10 @@ void DocumentWindow::notesKey() {
     key(Qt::Key_F9, [this] {
         if (!isNew()) GetPoznamky(header_.number);
     });
+}
+
+void DocumentWindow::enablePrint(bool enabled) {
+    print_->setEnabled(enabled);
 }
 
 void DocumentWindow::enableLines(bool enabled) {

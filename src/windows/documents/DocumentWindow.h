@@ -18,6 +18,7 @@ struct LineButtons {
     QString newLine = "F2 Nová";
     QString correction = "F4 Oprava";
     QString closing = "Ukončení";
+    bool hasNavigator = true; ///< first, prior, next and last line, after the new line's button
 };
 
 /// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
@@ -54,6 +55,8 @@ protected:
     void notesKey();
     /// The buttons of F2 and F4, for a document that takes no lines.
     void enableLines(bool enabled);
+    /// F8 and Shift+F8, for a document that cannot be printed.
+    void enablePrint(bool enabled);
 
     // ---- What the commands do
 
@@ -97,5 +100,6 @@ private:
     ui::Grid* grid_ = nullptr;
     QPushButton* newLine_ = nullptr;
     QPushButton* correction_ = nullptr;
+    QPushButton* print_ = nullptr;
     ui::Form* footer_ = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "platform/system/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/ListCodes.h"
 #include "platform/ui/Memo.h"
 #include "reports/invoices/GeneralInvoice.h"
+#include "windows/core/Pickers.h"
 #include "windows/invoicing/PaymentList.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
@@ -33,8 +35,12 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
     };
     return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true, .check = supplyOnIssue},
             {.label = "Splatnost", .field = invoice.HLA_DSP},
-            {.label = "Forma úhrady", .field = invoice.HLA_FUH},
-            {.label = "Forma dopravy", .field = invoice.HLA_FDO},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy",
+             .field = invoice.HLA_FDO,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window); }},
             {.label = "Objednávka", .field = invoice.HLA_DO2},
             {.label = "Zakázka", .field = invoice.HLA_DO3},
             {.label = "Typ",
@@ -173,6 +179,7 @@ CustomerDocumentKind generalInvoiceKind() {
             .series = &Ciselnik::CIS_FAL,
             .isOpenToAll = true,
             .terms = generalTerms,
+            .invoice = &invoice,
             .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
             .closing = [&invoice] { Ukonceni(invoice); },
             .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",

@@ -119,3 +119,35 @@ void TFakOdproPolozkaUpForm::showCorrection(const Sortiment&, const Sklad& varia
     showStock(line().stock());
     showSecondPrice(variant.SKL_SNC);
 }
+
+namespace {
+
+class SaleLineDialog : public LineDialog {
+public:
+    SaleLineDialog(QWidget* owner, const FakOdpro& invoice) : owner_(owner), invoice_(invoice) {}
+
+    bool enterNew() override {
+        return saleLineKind(Data->database, invoice_, true) == SaleLineKind::ListPrice
+                   ? TFakOdproPolozkaForm(owner_, invoice_).enterNew()
+                   : TFakOdproPolozkaUpForm(owner_, invoice_).enterNew();
+    }
+
+    bool enterCorrection() override {
+        switch (saleLineKind(Data->database, invoice_, false)) {
+        case SaleLineKind::ListPrice: return TFakOdproPolozkaForm(owner_, invoice_).enterCorrection();
+        case SaleLineKind::MarkUp: return TFakOdproPolozkaUpForm(owner_, invoice_).enterCorrection();
+        case SaleLineKind::None: return false;
+        }
+        return false;
+    }
+
+private:
+    QWidget* owner_;
+    const FakOdpro& invoice_;
+};
+
+} // namespace
+
+std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice) {
+    return std::make_unique<SaleLineDialog>(owner, invoice);
+}

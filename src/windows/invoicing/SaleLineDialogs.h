@@ -33,3 +33,6 @@ private:
     std::optional<double> countCeiling() override { return line().stock(); }
     void showCorrection(const Sortiment& item, const Sklad& variant) override;
 };
+
+/// The dialog of a line, as the customer's calculation type chooses it; none for a change that it does not allow.
+std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice);

@@ -195,7 +195,7 @@ StockDocumentKind offerKind() {
         .lineColumns = {line.NAP_KAV, wide(line.NAP_NAC), line.NAP_FAZ, line.NAP_DNI, line.NAP_KUS, line.NAP_PC1,
                         line.NAP_PCC, line.NAP_PRD, line.NAP_DPH, line.NAP_SLE, line.NAP_DOK, line.NAP_PLO,
                         line.NAP_PLC, line.NAP_HMO, line.NAP_HMC},
-        .lineButtons = {.newLine = "F2 Nový ( N )", .correction = {}, .closing = {}},
+        .lineButtons = {.newLine = "F2 Nový ( N )", .correction = {}, .closing = {}, .hasNavigator = false},
         .takesLine = takesRentLine,
         .fields = addFields,
         .commands = addCommands,

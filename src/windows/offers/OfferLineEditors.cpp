@@ -58,19 +58,12 @@ OfferLineEditor::OfferLineEditor(QWidget* owner, OfferLineKind kind, const NabHl
     }
 }
 
-/// A copy keeps its price and area, and is not discounted again: its price has been already.
 void OfferLineEditor::takeItem(const Sortiment& item) {
     NabPol& row = Data->ffNabPol;
-    listPrice_ = offerListPrice(item, letter_);
-    if (line_ != Line::Copy) {
-        row.NAP_PLO = item.SOR_PLO;
-        row.NAP_PC1 = listPrice_;
-    }
-    row.NAP_NAC = item.SOR_NAC;
-    row.NAP_HMO = item.SOR_HMO;
+    listPrice_ = takeOfferCard(row, item, letter_, headerDiscount_, line_);
     showItem(item);
-    listPriceLabel_.setText(text::general(row.NAP_PC1));
-    if (line_ == Line::New) row.NAP_PC1 = offerPrice(row.NAP_PC1, headerDiscount_);
+    // A copy shows the price that it copied.
+    listPriceLabel_.setText(text::general(line_ == Line::Copy ? double(row.NAP_PC1) : listPrice_));
 }
 
 void OfferLineEditor::showItem(const Sortiment& item) {

@@ -13,8 +13,7 @@ class OfferLineEditor : public ui::Editor {
 public:
     static constexpr ui::Offset offset{250, 35};
 
-    /// Whether the line is new, and then whether it starts as a copy of another.
-    enum class Line { New, Copy, Correction };
+    using Line = OfferLineOrigin;
 
     /// For a correction the dialog shows the card on which `Data->ffSortiment` stands.
     OfferLineEditor(QWidget* owner, OfferLineKind kind, const NabHlav& offer, Line line);

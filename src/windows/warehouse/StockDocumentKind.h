@@ -39,8 +39,8 @@ struct StockDocumentKind {
     std::function<bool()> takesLine = [] { return true; };
     /// Stamps the header that is about to take its number.
     std::function<void()> stampNumbered = [] {};
-    // Each declares its part of the window: the header's fields above the grid, the commands after the navigator, and
-    // what stands below the grid.
+    // Each declares its part of the window: the header's fields above the grid, the commands after F2 and the
+    // navigator, and what stands below the grid.
     std::function<void(StockDocumentWindow&)> fields;
     std::function<void(StockDocumentWindow&)> commands;
     std::function<void(StockDocumentWindow&)> footer;

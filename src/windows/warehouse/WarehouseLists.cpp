@@ -1,6 +1,7 @@
 #include "windows/warehouse/WarehouseLists.h"
 
 #include "catalogue/DocumentLoaders.h"
+#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -31,7 +32,7 @@ void WarehouseList::printDocument() {
 }
 
 void WarehouseList::loadLines() const {
-    GetDokladPujc(*Data, Data->DokladObsah, kind_.header.HLA_DO1, kind_.rules.kind);
+    GetDokladPujc(*Data, Data->DokladObsah, kind_.header.HLA_DO1, kind_.rules.kind, warehousePriceMode(*Data));
 }
 
 void WarehouseList::runWindow() {

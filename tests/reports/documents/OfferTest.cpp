@@ -122,6 +122,17 @@ TEST_F(OfferPrint, OnePhaseHasNoLargestCountsAndTheFirmWordsTheSubject) {
     EXPECT_FALSE(printed.text().contains("Celková cena prodej"));
 }
 
+TEST_F(OfferPrint, TheFirmsSubjectPrintsInItsOwnSizeOrInThatOfTheUsualOne) {
+    for (const auto& [saved, printed] : {std::pair{14, 14}, {0, 16}}) {
+        saveDocumentText(database, TextNumber::BelowTotals, {.lines = {"Věc: nabídka", "lešení"}, .fontSize = saved});
+        const Printed printout = this->printed();
+        const print::Text& first = printout.find("Věc: nabídka");
+        EXPECT_EQ(first.font.points, printed);
+        EXPECT_FALSE(first.font.bold);
+        EXPECT_GT(printout.find("lešení").area.top(), first.area.bottom() - 0.01) << saved;
+    }
+}
+
 TEST_F(OfferPrint, LongOffersGoOnOnNewPagesAndANewOneHasNoLines) {
     for (int line = 0; line < 60; ++line)
         addLine(false, "100001", 1, 1, 2);

@@ -2,6 +2,7 @@
 #include "app/program/menu/Opens.h"
 #include "windows/invoicing/GeneralInvoiceKind.h"
 #include "windows/invoicing/RentInvoiceLists.h"
+#include "windows/invoicing/SaleKind.h"
 #include "windows/rental/BookingLists.h"
 #include "windows/rental/RentalLists.h"
 #include "windows/warehouse/StockDocumentList.h"
@@ -13,7 +14,7 @@ MenuItem documentsMenu() {
         {"Doklady o zápůjčce", offset, opens<TZapujckyPrehled>},
         {"Doklady o vracení zápůjčky", offset, opens<TZapVratkyPrehled>, Qt::SHIFT | Qt::Key_F5},
         separator,
-        {"Faktury odprodej", offset, nullptr, Qt::SHIFT | Qt::Key_F6},
+        {"Faktury odprodej", offset, opens<TFakOdproPrehled>, Qt::SHIFT | Qt::Key_F6},
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
         {"Faktury obecné", offset, opens<TPrehledFakturyVolne>, Qt::SHIFT | Qt::Key_F11},

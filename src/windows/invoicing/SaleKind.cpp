@@ -1,0 +1,142 @@
+#include "windows/invoicing/SaleKind.h"
+
+#include "catalogue/DocumentLoaders.h"
+#include "catalogue/Prices.h"
+#include "core/DataModules.h"
+#include "invoicing/SaleLines.h"
+#include "invoicing/TaxDocuments.h"
+#include "platform/system/Clock.h"
+#include "platform/ui/ListCodes.h"
+#include "windows/core/Pickers.h"
+#include "windows/invoicing/SaleLineDialogs.h"
+#include "windows/invoicing/TradePrints.h"
+#include "windows/reports/InvoiceOverviews.h"
+
+namespace {
+
+constexpr ui::Offset invoiceOverviewOffset{130, 50};
+
+/// A sale invoice keeps list "E", whatever its customer's, and takes only the terms of payment of a branch.
+constexpr TermsRules saleTerms{.customersList = CustomersList::Fixed, .fixedList = "E", .branchGivesPaymentOnly = true};
+
+Series saleSeries() {
+    return Data->configuration.traits().saleInvoicesInRentSeries ? &Ciselnik::CIS_FAN : &Ciselnik::CIS_FAO;
+}
+
+ui::Columns listColumns(FakOdpro& invoice) {
+    return {invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_DO2, invoice.HLA_DO3, ui::wide(invoice.HLA_NAC),
+            invoice.HLA_CUH, invoice.HLA_FHV, invoice.HLA_DVS, invoice.HLA_DZP, invoice.HLA_DSP,
+            invoice.HLA_PCA, invoice.HLA_NCA, invoice.HLA_ODB, invoice.HLA_ODP, invoice.HLA_FUH,
+            invoice.HLA_FDO, invoice.HLA_Z00, invoice.HLA_Z05, invoice.HLA_Z22, invoice.HLA_D05,
+            invoice.HLA_D22, invoice.HLA_PLA, invoice.HLA_EDT, invoice.HLA_PRN, invoice.HLA_REF,
+            invoice.HLA_CEN, invoice.HLA_SLE, invoice.HLA_TSK};
+}
+
+std::function<void()> prepareNew(FakOdpro& invoice) {
+    return [&invoice] {
+        for (db::Date* date : {&invoice.HLA_DAT, &invoice.HLA_DVS, &invoice.HLA_DSP, &invoice.HLA_DZP})
+            *date = sys::today();
+    };
+}
+
+/// Once the invoice has its number, the label says whether its prices include VAT.
+QString priceListCaption(const FakOdpro& invoice) {
+    if (invoice.HLA_DO1.isBlank()) return {};
+    return salePriceMode(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
+                                                                        : "Cenik prodejních cen bez DPH";
+}
+
+/// The customer's calculation type says what the percent is.
+QString percentCaption(const FakOdpro& invoice) {
+    const QString calculation = customerCalculation(Data->database, invoice.HLA_ODB);
+    if (calculation == "A") return "Sleva v % od základních cen";
+    if (calculation == "B") return "Přirážka v % k nákupní ceně";
+    return {};
+}
+
+std::vector<HeaderField> fields(FakOdpro& invoice) {
+    using Place = HeaderField::Place;
+    using Editable = HeaderField::Editable;
+    return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
+            {.label = "Datum DZP",
+             .field = invoice.HLA_DZP,
+             .place = Place::UnderCustomer,
+             .editable = Editable::WhileNew,
+             .todayWhenEmpty = true},
+            {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
+            {.label = "Ceník prodejních cen",
+             .field = invoice.HLA_CEN,
+             .editable = Editable::Never,
+             .caption = [&invoice] { return priceListCaption(invoice); }},
+            {.label = "Sleva v % od základních cen",
+             .field = invoice.HLA_SLE,
+             .editable = Editable::WhileNew,
+             .check = checkSaleDiscount,
+             .caption = [&invoice] { return percentCaption(invoice); }},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
+                 return ui::codesIn<TPrehledFormaDopravy>(window);
+             }}};
+}
+
+/// What the invoice sold, from the rental-store journal.
+DocumentLinesOfKind saleLines(FakOdpro& invoice) {
+    DocumentLines& line = Data->DokladObsah;
+    return {.table = line,
+            .columns = {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_PC1, line.DOK_KUS, line.DOK_PCC,
+                        line.DOK_NCC, line.DOK_NC1, line.DOK_PCS, line.DOK_SLP, line.DOK_DAN, line.DOK_DPH,
+                        line.DOK_SKU, line.DOK_POM, line.DOK_VAP, line.DOK_PRV, line.DOK_CIS},
+            .show =
+                [&invoice, &line] {
+                    if (invoice.HLA_DO1.isBlank()) return;
+                    GetDokladPujc(*Data, line, invoice.HLA_DO1, DocumentKind::Sale,
+                                  salePriceMode(Data->database, invoice));
+                },
+            .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<SaleLines>(*Data, invoice), line); },
+            .lineEditor = [&invoice](QWidget* owner,
+                                     const DocumentLineRoutine&) { return saleLineDialog(owner, invoice); }};
+}
+
+/// From the journal, in the window as in the list; a document whose price list is gone prints nothing.
+bool printSale(QWidget* owner, FakOdpro& invoice) {
+    DocumentLines& lines = Data->DokladObsah;
+    return printSaleInvoice(owner, invoice, lines, [&invoice, &lines]() -> std::optional<PriceMode> {
+        if (!isPriceList(Data->database, invoice.HLA_CEN)) return std::nullopt;
+        const PriceMode mode = salePriceMode(Data->database, invoice);
+        lines.close();
+        GetDokladPujc(*Data, lines, invoice.HLA_DO1, DocumentKind::Sale, mode);
+        return mode;
+    });
+}
+
+} // namespace
+
+CustomerDocumentKind saleKind() {
+    FakOdpro& invoice = DataPujc->ffFakOdpro;
+    return {
+        .header = invoice,
+        .series = saleSeries(),
+        .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
+        .terms = saleTerms,
+        .invoice = &invoice,
+        .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
+        .closing = [&invoice] { Ukonceni(invoice); },
+        .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
+        .columns = listColumns(invoice),
+        .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
+                     {"Hledej název odběratele", invoice.NAC},
+                     {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
+                     {"Hledej dle čísla proformy", invoice.DO3}},
+        .reports = {{"Přehled faktur",
+                     [](QWidget* list) { showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset); }},
+                    {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list); }}},
+        .prepareNew = prepareNew(invoice),
+        .listHeight = WindowSize::FakHeight,
+        .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
+        .fields = fields(invoice),
+        .numberLabel = "Faktura číslo",
+        .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
+        .lines = saleLines(invoice)};
+}
