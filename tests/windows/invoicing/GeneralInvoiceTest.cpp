@@ -1,5 +1,6 @@
 #include "core/RecordLocks.h"
 #include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Rows.h"
 #include "support/keys/GridReader.h"
@@ -85,7 +86,11 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     const QString first = "0013000001";
     EXPECT_THAT(invoices(), ElementsAre(first + "|300|1000|250|150|52,5|1752|-0,5|CZK|1|"));
 
-    // A change moves the line's amounts into the class of its new rate.
+    // A change moves the line's amounts into the class of its new rate; reopening takes no terms of the branch.
+    const QStringList terms{"HLA_CEN", "HLA_DSP", "HLA_FUH", "HLA_DZP"};
+    EXPECT_THAT(rowsOf(FakVolHla(database), terms), ElementsAre("A|29.03.2024|2|15.03.2024"));
+    overwrite(OdbPob(database).POS_SPL, 30.0);
+    overwrite(OdbPob(database).POS_FUH, QString("1"));
     keys.press(Qt::Key_F4);
     keys.expectWindow(window);
     keys.press(Qt::Key_F4);
@@ -94,6 +99,7 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     keys.pressButton("Zapiš");
     keys.press(Qt::Key_Escape);
     EXPECT_THAT(invoices(), ElementsAre(first + "|300|1250|0|187,5|0|1738|0,5|CZK|1|"));
+    EXPECT_THAT(rowsOf(FakVolHla(database), terms), ElementsAre("A|29.03.2024|2|15.03.2024"));
 
     // The copy takes the next number, all lines and the same class totals.
     keys.press(Qt::SHIFT | Qt::Key_F2);
