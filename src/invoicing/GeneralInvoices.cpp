@@ -16,38 +16,19 @@
 
 namespace {
 
-VatTotals totalsOf(const InvoiceHeader& header) {
-    return {.Z22 = header.HLA_Z22,
-            .Z05 = header.HLA_Z05,
-            .Z00 = header.HLA_Z00,
-            .D22 = header.HLA_D22,
-            .D05 = header.HLA_D05};
-}
-
 /// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
 void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
     const Taxed amount{sign * total, sign * vatOn(total, rate)};
-    VatTotals totals = totalsOf(header);
+    VatTotals totals = VatTotals::of(header);
     totals.add(configuration, rate, amount);
     totals.writeTo(header);
     header.HLA_CUH = header.HLA_CUH + amount.base + amount.tax;
-}
-
-bool hasClass(const Configuration& configuration, double rate) {
-    const int whole = static_cast<int>(text::roundHalfEven(rate));
-    return IsDan22(configuration, whole) || IsDan05(configuration, whole) || IsDan00(configuration, whole);
 }
 
 } // namespace
 
 double proposedRate(const Configuration& configuration) {
     return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
-}
-
-bool isFiledRate(const Configuration& configuration, double rate) {
-    if (hasClass(configuration, rate)) return true;
-    (void)KontrolaSazbyDPH(configuration, text::general(rate));
-    return false;
 }
 
 double lineTotal(double count, double unitPrice, double typedTotal) {
@@ -64,7 +45,7 @@ void GeneralLines::start(FakVolPol& line) {
 
 bool GeneralLines::add(FakVolPol& line) {
     const Configuration& configuration = station_.configuration;
-    if (!isFiledRate(configuration, line.FAP_DPH)) return false;
+    if (!hasVatClass(configuration, line.FAP_DPH)) return false;
     return postLine({station_.database, header_, &line}, [&](LockedCards&) {
         file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
         return LineWritten::Yes;
@@ -73,7 +54,7 @@ bool GeneralLines::add(FakVolPol& line) {
 
 bool GeneralLines::correct(FakVolPol& line, double) {
     const Configuration& configuration = station_.configuration;
-    if (!isFiledRate(configuration, line.FAP_DPH)) return false;
+    if (!hasVatClass(configuration, line.FAP_DPH)) return false;
     return postLine({station_.database, header_, &line}, [&](LockedCards&) {
         // What the line was filed with is what is stored, whatever the dialog has typed since.
         FakVolPol stored(station_.database);
@@ -129,13 +110,6 @@ void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol&
         lines.copyLine(source);
         lines.post();
     }
-}
-
-void Ukonceni(InvoiceHeader& header) {
-    const double exact = totalsOf(header).sum();
-    const double rounded = text::roundHalfEven(exact);
-    header.HLA_FHV = rounded - exact;
-    header.HLA_CUH = rounded;
 }
 
 Dunning dunningOf(const InvoiceHeader& invoice, QDate today) {

@@ -22,10 +22,6 @@ struct Station;
 /// The rate that a new line proposes.
 double proposedRate(const Configuration& configuration);
 
-/// Whether a line of that rate has a VAT class (the current or the previous rate of one); if not, a message lists the
-/// current rates.
-bool isFiledRate(const Configuration& configuration, double rate);
-
 /// The line's total without VAT, as its dialog keeps it: the count times the unit price, unless the total is typed
 /// (a count of 0).
 double lineTotal(double count, double unitPrice, double typedTotal);
@@ -68,10 +64,6 @@ bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, s
 
 /// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.
 void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines);
-
-/// Closing a trade document: the total of its bases and taxes rounded to whole units, halves to even, into `HLA_CUH`,
-/// and what the rounding added into `HLA_FHV`. The header is in edit; the caller posts it.
-void Ukonceni(InvoiceHeader& header);
 
 /// An unpaid invoice with something to pay, which the lists show in red once it is overdue and in navy until then.
 enum class Dunning { None, Due, Overdue };

@@ -1,4 +1,5 @@
 #include "invoicing/GeneralInvoices.h"
+#include "invoicing/TaxDocuments.h"
 
 #include "core/NumberSeries.h"
 #include "core/tables/Invoices.h"

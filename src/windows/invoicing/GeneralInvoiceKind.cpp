@@ -2,6 +2,7 @@
 
 #include "core/DataModules.h"
 #include "core/Vat.h"
+#include "invoicing/TaxDocuments.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
