@@ -115,12 +115,10 @@ DocumentLinesOfKind generalLines(FakVolHla& invoice) {
 } // namespace
 
 TPolVolEdi::TPolVolEdi(QWidget* owner)
-    : Editor(owner, "Editace položky faktury"), line_(DataVol->ffFakVolPol),
-      description_(*new ui::Memo(this, descriptionColumns, descriptionRows)),
+    : Editor(owner, "Editace položky faktury"), line_(DataVol->ffFakVolPol), description_(describedFirst()),
       count_(form().edit("Počet měrných jednotek", line_.FAP_KUS)), unit_(form().edit("Měrná jednotka", line_.FAP_MJE)),
       price_(form().edit("Cena za mj.", line_.FAP_PC1)), total_(form().edit("Celkem za pol.", line_.FAP_PCC)),
       rate_(form().edit("Sazba DPH %", line_.FAP_DPH)) {
-    form().add("Popis položky                (TAB pro posun na další pole)", &description_);
     description_.setPlainText(line_.FAP_NAC);
     connect(&description_, &ui::Memo::textChanged, this, [this] { line_.FAP_NAC = description_.toPlainText(); });
     tabOrder({&description_, &count_, &unit_, &price_, &total_, &rate_});
@@ -140,6 +138,14 @@ TPolVolEdi::TPolVolEdi(QWidget* owner)
         return true;
     });
     rate_.check([](QString& typed) { return KontrolaSazbyDPH(Data->configuration, typed); });
+}
+
+/// Above the figures, across the dialog.
+ui::Memo& TPolVolEdi::describedFirst() {
+    auto* memo = new ui::Memo(this, descriptionColumns, descriptionRows);
+    form().note("Popis položky                (TAB pro posun na další pole)");
+    form().addWide(memo);
+    return *memo;
 }
 
 void TPolVolEdi::enableByCount(bool isCounted) {

@@ -24,6 +24,7 @@ public:
 
 private:
     bool confirm() override;
+    ui::Memo& describedFirst();
     /// What the count allows: the unit price and unit, or the typed total.
     void enableByCount(bool isCounted);
 

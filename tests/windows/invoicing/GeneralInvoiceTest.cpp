@@ -73,6 +73,7 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     keys.screenshot("general-invoice");
     // A rate that is none of the current ones is refused where it is typed.
     keys.press(Qt::Key_F2);
+    keys.screenshot("general-invoice-line");
     keys.type("Chyba\t");
     keys.enter("1");
     keys.enter("ks");
