@@ -27,7 +27,7 @@ void takeCustomerTerms(CustomerHeader& header, const Odberatele& customer, Terms
     case CustomersList::Sale: header.HLA_CEN = customer.EXT_CEN; break;
     case CustomersList::Fixed: header.HLA_CEN = QString(rules.fixedList); break;
     }
-    header.HLA_SLE = customer.EXT_SLE;
+    if (!rules.keepsDiscount) header.HLA_SLE = customer.EXT_SLE;
 }
 
 void takeBranchTerms(CustomerHeader& header, const OdbPob& branch, TermsRules rules, const QString& customersList) {
@@ -49,6 +49,7 @@ void takeInvoiceTerms(InvoiceHeader& invoice, const Odberatele& customer, TermsR
 }
 
 void takeInvoiceTerms(InvoiceHeader& invoice, const OdbPob& branch, TermsRules rules) {
+    if (rules.branchGivesNone) return;
     if (!rules.branchGivesPaymentOnly) takeBranchTerms(invoice, branch, rules);
     invoice.HLA_DSP = dueIn(branch.POS_SPL);
     invoice.HLA_FUH = branch.POS_FUH;

@@ -27,6 +27,10 @@ struct TermsRules {
     const char* fixedList = "";
     /// A branch gives an invoice only its due date and its forms of payment and transport.
     bool branchGivesPaymentOnly = false;
+    /// Nor those: an invoice keeps what its customer gave it.
+    bool branchGivesNone = false;
+    /// The document keeps its own discount: the customer's is not taken.
+    bool keepsDiscount = false;
 };
 
 /// The customer's price list (by the rules) and discount, and its branch when it has only one; a customer with

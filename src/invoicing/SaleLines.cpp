@@ -18,12 +18,6 @@
 
 #include <vector>
 
-namespace {
-
-constexpr auto listPriceCustomer = "A", markUpCustomer = "B";
-
-} // namespace
-
 /// One row of a posted line: one variant of its card.
 struct SaleLines::Row {
     QString card;
@@ -56,29 +50,12 @@ struct SaleLines::Row {
     }
 };
 
-QString customerCalculation(db::Database& database, const QString& code) {
-    Odberatele customer(database);
-    return customer.find(customer.KOD, code) ? customer.EXT_KAL.trimmed() : QString();
-}
-
 bool checkSaleDiscount(const QString& typed) {
     const std::optional<double> discount = text::parseNumber(typed);
     if (!discount) return false;
     if (*discount > -10 && *discount < 100) return true;
     sys::showMessage("Rozsah -9 až 99");
     return false;
-}
-
-SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool isNew) {
-    const QString calculation = customerCalculation(database, invoice.HLA_ODB);
-    if (calculation == listPriceCustomer) return SaleLineKind::ListPrice;
-    return isNew || calculation == markUpCustomer ? SaleLineKind::MarkUp : SaleLineKind::None;
-}
-
-PriceMode salePriceMode(db::Database& database, const FakOdpro& invoice) {
-    return saleLineKind(database, invoice, true) == SaleLineKind::ListPrice
-               ? documentPriceMode(database, invoice.HLA_CEN)
-               : PriceMode::WithoutVat;
 }
 
 double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card) {
@@ -104,15 +81,15 @@ double SaleLines::available(const Sortiment& item) const {
 
 bool SaleLines::add(DocumentLines& line) {
     if (!hasVatClass(station_.configuration, line.DOK_DAN)) return false;
-    return saleLineKind(station_.database, invoice_, true) == SaleLineKind::ListPrice ? addListPrice(line)
-                                                                                      : addMarkUp(line);
+    return linePricing(station_.database, invoice_, true) == LinePricing::ListPrice ? addListPrice(line)
+                                                                                    : addMarkUp(line);
 }
 
 bool SaleLines::addListPrice(DocumentLines& line) {
     const double count = text::roundHalfEven(line.DOK_KUS);
     if (count <= 0) return false;
     db::Database& database = station_.database;
-    const PriceMode mode = salePriceMode(database, invoice_);
+    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
     const Row confirmed{line.DOK_KAV, {}, line.DOK_NAZ, line.DOK_SKU, line.DOK_PC1, line.DOK_DAN, 0, count};
     const QString number = invoice_.HLA_DO1;
     std::vector<Row> further;
@@ -181,21 +158,21 @@ bool SaleLines::addMarkUp(DocumentLines& line) {
 }
 
 bool SaleLines::correct(DocumentLines& line, double previous) {
-    const SaleLineKind kind = saleLineKind(station_.database, invoice_, false);
-    if (kind == SaleLineKind::None || !hasVatClass(station_.configuration, line.DOK_DAN)) return false;
-    const double count = kind == SaleLineKind::ListPrice ? text::roundHalfEven(line.DOK_KUS) : line.DOK_KUS.get();
+    const LinePricing kind = linePricing(station_.database, invoice_, false);
+    if (kind == LinePricing::None || !hasVatClass(station_.configuration, line.DOK_DAN)) return false;
+    const double count = kind == LinePricing::ListPrice ? text::roundHalfEven(line.DOK_KUS) : line.DOK_KUS.get();
     const Row row{line.DOK_KAV, line.DOK_IND, line.DOK_NAZ, line.DOK_SKU,
                   line.DOK_PC1, line.DOK_DAN, line.DOK_NC1, count - previous};
     const double back = -row.count; // what returns to the books
     const QString number = invoice_.HLA_DO1;
     db::Database& database = station_.database;
-    const PriceMode mode = salePriceMode(database, invoice_);
+    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
 
     return postLine({database, invoice_, &line, {row.card}}, [&](LockedCards& cards) {
         Sortiment* item = cards.find(row.card);
         if (!item) return LineWritten::RefusedByWriter;
         if (!KontrolaStavuPujc(database, row.card, row.variant, back, previous)) return LineWritten::Refused;
-        if (kind == SaleLineKind::ListPrice) {
+        if (kind == LinePricing::ListPrice) {
             // A branch buys no more than it has on rent.
             if (branchHolding(database, invoice_.HLA_ODB, invoice_.HLA_ODP, row.card) + back < 0)
                 return LineWritten::RefusedByWriter;

@@ -4,6 +4,7 @@
 // lines of its own: each line is the rental-store journal's rows under its number, and the header keeps the totals.
 
 #include "core/Configuration.h"
+#include "invoicing/TaxDocuments.h"
 
 #include <QString>
 
@@ -15,22 +16,6 @@ struct FakOdpro;
 struct RentalMovement;
 struct Sortiment;
 struct Station;
-
-/// How the customer's calculation type (`EXT_KAL`) prices a line.
-enum class SaleLineKind {
-    ListPrice, ///< "A": the header's price list less a discount; it sells what the branch has on rent
-    MarkUp,    ///< a variant's stock price and a mark-up, out of the rental store alone
-    None,      ///< a change of a line of a customer that is neither "A" nor "B" does nothing
-};
-
-/// A new line of any other type than "A" is a mark-up line; a posted one changes as one only for "B".
-SaleLineKind saleLineKind(db::Database& database, const FakOdpro& invoice, bool isNew);
-
-/// The invoice's own: that of its price list for list-price lines, and prices without VAT for mark-up lines.
-PriceMode salePriceMode(db::Database& database, const FakOdpro& invoice);
-
-/// The customer's calculation type (`EXT_KAL`); empty for a customer that is gone.
-QString customerCalculation(db::Database& database, const QString& customer);
 
 /// The discount of a sale invoice's header: above -10 and below 100. A text that is no number is refused without a
 /// word.

@@ -1,7 +1,32 @@
 #include "invoicing/TaxDocuments.h"
 
+#include "catalogue/Prices.h"
 #include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
 #include "platform/text/Numbers.h"
+
+namespace {
+
+constexpr auto listPriceCustomer = "A", markUpCustomer = "B";
+
+/// Empty for a customer that is gone.
+QString customerCalculation(db::Database& database, const QString& code) {
+    Odberatele customer(database);
+    return customer.find(customer.KOD, code) ? customer.EXT_KAL.trimmed() : QString();
+}
+
+} // namespace
+
+LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew) {
+    const QString calculation = customerCalculation(database, header.HLA_ODB);
+    if (calculation == listPriceCustomer) return LinePricing::ListPrice;
+    return isNew || calculation == markUpCustomer ? LinePricing::MarkUp : LinePricing::None;
+}
+
+PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header) {
+    return linePricing(database, header, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
+                                                                         : PriceMode::WithoutVat;
+}
 
 void Ukonceni(InvoiceHeader& header) {
     const auto sum = [&header] {

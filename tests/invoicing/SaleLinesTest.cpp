@@ -153,8 +153,8 @@ TEST_P(Selling, APriceListWithVatPricesTheLinesWithIt) {
     list.edit();
     list.CEN_DPH = true;
     list.post();
-    EXPECT_EQ(salePriceMode(database, invoice), PriceMode::WithVat);
-    EXPECT_EQ(salePriceMode(database, toMarkUp), PriceMode::WithoutVat);
+    EXPECT_EQ(taxDocumentPriceMode(database, invoice), PriceMode::WithVat);
+    EXPECT_EQ(taxDocumentPriceMode(database, toMarkUp), PriceMode::WithoutVat);
 
     ASSERT_TRUE(add(selling, 1, {}, 21, 1210));
     EXPECT_THAT(journal(), ElementsAre("004|01|-1|-1000"));

@@ -1,5 +1,5 @@
-#include "catalogue/Prices.h"
 #include "core/tables/Invoices.h"
+#include "invoicing/TaxDocuments.h"
 #include "reports/ColumnList.h"
 #include "reports/overviews/InvoiceOverviews.h"
 #include "reports/overviews/Overview.h"
@@ -33,7 +33,7 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
         rows.totals.set(
-            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, documentPriceMode(station.database, note.HLA_CEN)));
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, taxDocumentPriceMode(station.database, note)));
         rows.post();
     }
 }

@@ -47,6 +47,8 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
     if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
+    // A field that the document's words depend on, such as its price list.
+    if (field.caption && !field.todayWhenEmpty) edit.onExit([this] { reword(); });
     if (field.editable == HeaderField::Editable::WhileNew) edit.setEnabled(isNew());
     if (field.editable == HeaderField::Editable::WhileTakingLines) edit.setEnabled(takesLines());
 }

@@ -88,7 +88,7 @@ bool PricedLineDialog::enterCorrection() {
     for (QWidget* fixed : std::initializer_list<QWidget*>{card_, variant_, price_, vat_, percent_, percentSpin_})
         if (fixed) fixed->setEnabled(false);
     showCorrection(item, variant);
-    focus(*count_);
+    focus(count_->isEnabled() ? *count_ : *price_);
     placeAt(offset);
     return run();
 }
@@ -119,6 +119,7 @@ void PricedLineDialog::takeItem(const Sortiment& item) {
 void PricedLineDialog::takeVariant(const Sklad& variant) {
     line_.takeVariant(variant);
     if (line_.rules().applies == PercentApplies::AsMarkUp) showSecondPrice(variant.SKL_SNC);
+    variantShown(variant);
 }
 
 /// Only by Tab or Enter: a click elsewhere leaves the unit price as it was.

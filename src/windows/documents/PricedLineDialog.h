@@ -55,7 +55,10 @@ protected:
     virtual std::optional<double> countCeiling() = 0;
     /// Once a card has been taken and shown.
     virtual void itemShown(const ItemTaken& /*taken*/) {}
-    /// Before a change opens, on the card and variant of the line.
+    /// Once a variant has been taken.
+    virtual void variantShown(const Sklad& /*variant*/) {}
+    /// Before a change opens, on the card and variant of the line. The focus starts in the quantity, or in the unit
+    /// price where the quantity cannot be changed.
     virtual void showCorrection(const Sortiment& item, const Sklad& variant) = 0;
 
     // ---- Its parts

@@ -9,6 +9,7 @@
 #include "platform/ui/ListCodes.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/SaleLineDialogs.h"
+#include "windows/invoicing/TaxDocumentColumns.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -23,15 +24,6 @@ Series saleSeries() {
     return Data->configuration.traits().saleInvoicesInRentSeries ? &Ciselnik::CIS_FAN : &Ciselnik::CIS_FAO;
 }
 
-ui::Columns listColumns(FakOdpro& invoice) {
-    return {invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_DO2, invoice.HLA_DO3, ui::wide(invoice.HLA_NAC),
-            invoice.HLA_CUH, invoice.HLA_FHV, invoice.HLA_DVS, invoice.HLA_DZP, invoice.HLA_DSP,
-            invoice.HLA_PCA, invoice.HLA_NCA, invoice.HLA_ODB, invoice.HLA_ODP, invoice.HLA_FUH,
-            invoice.HLA_FDO, invoice.HLA_Z00, invoice.HLA_Z05, invoice.HLA_Z22, invoice.HLA_D05,
-            invoice.HLA_D22, invoice.HLA_PLA, invoice.HLA_EDT, invoice.HLA_PRN, invoice.HLA_REF,
-            invoice.HLA_CEN, invoice.HLA_SLE, invoice.HLA_TSK};
-}
-
 std::function<void()> prepareNew(FakOdpro& invoice) {
     return [&invoice] {
         for (db::Date* date : {&invoice.HLA_DAT, &invoice.HLA_DVS, &invoice.HLA_DSP, &invoice.HLA_DZP})
@@ -42,15 +34,17 @@ std::function<void()> prepareNew(FakOdpro& invoice) {
 /// Once the invoice has its number, the label says whether its prices include VAT.
 QString priceListCaption(const FakOdpro& invoice) {
     if (invoice.HLA_DO1.isBlank()) return {};
-    return salePriceMode(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
-                                                                        : "Cenik prodejních cen bez DPH";
+    return taxDocumentPriceMode(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
+                                                                               : "Cenik prodejních cen bez DPH";
 }
 
 /// The customer's calculation type says what the percent is.
 QString percentCaption(const FakOdpro& invoice) {
-    const QString calculation = customerCalculation(Data->database, invoice.HLA_ODB);
-    if (calculation == "A") return "Sleva v % od základních cen";
-    if (calculation == "B") return "Přirážka v % k nákupní ceně";
+    switch (linePricing(Data->database, invoice, false)) {
+    case LinePricing::ListPrice: return "Sleva v % od základních cen";
+    case LinePricing::MarkUp: return "Přirážka v % k nákupní ceně";
+    case LinePricing::None: return {};
+    }
     return {};
 }
 
@@ -85,14 +79,12 @@ std::vector<HeaderField> fields(FakOdpro& invoice) {
 DocumentLinesOfKind saleLines(FakOdpro& invoice) {
     DocumentLines& line = Data->DokladObsah;
     return {.table = line,
-            .columns = {line.DOK_KAV, line.DOK_IND, ui::wide(line.DOK_NAZ), line.DOK_PC1, line.DOK_KUS, line.DOK_PCC,
-                        line.DOK_NCC, line.DOK_NC1, line.DOK_PCS, line.DOK_SLP, line.DOK_DAN, line.DOK_DPH,
-                        line.DOK_SKU, line.DOK_POM, line.DOK_VAP, line.DOK_PRV, line.DOK_CIS},
+            .columns = taxDocumentLineColumns(line),
             .show =
                 [&invoice, &line] {
                     if (invoice.HLA_DO1.isBlank()) return;
                     GetDokladPujc(*Data, line, invoice.HLA_DO1, DocumentKind::Sale,
-                                  salePriceMode(Data->database, invoice));
+                                  taxDocumentPriceMode(Data->database, invoice));
                 },
             .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<SaleLines>(*Data, invoice), line); },
             .lineEditor = [&invoice](QWidget* owner,
@@ -104,7 +96,7 @@ bool printSale(QWidget* owner, FakOdpro& invoice) {
     DocumentLines& lines = Data->DokladObsah;
     return printSaleInvoice(owner, invoice, lines, [&invoice, &lines]() -> std::optional<PriceMode> {
         if (!isPriceList(Data->database, invoice.HLA_CEN)) return std::nullopt;
-        const PriceMode mode = salePriceMode(Data->database, invoice);
+        const PriceMode mode = taxDocumentPriceMode(Data->database, invoice);
         lines.close();
         GetDokladPujc(*Data, lines, invoice.HLA_DO1, DocumentKind::Sale, mode);
         return mode;
@@ -124,7 +116,7 @@ CustomerDocumentKind saleKind() {
         .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
         .closing = [&invoice] { Ukonceni(invoice); },
         .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
-        .columns = listColumns(invoice),
+        .columns = taxDocumentColumns(invoice),
         .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
                      {"Hledej název odběratele", invoice.NAC},
                      {"Hledej dle čísla objednávky odběratele ", invoice.DO2},

@@ -127,16 +127,16 @@ public:
     SaleLineDialog(QWidget* owner, const FakOdpro& invoice) : owner_(owner), invoice_(invoice) {}
 
     bool enterNew() override {
-        return saleLineKind(Data->database, invoice_, true) == SaleLineKind::ListPrice
+        return linePricing(Data->database, invoice_, true) == LinePricing::ListPrice
                    ? TFakOdproPolozkaForm(owner_, invoice_).enterNew()
                    : TFakOdproPolozkaUpForm(owner_, invoice_).enterNew();
     }
 
     bool enterCorrection() override {
-        switch (saleLineKind(Data->database, invoice_, false)) {
-        case SaleLineKind::ListPrice: return TFakOdproPolozkaForm(owner_, invoice_).enterCorrection();
-        case SaleLineKind::MarkUp: return TFakOdproPolozkaUpForm(owner_, invoice_).enterCorrection();
-        case SaleLineKind::None: return false;
+        switch (linePricing(Data->database, invoice_, false)) {
+        case LinePricing::ListPrice: return TFakOdproPolozkaForm(owner_, invoice_).enterCorrection();
+        case LinePricing::MarkUp: return TFakOdproPolozkaUpForm(owner_, invoice_).enterCorrection();
+        case LinePricing::None: return false;
         }
         return false;
     }

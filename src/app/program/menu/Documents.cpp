@@ -1,5 +1,6 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
+#include "windows/invoicing/CreditNoteKind.h"
 #include "windows/invoicing/GeneralInvoiceKind.h"
 #include "windows/invoicing/RentInvoiceLists.h"
 #include "windows/invoicing/SaleKind.h"
@@ -18,6 +19,7 @@ MenuItem documentsMenu() {
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
         {"Faktury obecné", offset, opens<TPrehledFakturyVolne>, Qt::SHIFT | Qt::Key_F11},
+        {"Dobropisy", offset, opens<TDobropisyPrehled>},
         separator,
         {"Příjem od dodavatele", offset, opens<TDodavkyPrehled>, Qt::SHIFT | Qt::Key_F7},
         {"Vratky dodavateli", offset, opens<TVratkyPrehled>},

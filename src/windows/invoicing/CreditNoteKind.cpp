@@ -1,0 +1,141 @@
+#include "windows/invoicing/CreditNoteKind.h"
+
+#include "catalogue/DocumentLoaders.h"
+#include "catalogue/Prices.h"
+#include "core/DataModules.h"
+#include "invoicing/CreditNoteLines.h"
+#include "invoicing/TaxDocuments.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Messages.h"
+#include "platform/ui/ListCodes.h"
+#include "rental/HeaderRebuild.h"
+#include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/core/Pickers.h"
+#include "windows/invoicing/CreditNoteLineDialogs.h"
+#include "windows/invoicing/TaxDocumentColumns.h"
+#include "windows/invoicing/TradePrints.h"
+#include "windows/reports/InvoiceOverviews.h"
+
+namespace {
+
+constexpr ui::Offset paymentFormOffset{280, 130, ui::Anchor::LastList};
+constexpr ui::Offset transportFormOffset{280, 150, ui::Anchor::LastList};
+constexpr ui::Offset priceListOffset{120, 130, ui::Anchor::LastList};
+
+/// A credit note takes its customer's sale price list and terms of payment, keeps its own percent, and takes nothing
+/// of the branch.
+constexpr TermsRules creditNoteTerms{
+    .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true};
+
+PriceMode priceModeOf(const Dobropisy& note) {
+    return taxDocumentPriceMode(Data->database, note);
+}
+
+constexpr auto priceListLabel = "Ceník prodejních cen";
+constexpr auto discountLabel = "Sleva v % od základních cen";
+
+/// Whether the prices of the lines include VAT, once there is a list.
+QString priceListCaption(const Dobropisy& note) {
+    if (!isPriceList(Data->database, note.HLA_CEN)) return priceListLabel;
+    return QString(priceListLabel) + (priceModeOf(note) == PriceMode::WithVat ? " s DPH" : " bez DPH");
+}
+
+/// A customer priced by mark-up is given one in percent of the stock price.
+QString discountCaption(const Dobropisy& note) {
+    const bool isMarkUp = linePricing(Data->database, note, false) == LinePricing::MarkUp;
+    return isMarkUp ? "Přirážka v % k nákupní ceně" : discountLabel;
+}
+
+std::vector<HeaderField> headerFields(Dobropisy& note) {
+    using Place = HeaderField::Place;
+    return {
+        {.label = "Faktura", .field = note.HLA_DO2, .place = Place::UnderCustomer},
+        {.label = "Datum výdeje", .field = note.HLA_DVS, .place = Place::UnderCustomer, .todayWhenEmpty = true},
+        {.label = "Datum splatn.", .field = note.HLA_DSP, .place = Place::UnderCustomer},
+        {.label = priceListLabel,
+         .field = note.HLA_CEN,
+         .codes =
+             [](QWidget* window) {
+                 return priceListCodes({window, priceListOffset}, PriceListUse::Sale);
+             },
+         .caption = [&note] { return priceListCaption(note); }},
+        {.label = discountLabel, .field = note.HLA_SLE, .caption = [&note] { return discountCaption(note); }},
+        {.label = "Forma úhrady",
+         .field = note.HLA_FUH,
+         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window, paymentFormOffset); }},
+        {.label = "Forma dopravy",
+         .field = note.HLA_FDO,
+         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window, transportFormOffset); }},
+    };
+}
+
+DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
+    DocumentLines& line = Data->DokladObsah;
+    return {.table = line,
+            .columns = taxDocumentLineColumns(line),
+            // A header in edit is totalled again from the journal as it is reloaded.
+            .show =
+                [&note, &line] {
+                    if (!note.HLA_DO1.isBlank()) GetDobropis(*Data, line, note.HLA_DO1, priceModeOf(note), &note);
+                },
+            .routine = [&note, &line](bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note), line); },
+            .lineEditor = [&note](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
+                if (linePricing(Data->database, note, true) == LinePricing::ListPrice)
+                    return std::make_unique<TDobropisPolozkaForm>(owner, note);
+                return std::make_unique<TDobropisPolozkaUpForm>(owner, note);
+            }};
+}
+
+/// From the journal, in the window as in the list, and in the note's own mode. The header keeps its totals.
+bool printCredit(QWidget* owner, Dobropisy& note) {
+    DocumentLines& lines = Data->DokladObsah;
+    return printCreditNote(owner, note, lines, [&note, &lines]() -> std::optional<PriceMode> {
+        if (!isPriceList(Data->database, note.HLA_CEN)) return std::nullopt;
+        const PriceMode mode = priceModeOf(note);
+        lines.close();
+        GetDobropis(*Data, lines, note.HLA_DO1, mode);
+        return mode;
+    });
+}
+
+void rebuildHeader(Dobropisy& note) {
+    OpravaHlavicky(*Data, note, priceModeOf(note));
+    sys::showMessage("Hlavička dokladu rekonstruována");
+}
+
+} // namespace
+
+CustomerDocumentKind creditNoteKind() {
+    Dobropisy& note = Data->ffDobropisy;
+    return {.header = note,
+            .series = &Ciselnik::CIS_DOB,
+            .rights = {Right::CreditNotes, Right::OlderCreditNotes},
+            .terms = creditNoteTerms,
+            .invoice = &note,
+            .print = [&note](QWidget* owner) { return printCredit(owner, note); },
+            .closing =
+                [&note] {
+                    // The taxable supply is the day of issue.
+                    note.HLA_DZP = note.HLA_DVS;
+                    Ukonceni(note);
+                },
+            .listTitle = "Přehled vydaných dobropisů",
+            .columns = taxDocumentColumns(note),
+            .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
+                         {"Hledej název odběratele", note.NAC},
+                         {"Hledej dle čísla faktury ", note.DO2},
+                         {"Hledej dle čísla proformy", note.DO3}},
+            .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
+            .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
+            .prepareNew =
+                [&note] {
+                    for (db::Date* date : {&note.HLA_DAT, &note.HLA_DVS, &note.HLA_DSP, &note.HLA_DZP})
+                        *date = sys::today();
+                },
+            .listHeight = WindowSize::DobHeight,
+            .title = "Dobropis vydaný  odběrateli",
+            .fields = headerFields(note),
+            .numberLabel = "Dobropis číslo",
+            .footer = {{"Celkem v PC s DPH", &note.HLA_CUH}},
+            .lines = creditNoteLines(note)};
+}

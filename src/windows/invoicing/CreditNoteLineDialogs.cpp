@@ -1,0 +1,110 @@
+#include "windows/invoicing/CreditNoteLineDialogs.h"
+
+#include "core/DataModules.h"
+#include "core/tables/DocumentLines.h"
+#include "core/tables/Invoices.h"
+#include "core/tables/Stock.h"
+#include "invoicing/CreditNoteLines.h"
+#include "invoicing/TaxDocuments.h"
+#include "platform/system/Messages.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/SpinButtons.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+/// What the two dialogs share.
+PricedLineShape creditNoteShape(PricedLineShape shape) {
+    shape.title = "Editace položky dobropisu";
+    shape.hasVariant = true;
+    shape.countFirst = true;
+    return shape;
+}
+
+} // namespace
+
+CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& creditNote, const PricedLine::Rules& rules,
+                                           const PricedLineShape& shape)
+    : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)), creditNote_(creditNote) {}
+
+/// Goods taken back may be any number; only taking more back out than the shop holds is refused.
+bool CreditNoteLineDialog::checkCount(QString& typed) {
+    const std::optional<qint64> count = text::parseInteger(typed);
+    if (!count) {
+        typed = "0";
+        return false;
+    }
+    if (*count >= 0) return true;
+    if (double(*count) < -line().stock())
+        sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
+    return false;
+}
+
+void CreditNoteLineDialog::variantShown(const Sklad& variant) {
+    showStock(variant.SKL_STA.get());
+}
+
+/// A change is held to the variant's stock less what the line took back already.
+void CreditNoteLineDialog::showCorrection(const Sortiment&, const Sklad& variant) {
+    const DocumentLines& row = line().row();
+    line().setStock(variant.SKL_STA - line().previous());
+    showStock(line().stock());
+    const bool isValueLine = CreditNoteLines::isValueLine(row);
+    form().captionOf(priceField())->setText(correctionCaption(isValueLine));
+    if (!isValueLine) return;
+    countField().setEnabled(false);
+    countSpin().setEnabled(false);
+    priceField().setEnabled(true);
+}
+
+TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote)
+    : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsDiscount, .stock = Ledger::Shop},
+                           {.secondPriceLabel = "Ceníková cena",
+                            .percentLabel = "Sleva v %",
+                            .priceLabel = "Prodejní cena kus",
+                            .countLabel = "Počet kusů"}),
+      isWithVat_(taxDocumentPriceMode(Data->database, creditNote) == PriceMode::WithVat) {
+    form().captionOf(priceField())->setText(isWithVat_ ? "Cena s DPH" : "Cena bez DPH ");
+}
+
+/// The stock that a change may still take back out.
+void TDobropisPolozkaForm::itemShown(const ItemTaken& taken) {
+    if (taken.stock) showStock(*taken.stock - line().previous());
+}
+
+QString TDobropisPolozkaForm::correctionCaption(bool isValueLine) const {
+    if (isWithVat_) return isValueLine ? "Částka s DPH" : "Pc s DPH/kus";
+    return isValueLine ? "Částka bez DPH" : "Pc bez DPH/kus";
+}
+
+/// Up and Down in the quantity step it, as its spin buttons do.
+bool TDobropisPolozkaForm::keyPressed(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
+    if (focusWidget() != &countField() || !countField().isEnabled()) return false;
+    db::Number& count = line().row().DOK_KUS;
+    if (key.key() == Qt::Key_Down && count > 0) count -= 1;
+    if (key.key() == Qt::Key_Up && count < line().stock()) count += 1;
+    return true;
+}
+
+TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote)
+    : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsMarkUp, .stock = Ledger::Shop},
+                           {.secondPriceLabel = "Nákupní cena  bez DPH",
+                            .percentLabel = "Přirážka v  % k NC",
+                            .priceLabel = "Dobrop. cena za mj.",
+                            .countLabel = "Počet mj."}) {
+    percentSpin().setEnabled(false);
+    countSpin().setEnabled(false);
+}
+
+bool TDobropisPolozkaUpForm::enterCorrection() {
+    if (linePricing(Data->database, creditNote_, false) != LinePricing::MarkUp) return false;
+    countSpin().setEnabled(true);
+    return CreditNoteLineDialog::enterCorrection();
+}
+
+QString TDobropisPolozkaUpForm::correctionCaption(bool isValueLine) const {
+    return isValueLine ? "Částka bez DPH" : "Pc bez DPH/kus";
+}
