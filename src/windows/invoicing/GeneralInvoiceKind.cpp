@@ -34,23 +34,28 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
         if (const auto day = text::parseDate(typed)) invoice.HLA_DZP = *day;
         return true;
     };
-    return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true, .check = supplyOnIssue},
-            {.label = "Splatnost", .field = invoice.HLA_DSP},
-            {.label = "Forma úhrady",
-             .field = invoice.HLA_FUH,
-             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
-            {.label = "Forma dopravy",
-             .field = invoice.HLA_FDO,
-             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window); }},
-            {.label = "Objednávka", .field = invoice.HLA_DO2},
-            {.label = "Zakázka", .field = invoice.HLA_DO3},
+    using Place = HeaderField::Place;
+    return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
+            {.label = "Datum výdeje",
+             .field = invoice.HLA_DVS,
+             .place = Place::UnderCustomer,
+             .todayWhenEmpty = true,
+             .check = supplyOnIssue},
+            {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
+            {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
             {.label = "Typ",
              .field = invoice.HLA_TYP,
              .check =
                  [](QString& type) {
                      return QStringList{"1", "2", "3"}.contains(type.trimmed());
                  }},
-            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5}};
+            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
+                 return ui::codesIn<TPrehledFormaDopravy>(window);
+             }}};
 }
 
 ui::Columns listColumns(FakVolHla& invoice) {
@@ -212,9 +217,10 @@ CustomerDocumentKind generalInvoiceKind() {
             .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
             .listHeight = std::nullopt,
             .recordLock = "FAL",
-            .title = "Faktura obecná",
+            .title = "Obecná faktura vydaná odběrateli",
             .fields = generalFields(invoice),
             .numberLabel = "Faktura číslo",
+            .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
             .lines = generalLines(invoice),
             .copy =
                 [&invoice](std::optional<db::EditLock>& lock) {

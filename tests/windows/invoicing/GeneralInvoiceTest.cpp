@@ -11,7 +11,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr auto list = "Přehled obecných faktur  ( Faktury bez vazby na sklad )";
-constexpr auto window = "Faktura obecná";
+constexpr auto window = "Obecná faktura vydaná odběrateli";
 constexpr auto lineDialog = "Editace položky faktury";
 
 struct GeneralInvoiceKeys : ClerkTest, testing::WithParamInterface<db::Engine> {
@@ -70,6 +70,7 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     addCounted("Doprava na stavbu", "2,5", "100");
     addTotal("Montáž lešení", "1000", "15");
     addCounted("Pronájem jeřábu", "1", "300", "0");
+    EXPECT_EQ(keys.field("Celkem v PC s DPH"), "1 752,50");
     keys.screenshot("general-invoice");
     // A rate that is none of the current ones is refused where it is typed.
     keys.press(Qt::Key_F2);
