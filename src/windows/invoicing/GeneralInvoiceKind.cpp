@@ -209,10 +209,12 @@ CustomerDocumentKind generalInvoiceKind() {
                   [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
                  {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
             .reports = {{"Přehled faktur",
-                         [&invoice](QWidget* list) {
+                         [](QWidget* list) {
                              TSesPrehOdDo dialog(list);
                              dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
-                             if (dialog.run()) SesPrehFakVol(*Data, invoice, dialog.period(), dialog.exports());
+                             // On a cursor of its own, so that the list keeps its rows.
+                             FakVolHla invoices(Data->database);
+                             if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
                          }}},
             .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
             .listHeight = std::nullopt,

@@ -168,6 +168,25 @@ TEST_P(GeneralInvoiceKeys, InHouseInstallationsProposeTheZeroRateAndPrintAnInHou
     EXPECT_EQ(printouts.take().lineWith("VNITROPODNIKOVÁ"), "VNITROPODNIKOVÁ FAKTURA Č: 0013000001");
 }
 
+TEST_P(GeneralInvoiceKeys, TheOverviewOfAnotherPeriodLeavesTheListAsItWas) {
+    openList();
+    startInvoice();
+    addCounted("Doprava", "1", "100");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    keys.menu({"Sestavy", "Přehled faktur"});
+    keys.fill("Přehled dokl. vyst. od data", "01.01.2024");
+    keys.fill("do data", "02.01.2024");
+    keys.pressButton("Start");
+    EXPECT_EQ(printouts.take().lineWith("0013000001"), "");
+    keys.expectWindow(list);
+    EXPECT_EQ(grid.rows().size(), 1);
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(window);
+    EXPECT_EQ(keys.field("Faktura číslo"), "0013000001");
+    keys.press(Qt::Key_Escape);
+}
+
 TEST_P(GeneralInvoiceKeys, AnotherStationsInvoiceIsNeitherOpenedNorPrinted) {
     openList();
     startInvoice();
