@@ -106,7 +106,7 @@ DocumentLinesOfKind generalLines(FakVolHla& invoice) {
     FakVolPol& line = DataVol->ffFakVolPol;
     return {
         .table = line,
-        .columns = {line.FAP_KUS, line.FAP_MJE, line.FAP_PC1, line.FAP_PCC, line.FAP_DPH},
+        .columns = {line.FAP_KUS, line.FAP_MJE, ui::titled(line.FAP_PC1, "Cena za mj"), line.FAP_PCC, line.FAP_DPH},
         .panelText = line.FAP_NAC,
         .show =
             [&invoice, &line] {
