@@ -218,6 +218,9 @@ CustomerDocumentKind generalInvoiceKind() {
                          }}},
             .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
             .listHeight = std::nullopt,
+            // Level with the list, new or stored; its lines take no prices from the price list.
+            .opensNewLevel = true,
+            .needsPriceList = false,
             .recordLock = "FAL",
             .title = "Obecná faktura vydaná odběrateli",
             .fields = generalFields(invoice),

@@ -187,6 +187,24 @@ TEST_P(GeneralInvoiceKeys, TheOverviewOfAnotherPeriodLeavesTheListAsItWas) {
     keys.press(Qt::Key_Escape);
 }
 
+// Its lines take nothing from the price list, so an invoice whose price list is gone still opens and prints.
+TEST_P(GeneralInvoiceKeys, AnInvoiceWithoutItsPriceListOpensAndPrints) {
+    openList();
+    startInvoice();
+    addCounted("Doprava", "1", "100");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    overwrite(FakVolHla(database).HLA_CEN, QString("Z"));
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(window);
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Nastavení tisku dokladu");
+    keys.press(Qt::Key_F8);
+    keys.expectWindow(list);
+    EXPECT_NE(printouts.take().lineWith("Celková částka zboží k úhradě"), "");
+}
+
 TEST_P(GeneralInvoiceKeys, AnotherStationsInvoiceIsNeitherOpenedNorPrinted) {
     openList();
     startInvoice();
