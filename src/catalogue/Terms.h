@@ -31,6 +31,9 @@ struct TermsRules {
     bool branchGivesNone = false;
     /// The document keeps its own discount: the customer's is not taken.
     bool keepsDiscount = false;
+    /// The document's own field takes the price list that a customer without one leaves empty; otherwise such a
+    /// customer is refused.
+    bool listOfItsOwn = false;
 };
 
 /// The customer's price list (by the rules) and discount, and its branch when it has only one; a customer with

@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -68,6 +69,21 @@ private:
     QSet<QString> texts_;
 };
 
+/// The rows of one document come together, so a column's text is mostly that of the row before: it is tried first.
+class ColumnTexts {
+public:
+    explicit ColumnTexts(SharedTexts& shared) : shared_(shared) {}
+
+    QString operator()(const QString& text) {
+        if (text != last_ || text.isNull() != last_.isNull()) last_ = shared_(text);
+        return last_;
+    }
+
+private:
+    SharedTexts& shared_;
+    QString last_;
+};
+
 /// One row for each movement, in no order.
 History readMovements(db::Database& database, const Choice& choice) {
     const Pujcky contracts(database);
@@ -82,23 +98,25 @@ History readMovements(db::Database& database, const Choice& choice) {
 
     History movements;
     SharedTexts shared;
+    ColumnTexts cards(shared), operations(shared), documents(shared), customers(shared), branches(shared),
+        priceLists(shared), groups(shared);
     const std::vector<db::Record> records = database.select(query);
     movements.reserve(records.size());
     for (const db::Record& record : records) {
         const QString operation = record.text(Operation);
         const bool hasCard = !record.isNull(Group);
-        const QString group = shared(record.text(Group));
+        const QString group = groups(record.text(Group));
         const auto price = hasCard ? prices.find(group) : prices.end();
         movements.push_back(
-            {.card = shared(record.text(Card)),
+            {.card = cards(record.text(Card)),
              .date = record.date(Date),
-             .operation = shared(operation == RentalOperation::returnCorrection ? QString(RentalOperation::returned)
-                                                                                : operation),
-             .document = shared(record.text(Document)),
+             .operation = operations(operation == RentalOperation::returnCorrection ? QString(RentalOperation::returned)
+                                                                                    : operation),
+             .document = documents(record.text(Document)),
              .count = record.number(Count),
-             .customer = shared(record.text(Customer)),
-             .branch = shared(record.text(Branch)),
-             .priceList = shared(record.text(PriceList)),
+             .customer = customers(record.text(Customer)),
+             .branch = branches(record.text(Branch)),
+             .priceList = priceLists(record.text(PriceList)),
              .chargesHandling = record.flag(Handling),
              .hasCard = hasCard,
              .group = group,
@@ -111,10 +129,14 @@ History readMovements(db::Database& database, const Choice& choice) {
 /// Puts the movements in order, and adds up those of one card in one document.
 History merged(History movements) {
     const auto keyOf = [](const HistoryRow& row) { return std::tie(row.card, row.date, row.operation, row.document); };
-    std::ranges::stable_sort(movements, {}, keyOf);
+    // A row is large: its places are sorted, and each row moves once.
+    std::vector<size_t> order(movements.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, {}, [&](size_t place) { return keyOf(movements[place]); });
     History history;
     history.reserve(movements.size());
-    for (HistoryRow& movement : movements) {
+    for (const size_t place : order) {
+        HistoryRow& movement = movements[place];
         if (!history.empty() && keyOf(history.back()) == keyOf(movement))
             history.back().count += movement.count;
         else

@@ -1,5 +1,6 @@
 #include "invoicing/CreditNoteLines.h"
 
+#include "catalogue/DocumentLoaders.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
 #include "core/NumberSeries.h"
@@ -156,6 +157,18 @@ TEST_P(CreditNote, EachLineIsPostedWholeOrNotAtAll) {
     EXPECT_THAT(journal(), ElementsAre("008|2|200|21", "008|-1|-100|21", "208|0|50|21", "208|0|-20|21"));
     EXPECT_THAT(totals(), ElementsAre("157,3|121|80|130|27,3|0"));
     EXPECT_THAT(rowsOf(Dobropisy(database), {"HLA_DO2"}), ElementsAre("0000000077"));
+}
+
+TEST_P(CreditNote, AReopenedValueLineIsChangedByItsAmount) {
+    pricesWithVat();
+    ASSERT_TRUE(add(0, 121));
+    line.close();
+    GetDobropis(station, line, header.HLA_DO1, PriceMode::WithVat);
+    ASSERT_THAT(rowsOf(line, {"DOK_KUS", "DOK_PC1", "DOK_PCC"}), ElementsAre("0|121|121"));
+    line.first();
+    EXPECT_TRUE(correct(0, 96.8));
+    EXPECT_THAT(journal(), ElementsAre("208|0|100|21", "208|0|-20|21"));
+    EXPECT_THAT(totals(), ElementsAre("96,8|||80|16,8|0"));
 }
 
 } // namespace

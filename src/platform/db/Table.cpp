@@ -236,11 +236,7 @@ void Table::endEdit() {
 }
 
 void Table::append() {
-    Row row;
-    row.values.reserve(columns_);
-    for (const Column& column : movableCursor().store().schema.columns)
-        row.values += normalized(column.type, {});
-    beginEdit(State::Inserting, std::move(row));
+    beginEdit(State::Inserting, {0, movableCursor().store().schema.blank});
     notify(Change::Position);
 }
 

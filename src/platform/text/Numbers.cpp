@@ -34,6 +34,7 @@ double rounded(double value, int decimals, Tie tie) {
 }
 
 QString withMark(QString number, Mark mark) {
+    if (mark == Mark::Point) return number;
     return number.replace('.', QChar(static_cast<char>(mark)));
 }
 
@@ -55,6 +56,9 @@ double roundHalfEven(double value, int decimals) {
 
 QString general(double value, Mark mark) {
     if (value == 0) return "0";
+    // A whole number of up to 15 digits is written whole: the common case, and the quickest.
+    if (constexpr double wholeDigits = 1e15; std::abs(value) < wholeDigits && std::trunc(value) == value)
+        return QString::number(qint64(value));
     Digits digits;
     const QString number = QLatin1String(digits, writeSignificant(digits, value));
     const qsizetype exponent = number.indexOf('e');

@@ -58,7 +58,7 @@ bool CustomerFields::OdberateleValid(QString& code) {
         takeCustomer();
         takeTerms();
     }
-    if (!header_.HLA_CEN.isBlank()) return !code.isEmpty();
+    if (!header_.HLA_CEN.isBlank() || terms_.listOfItsOwn) return !code.isEmpty();
     sys::showMessage("U odběratele není zadán ceník !");
     return false;
 }

@@ -22,10 +22,10 @@ constexpr ui::Offset paymentFormOffset{280, 130, ui::Anchor::LastList};
 constexpr ui::Offset transportFormOffset{280, 150, ui::Anchor::LastList};
 constexpr ui::Offset priceListOffset{120, 130, ui::Anchor::LastList};
 
-/// A credit note takes its customer's sale price list and terms of payment, keeps its own percent, and takes nothing
-/// of the branch.
+/// A credit note takes its customer's sale price list, or one is chosen in its header, and its customer's terms of
+/// payment; it keeps its own percent, and takes nothing of the branch.
 constexpr TermsRules creditNoteTerms{
-    .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true};
+    .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true, .listOfItsOwn = true};
 
 PriceMode priceModeOf(const Dobropisy& note) {
     return taxDocumentPriceMode(Data->database, note);

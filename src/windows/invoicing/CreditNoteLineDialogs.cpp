@@ -67,6 +67,8 @@ TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& cred
                             .countLabel = "Počet kusů"}),
       isWithVat_(taxDocumentPriceMode(Data->database, creditNote) == PriceMode::WithVat) {
     form().captionOf(priceField())->setText(isWithVat_ ? "Cena s DPH" : "Cena bez DPH ");
+    // Only its lookup button looks the variant up.
+    variantField()->onDoubleClick({});
 }
 
 /// The stock that a change may still take back out.

@@ -144,4 +144,41 @@ TEST_P(CreditNoteKeys, AMarkUpCustomerIsCreditedTheStockPriceWithItsMarkUp) {
     EXPECT_THAT(totals(), ElementsAre("1004|-0,30|830|174,3"));
 }
 
+TEST_P(CreditNoteKeys, ACustomerWithoutASalePriceListIsGivenOneByTheNote) {
+    overwrite(Odberatele(database).EXT_CEN, QString());
+    openList();
+    startCreditNote();
+    keys.press(Qt::Key_F2); // without a list it takes no number
+    keys.expectWindow(creditNoteWindow);
+    EXPECT_TRUE(number().isEmpty());
+    keys.fill("Ceník prodejních cen", "A");
+    keys.type("\t");
+    EXPECT_TRUE(keys.shows("Ceník prodejních cen bez DPH"));
+    addLine("1");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(creditNoteList);
+    EXPECT_THAT(rowsOf(Dobropisy(database), {"HLA_CEN", "HLA_CUH"}), ElementsAre("A|1210"));
+}
+
+/// Only the mark-up dialog looks the variant up on a double click.
+TEST_P(CreditNoteKeys, ADoubleClickOnTheVariantLooksItUpOnlyByMarkUp) {
+    openList();
+    for (const QString calculation : {"A", "B"}) {
+        overwrite(Odberatele(database).EXT_KAL, calculation);
+        startCreditNote();
+        keys.press(Qt::Key_F2);
+        keys.expectWindow(lineDialog);
+        keys.enter(card);
+        keys.doubleClick(keys.control("DOK_IND"), {5, 5});
+        if (calculation == "B") {
+            keys.expectWindow("Přehl. nák. cen");
+            keys.press(Qt::Key_Escape);
+        }
+        keys.expectWindow(lineDialog);
+        keys.press(Qt::Key_Escape);
+        keys.press(Qt::Key_Escape);
+        keys.expectWindow(creditNoteList);
+    }
+}
+
 } // namespace

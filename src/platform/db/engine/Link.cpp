@@ -253,20 +253,21 @@ Result Link::runOnSQLite(const QString& sql, const Values& values) {
     const int columns = sqlite3_column_count(statement);
     int stepped = SQLITE_OK;
     while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
-        Values& row = result.rows.emplace_back();
-        row.reserve(columns);
+        Values& row = result.rows.emplace_back(columns);
+        Value* const cells = row.data();
         for (int column = 0; column < columns; ++column) {
             switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: row += Value(qint64(sqlite3_column_int64(statement, column))); break;
-            case SQLITE_FLOAT: row += Value(sqlite3_column_double(statement, column)); break;
-            case SQLITE_NULL: row += Value(QMetaType::fromType<QString>()); break;
+            case SQLITE_INTEGER: cells[column] = Value(qint64(sqlite3_column_int64(statement, column))); break;
+            case SQLITE_FLOAT: cells[column] = Value(sqlite3_column_double(statement, column)); break;
+            case SQLITE_NULL: cells[column] = Value(QMetaType::fromType<QString>()); break;
             case SQLITE_BLOB:
-                row += Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                        sqlite3_column_bytes(statement, column)));
+                cells[column] = Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                                 sqlite3_column_bytes(statement, column)));
                 break;
             default: {
-                const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
-                row += Value(QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+                // The file keeps its texts in UTF-8, which SQLite would otherwise convert into a buffer of its own.
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                cells[column] = Value(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
             }
             }
         }

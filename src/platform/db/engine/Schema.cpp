@@ -45,6 +45,10 @@ QString quoted(const QString& name) {
 
 Value fitted(Type type, int size, const Value& value) {
     if (type != Type::Text) return normalized(type, value);
+    if (value.typeId() == QMetaType::QString) {
+        const QString& given = *static_cast<const QString*>(value.constData());
+        if ((size <= 0 || given.size() <= size) && !given.contains(QChar::Null)) return value;
+    }
     QString text = value.toString();
     if (text.contains(QChar::Null)) text.remove(QChar::Null); // no engine can store it
     if (size > 0 && text.size() > size) text.truncate(text[size].isLowSurrogate() ? size - 1 : size);
@@ -64,6 +68,9 @@ Schema::Schema(const Table& table) : name(table.name()) {
         else if (field->isStored())
             columns.push_back({field->name(), field->type(), field->size()});
     }
+    blank.reserve(qsizetype(columns.size()));
+    for (const Column& column : columns)
+        blank += normalized(column.type, {});
     orders.push_back({{}, {byRowId}, false});
     for (const Index* index : table.indexes_) {
         if (index->order_ < int(orders.size())) continue; // another name of an earlier index

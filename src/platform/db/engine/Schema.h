@@ -55,6 +55,7 @@ public:
     std::vector<Column> columns;
     std::vector<Key> keys;     ///< every key of every order, except the row id
     std::vector<Order> orders; ///< the first is the order of insertion
+    Values blank;              ///< a new row's values, each column empty
 
     QString nameOf(const Key& key) const;
     Value keyOf(const Key& key, const Value& value) const;
