@@ -104,8 +104,16 @@ TEST_F(TradePrint, ASaleInvoiceShowsItsPartiesGoodsAndTotals) {
     EXPECT_FALSE(printed.text().contains("100001/01"));
     EXPECT_FALSE(printed.text().contains("sazba 15%"));
     EXPECT_EQ(printed.lines().back(), "Vytištěno dne 15.03.2024 v 10:30:45, vypracoval(a) Správce");
-    EXPECT_TRUE(isFramedOnTheLeft(printed, "Čís.karty", "Celková částka zboží k úhradě"))
-        << "the goods' frame runs down into the totals";
+}
+
+TEST_F(TradePrint, TheGoodsFrameRunsDownPastTheNotesIntoTheTotals) {
+    addPricedLines(1);
+    const auto isFramed = [this] {
+        return isFramedOnTheLeft(printedInvoice(), "Čís.karty", "Celková částka zboží k úhradě");
+    };
+    EXPECT_TRUE(isFramed());
+    saveNote(database, number, {"Převzato na stavbě."});
+    EXPECT_TRUE(isFramed());
 }
 
 TEST_F(TradePrint, InPricesWithVatTheRowsShowTheAmountWithout) {
