@@ -23,10 +23,11 @@ public:
         /// The folder, or the file, that the dialog offers first.
         QString start;
         QList<FileType> types;
+        /// Whether saving asks before it answers with a file that exists.
+        bool askToReplace = true;
     };
 
     virtual std::optional<QString> chooseToOpen(const Request& request) = 0;
-    /// Asks before it answers with a file that exists.
     virtual std::optional<QString> chooseToSave(const Request& request) = 0;
 };
 

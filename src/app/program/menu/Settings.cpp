@@ -2,6 +2,7 @@
 #include "app/program/menu/Opens.h"
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
+#include "exchange/MasterData.h"
 #include "platform/system/Messages.h"
 #include "windows/catalogue/items/CardDeletion.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
@@ -62,8 +63,8 @@ std::vector<MenuItem> serviceCommands() {
         {"Export stavu skladu jako výdejka ( prodej )", {}, nullptr},
         {"Export stavu skladu jako výdejka ( Brelinda )", {}, nullptr},
         {"Export zápůjček ( převod roku )", {}, nullptr},
-        {"Export odběratelů ( převod roku )", {}, nullptr},
-        {"Export sortimentu ( převod roku )", {}, nullptr},
+        {"Export odběratelů ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportOdberatelu(*Data); }},
+        {"Export sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportSortimentu(*Data); }},
         {"Export blokací ( převod roku )", {}, nullptr},
         separator,
         {"Import sortimentu ( převod roku )", {}, nullptr},

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "exchange/XmlWriter.h"
+#include "platform/db/Sql.h"
+
+#include <functional>
+#include <span>
+
+struct Station;
+namespace db {
+class Table;
+} // namespace db
+
+/// How an attribute writes its field.
+enum class Form {
+    Field, ///< as the field shows it: "2,5", "Ano", "31.12.2024", empty when the field is empty
+    Free,  ///< the field's text through EncodeChars
+    Date,  ///< "dd.mm.yyyy", "30.12.1899" for an empty date
+    Truth, ///< a flag as "True" or "False"
+};
+
+/// One attribute of an element: its name, the table field it carries, and how it writes it.
+struct Attribute {
+    const char* name;
+    const char* field;
+    Form form;
+};
+using Attributes = std::span<const Attribute>;
+
+/// Adds the attributes' fields of `table` to a query's columns, each after a comma.
+void selectAttributes(db::Sql& query, const db::Table& table, Attributes attributes);
+/// Where the named attribute stands among them.
+int columnOf(Attributes attributes, const char* name);
+/// Writes them from the row of such a query, from `column` on, and moves `column` past them.
+void writeAttributes(TXMLStreamWriter& writer, const db::Table& table, Attributes attributes, const db::Record& record,
+                     int& column);
+
+/// Opens "DOKLAD" of the type, writes its header with the number and count, and opens "POLOZKY".
+void openDocument(TXMLStreamWriter& writer, const QString& type, const QString& number, qint64 count);
+void closeDocument(TXMLStreamWriter& writer);
+/// An element with the attributes of the row, closed on the next line.
+void writeElement(TXMLStreamWriter& writer, const QString& name, const db::Table& table, Attributes attributes,
+                  const db::Record& record, int& column);
+
+/// A transfer of data to another database: its file's name as offered, the caption of its progress, and the
+/// document it writes.
+struct TransferExport {
+    QString fileName;
+    QString caption;
+    std::function<QByteArray(Station&, const QString& caption)> write;
+};
+
+/// Asks for the file in the import folder and writes the document to it, replacing a file of that name without a
+/// question. A failure is shown, and leaves an earlier file as it was.
+void runTransferExport(Station& station, const TransferExport& transfer);
