@@ -1,5 +1,7 @@
 #include "support/clerk/Clerk.h"
 
+#include "platform/files/Files.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -105,5 +107,31 @@ TEST_F(WindowManagerStartingWithIt, StillGetsTheMainWindowOnTheScreen) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 5'000)) << "the manager " << leadMs << " ms ahead";
         manager.terminate();
         manager.waitForFinished();
+    }
+}
+
+struct TransferExports : ClerkTest {
+    AnsweredFileDialogs fileDialogs;
+};
+
+TEST_F(TransferExports, WriteTheirFilesFromTheServiceMenuAndNothingWhenCancelled) {
+    station.configuration.importFolder = folder();
+    addItem(database, {.card = "100001"});
+    const struct {
+        const char* command;
+        const char* marker;
+    } exports[] = {{"Export sortimentu ( převod roku )", R"(TYP="Sor")"},
+                   {"Export odběratelů ( převod roku )", R"(TYP="Odb")"}};
+    for (const auto& sample : exports) {
+        const QString path = folder() + "/Prenos.XML";
+        fileDialogs.answer = std::nullopt;
+        keys.menu({"Nastavení", "Servis", sample.command});
+        EXPECT_FALSE(QFile::exists(path)) << sample.command;
+
+        fileDialogs.answer = path;
+        keys.menu({"Nastavení", "Servis", sample.command});
+        EXPECT_TRUE(files::read(path).contains(sample.marker)) << sample.command;
+        QFile::remove(path);
+        expectMainWindow();
     }
 }
