@@ -68,10 +68,13 @@ void writeAttributes(TXMLStreamWriter& writer, const db::Table& table, Attribute
     }
 }
 
-void openDocument(TXMLStreamWriter& writer, const QString& type, const QString& number, qint64 count) {
+void openDocument(TXMLStreamWriter& writer, const QString& type, const QString& number, qint64 count,
+                  const QList<std::pair<QString, QString>>& header) {
     writer.WriteTag(QStringLiteral(R"(DOKLAD TYP="%1"  VERZE="1.00" )").arg(type), TagKind::Open);
     writer.WriteTag("HLAVICKA", TagKind::Open, true);
     writer.WriteAttr("DOKLAD", number);
+    for (const auto& [name, value] : header)
+        writer.WriteAttr(name, value);
     writer.WriteAttr("POCET_POLOZEK", QString::number(count));
     writer.CloseTag(TagKind::Open);
     writer.WriteTag("HLAVICKA", TagKind::Close);

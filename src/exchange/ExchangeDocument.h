@@ -35,8 +35,10 @@ int columnOf(Attributes attributes, const char* name);
 void writeAttributes(TXMLStreamWriter& writer, const db::Table& table, Attributes attributes, const db::Record& record,
                      int& column);
 
-/// Opens "DOKLAD" of the type, writes its header with the number and count, and opens "POLOZKY".
-void openDocument(TXMLStreamWriter& writer, const QString& type, const QString& number, qint64 count);
+/// Opens "DOKLAD" of the type, writes its header with the number, the attributes of the type and the count, and
+/// opens "POLOZKY".
+void openDocument(TXMLStreamWriter& writer, const QString& type, const QString& number, qint64 count,
+                  const QList<std::pair<QString, QString>>& header = {});
 void closeDocument(TXMLStreamWriter& writer);
 /// An element with the attributes of the row, closed on the next line.
 void writeElement(TXMLStreamWriter& writer, const QString& name, const db::Table& table, Attributes attributes,

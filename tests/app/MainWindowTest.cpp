@@ -121,7 +121,9 @@ TEST_F(TransferExports, WriteTheirFilesFromTheServiceMenuAndNothingWhenCancelled
         const char* command;
         const char* marker;
     } exports[] = {{"Export sortimentu ( převod roku )", R"(TYP="Sor")"},
-                   {"Export odběratelů ( převod roku )", R"(TYP="Odb")"}};
+                   {"Export odběratelů ( převod roku )", R"(TYP="Odb")"},
+                   {"Export stavu skladu jako výdejka ( Brelinda )", R"(TYP="Vyd")"},
+                   {"Export stavu skladu jako výdejka ( prodej )", R"(TYP="Vyd")"}};
     for (const auto& sample : exports) {
         const QString path = folder() + "/Prenos.XML";
         fileDialogs.answer = std::nullopt;

@@ -3,6 +3,7 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "exchange/MasterData.h"
+#include "exchange/StockState.h"
 #include "platform/system/Messages.h"
 #include "windows/catalogue/items/CardDeletion.h"
 #include "windows/catalogue/items/ItemCodeLists.h"
@@ -60,8 +61,10 @@ std::vector<MenuItem> serviceCommands() {
         {"Nastavení zařízení", {100, 30}, opens<TSystemNastaveni>},
         {"Číselné řady dokladů", {120, 30}, editsOnlyRow<TCisRadyEdit, &TData::ffCiselnik>},
         separator,
-        {"Export stavu skladu jako výdejka ( prodej )", {}, nullptr},
-        {"Export stavu skladu jako výdejka ( Brelinda )", {}, nullptr},
+        {"Export stavu skladu jako výdejka ( prodej )",
+         {},
+         [](QWidget*, ui::Offset) { ExportStavuSkladuProdej(*Data); }},
+        {"Export stavu skladu jako výdejka ( Brelinda )", {}, [](QWidget*, ui::Offset) { ExportStavuSkladu(*Data); }},
         {"Export zápůjček ( převod roku )", {}, nullptr},
         {"Export odběratelů ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportOdberatelu(*Data); }},
         {"Export sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportSortimentu(*Data); }},
