@@ -75,10 +75,20 @@ struct Half {
     QString account2 = blanks(8);
     QString part;
 
-    QString written(bool isFirst) const {
-        const QString marks = isFirst ? blanks(2) + idMark : kindMark + blanks(2);
-        return amountText(amount) + '+' + account + text + job + blanks(8) + marks + company + account2 + blanks(8) +
-               part;
+    void writeTo(QString& line, bool isFirst) const {
+        line += amountText(amount);
+        line += '+';
+        line += account;
+        line += text;
+        line += job;
+        line += QLatin1StringView("        ");
+        if (isFirst) line += QLatin1StringView("  ");
+        line += isFirst ? idMark : kindMark;
+        if (!isFirst) line += QLatin1StringView("  ");
+        line += company;
+        line += account2;
+        line += QLatin1StringView("        ");
+        line += part;
     }
 };
 
@@ -182,14 +192,27 @@ private:
 
     void line(const Invoice& invoice, const QString& due, const char* kind, const Half& first, const Half& second,
               const QString& number) {
-        if (lineNumber_ > 1) text_ += "\r\n";
-        text_ += dayOf(invoice.issued) + due + kind + digits(lineNumber_, 6) + digits(batch_, batchWidth) + blanks(5) +
-                 right(invoice.number, 10) + first.written(true) + second.written(false) + blanks(68) + number +
-                 blanks(4) + "BEDNENI_D6  " + blanks(46);
+        if (lineNumber_ > 1) text_ += QLatin1StringView("\r\n");
+        text_ += dayOf(invoice.issued);
+        text_ += due;
+        text_ += QLatin1StringView(kind);
+        text_ += digits(lineNumber_, 6);
+        text_ += batchText_;
+        text_ += QLatin1StringView("     ");
+        text_ += right(invoice.number, 10);
+        first.writeTo(text_, true);
+        second.writeTo(text_, false);
+        text_ += blanks68_;
+        text_ += number;
+        text_ += QLatin1StringView("    BEDNENI_D6  ");
+        text_ += blanks46_;
         ++lineNumber_;
     }
 
     int batch_;
+    QString batchText_ = digits(batch_, batchWidth);
+    QString blanks68_ = blanks(68);
+    QString blanks46_ = blanks(46);
     Accounts accounts_;
     qint64 lineNumber_ = 1;
     QString text_;
