@@ -10,12 +10,18 @@
 
 namespace {
 
+constexpr auto badFormat = " Chybný formát dat ";
+
 class TExportUctoForm : public ParameterDialog {
 public:
     explicit TExportUctoForm(QWidget* owner)
         : ParameterDialog(owner, "Export do účetnictví", {.confirm = "Generuj", .cancelFirst = true}) {
         periodFields("Export faktur vystavených od data", "Export faktur vystavených do data");
-        batch_ = &form().edit("Číslo dávky ", ui::Kind::Integer);
+        // An empty number is no number either.
+        batch_ = &form()
+                      .edit("Číslo dávky ", ui::Kind::Integer)
+                      .check([](const QString& text) { return !text.trimmed().isEmpty(); })
+                      .refusalMessage(badFormat);
         batch_->set("1");
     }
 
@@ -28,7 +34,7 @@ private:
     bool confirm() override {
         const std::optional<qint64> number = text::parseInteger(batch_->text().trimmed());
         if (number && isBatchNumber(*number)) return true;
-        sys::showMessage(number ? "Číslo dávky může mít nejvýše 4 znaky." : " Chybný formát dat ");
+        sys::showMessage(number ? "Číslo dávky může mít nejvýše 4 znaky." : badFormat);
         focus(*batch_);
         return false;
     }

@@ -30,6 +30,11 @@ TEST_F(AccountingExport, WritesTheBatchOfThePeriodUnderTheNumberGiven) {
     keys.screenshot("accounting-export");
     keys.fill("Export faktur vystavených od data", "01.03.2024");
     keys.fill("Export faktur vystavených do data", "31.03.2024");
+    keys.fill("Číslo dávky ", "");
+    keys.press(Qt::ShiftModifier | Qt::Key_Tab);
+    keys.expectMessage(" Chybný formát dat ");
+    EXPECT_EQ(keys.focused(), "Číslo dávky");
+
     keys.fill("Číslo dávky ", "12345");
     keys.press(Qt::Key_Return);
     EXPECT_EQ(keys.focused(), "Storno"); // it replaces a file: Enter reaches the cancelling button first
