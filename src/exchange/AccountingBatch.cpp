@@ -109,11 +109,16 @@ struct Invoice {
     QString proforma; ///< general invoices
 };
 
-enum class Kind { InternalRent, InternalJob, ExternalRent, ExternalJob, General };
-
-bool isExternal(Kind kind) {
-    return kind == Kind::ExternalRent || kind == Kind::ExternalJob;
-}
+/// What sets a kind of invoice apart in the batch.
+struct InvoiceKind {
+    /// Two external lines, or one internal line.
+    bool isExternal = false;
+    /// Of the internal line; none for general invoices, whose type chooses it.
+    const char* firstAccount = nullptr;
+    /// Of the second external line.
+    const char* taxAccount = nullptr;
+    std::vector<Invoice> (*issuedIn)(db::Database& database, const Period& period);
+};
 
 struct Accounts {
     QString internal;
@@ -124,12 +129,12 @@ class Writer {
 public:
     Writer(int batch, Accounts accounts) : batch_(batch), accounts_(std::move(accounts)) {}
 
-    void write(Kind kind, const Invoice& invoice) {
+    void write(const InvoiceKind& kind, const Invoice& invoice) {
         const QString month = QStringLiteral("Brelinda bedneni za ") + invoice.issued.toString("MM.yyyy") + "   ";
-        if (!isExternal(kind)) {
-            const bool isGeneral = kind == Kind::General;
+        if (!kind.isExternal) {
+            const bool isGeneral = !kind.firstAccount;
             const Half first{.amount = invoice.total,
-                             .account = isGeneral ? generalAccount(invoice.type) : account("818101"),
+                             .account = isGeneral ? generalAccount(invoice.type) : account(kind.firstAccount),
                              .text = month,
                              .job = right(invoice.job, 8),
                              .account2 = right(isGeneral ? invoice.proforma : invoice.rentAccount, 8),
@@ -172,7 +177,7 @@ public:
               .company = company,
               .part = "   2"},
              {.amount = invoice.tax22,
-              .account = kind == Kind::ExternalRent ? account("343102") : account("342102"),
+              .account = account(kind.taxAccount),
               .text = month,
               .job = "060990  ",
               .kindMark = "53",
@@ -252,6 +257,25 @@ std::vector<Invoice> issuedIn(db::Database& database, const InvoiceHeader& heade
     return invoices;
 }
 
+template <class Header>
+std::vector<Invoice> issuedIn(db::Database& database, const Period& period) {
+    return issuedIn(database, Header(database), db::Sql("NULL, NULL"), period);
+}
+
+std::vector<Invoice> generalIssuedIn(db::Database& database, const Period& period) {
+    const FakVolHla general(database);
+    return issuedIn(database, general, db::list(general.HLA_TYP, general.HLA_DO5), period);
+}
+
+/// In the order of the batch.
+const InvoiceKind invoiceKinds[] = {
+    {.firstAccount = "818101", .issuedIn = issuedIn<FakNajemInt>},
+    {.firstAccount = "818101", .issuedIn = issuedIn<FakZakInt>},
+    {.isExternal = true, .taxAccount = "343102", .issuedIn = issuedIn<FakNajem>},
+    {.isExternal = true, .taxAccount = "342102", .issuedIn = issuedIn<FakZakazky>},
+    {.issuedIn = generalIssuedIn},
+};
+
 QString checkedCode(const QString& code, const char* key) {
     if (code.size() > codeWidth)
         throw Error("Účetní kód " + code + " (" + key +
@@ -268,20 +292,10 @@ bool isBatchNumber(qint64 number) {
 AccountingBatch accountingBatch(Station& station, int batch, const Period& period) {
     Writer writer(batch, {checkedCode(station.configuration.internalRentAccount, "UctKodInt"),
                           checkedCode(station.configuration.externalRentAccount, "UctKodExt")});
-    db::Database& database = station.database;
-    const db::Sql none("NULL, NULL");
-    const FakVolHla general(database);
-    const std::vector<std::pair<Kind, std::vector<Invoice>>> kinds{
-        {Kind::InternalRent, issuedIn(database, FakNajemInt(database), none, period)},
-        {Kind::InternalJob, issuedIn(database, FakZakInt(database), none, period)},
-        {Kind::ExternalRent, issuedIn(database, FakNajem(database), none, period)},
-        {Kind::ExternalJob, issuedIn(database, FakZakazky(database), none, period)},
-        {Kind::General, issuedIn(database, general, db::list(general.HLA_TYP, general.HLA_DO5), period)},
-    };
     AccountingBatch result;
-    for (const auto& [kind, invoices] : kinds)
-        for (const Invoice& invoice : invoices)
-            if (invoice.hasBranch && (invoice.hasCustomer || !isExternal(kind)))
+    for (const InvoiceKind& kind : invoiceKinds)
+        for (const Invoice& invoice : kind.issuedIn(station.database, period))
+            if (invoice.hasBranch && (invoice.hasCustomer || !kind.isExternal))
                 writer.write(kind, invoice);
             else
                 result.leftOut << stripped(invoice.number);
