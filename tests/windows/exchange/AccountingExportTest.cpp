@@ -38,6 +38,7 @@ TEST_F(AccountingExport, WritesTheBatchOfThePeriodUnderTheNumberGiven) {
     keys.fill("Číslo dávky ", "12345");
     keys.press(Qt::Key_Return);
     EXPECT_EQ(keys.focused(), "Storno"); // it replaces a file: Enter reaches the cancelling button first
+    EXPECT_LT(keys.control("Generuj").x(), keys.control("Storno").x()); // though it stands on the right
 
     keys.pressButton("Generuj");
     keys.expectMessage("Číslo dávky může mít nejvýše 4 znaky.");
