@@ -2,14 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
-#include <atomic>
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <map>
@@ -22,11 +16,6 @@ namespace {
 constexpr int lockTimeoutMs = 10'000;
 constexpr auto connectTimeoutSeconds = "10";
 constexpr size_t mostStatements = 1000;
-
-QString nextLinkName() {
-    static std::atomic<int> links = 0;
-    return "link" + QString::number(++links);
-}
 
 /// Dates and times travel as ISO text, which SQLite stores and PostgreSQL reads without a time zone.
 Value bindable(const Value& value) {
@@ -240,10 +229,6 @@ struct ServerValues {
     }
 };
 
-QString reasonOf(const QSqlError& error) {
-    return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).section('\n', 0, 0);
-}
-
 /// The database files that links of this process hold open, by how many links. POSIX locks belong to the process, and
 /// closing any descriptor of a file drops all that it holds on the file; so a file that SQLite has open must never be
 /// opened and closed beside it, or another program could check it point and delete the write-ahead log under us.
@@ -285,8 +270,7 @@ void checkFile(const QString& path) {
 
 } // namespace
 
-Link::Link(const Settings& settings, bool isNew)
-    : engine_(settings.engine), database_(settings.name), name_(nextLinkName()) {
+Link::Link(const Settings& settings, bool isNew) : engine_(settings.engine), database_(settings.name) {
     try {
         engine_ == Engine::SQLite ? openSQLite(settings, isNew) : openPostgreSQL(settings);
     } catch (const ServerUnreachable&) {
@@ -313,23 +297,20 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
     openFile_ = path;
     ++files.links[path];
 
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
-    QString options = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs);
-    if (isNew) {
-        database.setDatabaseName(settings.name);
-    } else {
+    QByteArray name = settings.name.toUtf8();
+    int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (!isNew) {
         // Opened so, SQLite refuses a missing file rather than make it. A connection that only reads cannot
         // check point either.
         const QUrl file = QUrl::fromLocalFile(QFileInfo(settings.name).absoluteFilePath());
-        database.setDatabaseName("file:" + file.path(QUrl::FullyEncoded) +
-                                 (settings.isReadOnly ? "?mode=ro" : "?mode=rw"));
-        options += ";QSQLITE_OPEN_URI";
+        name = "file:" + file.path(QUrl::FullyEncoded).toUtf8() + (settings.isReadOnly ? "?mode=ro" : "?mode=rw");
+        mode |= SQLITE_OPEN_URI;
     }
-    database.setConnectOptions(options);
-    if (!database.open()) fail(database.lastError());
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) sqlite_ = *static_cast<sqlite3* const*>(handle.constData());
+    const int opened = sqlite3_open_v2(name.constData(), &sqlite_, mode, nullptr);
     if (!sqlite_) throw Failure("Chyba databáze: " + database_);
+    if (opened != SQLITE_OK) failOnSQLite();
+    sqlite3_extended_result_codes(sqlite_, 1);
+    sqlite3_busy_timeout(sqlite_, lockTimeoutMs);
     // Reading the schema proves the first page before the next statement may write to the file.
     run("SELECT COUNT(*) FROM sqlite_master", {});
     if (settings.isReadOnly) return;
@@ -366,26 +347,17 @@ void Link::keepFilesOnClose() {
 }
 
 void Link::close() {
-    statements_.clear();
     sqliteStatements_.clear(); // SQLite closes no connection that has statements left
+    if (sqlite_) sqlite3_close(sqlite_);
     sqlite_ = nullptr;
     serverStatements_.clear();
     if (postgres_) client().PQfinish(postgres_);
     postgres_ = nullptr;
-    QSqlDatabase::removeDatabase(name_);
     if (openFile_.isEmpty()) return;
     OpenFiles& files = openFiles();
     const std::lock_guard guard(files.mutex);
     if (--files.links[openFile_] == 0) files.links.erase(openFile_);
     openFile_.clear();
-}
-
-QSqlQuery& Link::prepared(const QString& sql) {
-    if (const auto known = statements_.find(sql); known != statements_.end()) return *known->second;
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(name_, false));
-    query->setForwardOnly(engine_ == Engine::SQLite); // on PostgreSQL it would fetch row by row
-    if (!query->prepare(sql)) fail(query->lastError());
-    return *(statements_[sql] = std::move(query));
 }
 
 void Link::Finalizer::operator()(sqlite3_stmt* statement) const {
@@ -530,35 +502,13 @@ void Link::failOnPostgreSQL(PGresult* answer) const {
     const Client& library = client();
     const char* const code = answer ? library.PQresultErrorField(answer, PG_DIAG_SQLSTATE) : nullptr;
     const char* const message = answer ? library.PQresultErrorMessage(answer) : library.PQerrorMessage(postgres_);
-    fail(QSqlError(QString(), firstLine(message && *message ? message : library.PQerrorMessage(postgres_)),
-                   QSqlError::StatementError, QString::fromLatin1(code ? code : "")));
+    fail(QString::fromLatin1(code ? code : ""),
+         firstLine(message && *message ? message : library.PQerrorMessage(postgres_)));
 }
 
 Result Link::run(const QString& sql, const Values& values) {
     if (sqlite_) return runOnSQLite(sql, values);
-    if (postgres_) return runOnPostgreSQL(sql, values);
-    QSqlQuery& query = prepared(sql);
-    for (int at = 0; at < values.size(); ++at)
-        query.bindValue(at, bindable(values[at]));
-    if (!query.exec()) fail(query.lastError());
-
-    Result result;
-    if (query.isSelect()) {
-        const int columns = query.record().count();
-        while (query.next()) {
-            Values& row = result.rows.emplace_back();
-            row.reserve(columns);
-            for (int column = 0; column < columns; ++column)
-                row += query.value(column);
-        }
-    } else {
-        result.rowsAffected = query.numRowsAffected();
-        if (engine_ == Engine::SQLite && result.rowsAffected > 0) result.insertedId = query.lastInsertId().toLongLong();
-    }
-    const QSqlError error = query.lastError();
-    query.finish();
-    if (error.isValid()) fail(error);
-    return result;
+    return runOnPostgreSQL(sql, values);
 }
 
 void Link::runPlain(const QString& sql) {
@@ -566,8 +516,7 @@ void Link::runPlain(const QString& sql) {
         readOnPostgreSQL(client().PQexec(postgres_, sql.toUtf8().constData()));
         return;
     }
-    QSqlQuery query(QSqlDatabase::database(name_, false));
-    if (!query.exec(sql)) fail(query.lastError());
+    if (sqlite3_exec(sqlite_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) failOnSQLite();
 }
 
 bool Link::isBroken() const {
@@ -575,7 +524,6 @@ bool Link::isBroken() const {
 }
 
 void Link::tidy() {
-    if (statements_.size() > mostStatements) statements_.clear();
     if (sqliteStatements_.size() > mostStatements) sqliteStatements_.clear();
     if (postgres_ && serverStatements_.size() > mostStatements) {
         serverStatements_.clear();
@@ -585,11 +533,10 @@ void Link::tidy() {
 
 void Link::failOnSQLite() const {
     const QString reason = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(sqlite_)));
-    fail(QSqlError(QString(), reason, QSqlError::StatementError, QString::number(sqlite3_extended_errcode(sqlite_))));
+    fail(QString::number(sqlite3_extended_errcode(sqlite_)), reason);
 }
 
-void Link::fail(const QSqlError& error) const {
-    const QString code = error.nativeErrorCode();
+void Link::fail(const QString& code, const QString& reason) const {
     if (engine_ == Engine::SQLite) {
         constexpr int busy = 5, corrupt = 11, notADatabase = 26, uniqueViolated = 2067;
         if (code.toInt() == uniqueViolated) throw DuplicateKey();
@@ -602,7 +549,7 @@ void Link::fail(const QSqlError& error) const {
         if (code == dataCorrupted || code == indexCorrupted) throw Damaged(database_);
         if (code == lockTimedOut || code == deadlock) throw RowLocked();
     }
-    throw Failure("Chyba databáze: " + reasonOf(error));
+    throw Failure("Chyba databáze: " + reason.section('\n', 0, 0));
 }
 
 } // namespace db
