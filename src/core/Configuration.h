@@ -80,8 +80,9 @@ struct VariantTraits {
     bool chargesBothDays = false;          ///< a contract's day is paid as well as a return's, not only the latter
     bool discountsRentOnly = false;        ///< a rent invoice's discount leaves the handling charges whole
     bool saleInvoicesInRentSeries = false; ///< sale invoices are numbered in the series of external rent invoices
-    bool showsPricesOf2007 = false;  ///< the stock overview shows price lists F and G as those of 2007, not C and D
-    bool listsNoStockByCard = false; ///< the stock at a date in the order of cards lists what it holds none of, too
+    bool showsPricesOf2007 = false;     ///< the stock overview shows price lists F and G as those of 2007, not C and D
+    bool listsNoStockByCard = false;    ///< the stock at a date in the order of cards lists what it holds none of, too
+    bool generalLinesZeroRated = false; ///< a new line of a general invoice proposes the zero rate, not the high one
 
     // Print layouts.
     RentalTitle rentalTitle = RentalTitle::BesideLogo;
@@ -96,9 +97,11 @@ struct VariantTraits {
     bool showsCardEan = false;      ///< and its EAN code
     SaleInvoiceTitle saleInvoiceTitle = SaleInvoiceTitle::None;
     std::optional<LogoWidth> saleInvoiceLogo; ///< in place of the title, when the station has a logo
+    bool generalInvoicesInHouse = false;      ///< general invoices print as in-house ones, with no VAT recapitulation
     bool namesOfferRentOfOneDay = false;      ///< an offer's rent total says that it is the rent of one day
 
     // Windows.
+    bool namesRentAccount = false; ///< a general invoice's proforma field holds the code of the rent account
     HalfHours workingTime{16, 40}; ///< the calendar shades these half hours of each day as working time
 };
 

@@ -143,6 +143,8 @@ struct TDataVol {
 
     FakVolHla ffFakVolHla;
     FakVolPol ffFakVolPol;
+    /// The lines of the invoice that the list copies, until the copy's window has filed them.
+    ::MemVolPol MemVolPol;
 
 private:
     TDataVol* previous_;

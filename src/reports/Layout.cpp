@@ -38,11 +38,12 @@ void printPageLine(Sheet& sheet) {
                             "Datum " + sys::now().toString("dd.MM.yyyy hh:mm"));
 }
 
-void printFooter(Sheet& sheet, const Station& station, Author author) {
+void printFooter(Sheet& sheet, const Station& station, Author author, const QString& after) {
     const QDateTime now = sys::now();
     QString line = station.configuration.printTexts.PrintFooterText + " Vytištěno dne " + text::date(now.date()) +
                    " v " + text::time(now.time()) + ", vypracoval(a) " + station.user.name;
     if (author == Author::WithContacts) line += ",tel: " + station.user.phone + ",email: " + station.user.email;
+    line += after;
     sheet.font(8, Face::Serif);
     sheet.row(Stops(leftEdge, {left(19.0)}).padded(), {line});
 }

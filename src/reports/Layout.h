@@ -43,8 +43,8 @@ void printLogo(Sheet& sheet, const Station& station, LogoWidth width);
 void printPageLine(Sheet& sheet);
 
 enum class Author { Name, WithContacts };
-/// The last line of a document: when and by whom it was printed.
-void printFooter(Sheet& sheet, const Station& station, Author author = Author::Name);
+/// The last line of a document: when and by whom it was printed, and then `after`.
+void printFooter(Sheet& sheet, const Station& station, Author author = Author::Name, const QString& after = {});
 
 /// The percentage by which documents label the high VAT rate, whatever rates are configured.
 int labelledHighVat(QDate taxableSupply);

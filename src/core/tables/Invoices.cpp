@@ -35,6 +35,15 @@ FakVolHla::FakVolHla(db::Database& database) : ShopInvoiceHeader(database, db::p
     HLA_PRV.setTitle("Provize");
 }
 
-FakVolPol::FakVolPol(db::Database& database) : Table(database, db::perShop("FAP")) {}
+void GeneralLineFields::copyLine(const GeneralLineFields& from) {
+    FAP_KUS = from.FAP_KUS;
+    FAP_MJE = from.FAP_MJE;
+    FAP_PC1 = from.FAP_PC1;
+    FAP_PCC = from.FAP_PCC;
+    FAP_DPH = from.FAP_DPH;
+    FAP_NAC = from.FAP_NAC;
+}
+
+FakVolPol::FakVolPol(db::Database& database) : GeneralLineFields(database, db::perShop("FAP")) {}
 
 FaktSlevy::FaktSlevy(db::Database& database) : Table(database, db::perShop("FAS")) {}

@@ -122,10 +122,8 @@ struct FakVolHla : ShopInvoiceHeader {
     db::Index DO3{this, "DO3", {HLA_DO3}};
 };
 
-/// The lines of general invoices, without VAT.
-struct FakVolPol : db::Table {
-    explicit FakVolPol(db::Database& database);
-
+/// The fields of a general invoice's line, without VAT.
+struct GeneralLineFields : db::Table {
     db::Text FAP_DO1{this, "FAP_DO1", 10, "Doklad"};
     db::Number FAP_KUS{this, "FAP_KUS", "Počet mj"}; // 0 when the total is typed
     db::Text FAP_MJE{this, "FAP_MJE", 2, "Mj."};
@@ -134,7 +132,23 @@ struct FakVolPol : db::Table {
     db::Number FAP_DPH{this, "FAP_DPH", "Sazba DPH %"};
     db::Text FAP_NAC{this, "FAP_NAC", db::Text::unlimited, "Popis"};
 
+    /// All fields but the invoice's number.
+    void copyLine(const GeneralLineFields& from);
+
+protected:
+    using Table::Table;
+};
+
+/// The lines of general invoices.
+struct FakVolPol : GeneralLineFields {
+    explicit FakVolPol(db::Database& database);
+
     db::Index DO1{this, "DO1", {FAP_DO1}};
+};
+
+/// The lines of a general invoice on their way into its copy.
+struct MemVolPol : GeneralLineFields {
+    MemVolPol() : GeneralLineFields(db::InMemory) {}
 };
 
 /// Discounts on a whole invoice. The totals honour them, though no window enters one.

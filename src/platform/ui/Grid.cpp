@@ -249,14 +249,19 @@ void Grid::paintEvent(QPaintEvent*) {
         paintLine(painter, line);
 }
 
-void Grid::paintLine(QPainter& painter, int line) const {
-    auto [text, background] = lines_[line].colours;
+RowColours Grid::coloursOf(int line) const {
+    RowColours colours = lines_[line].colours;
     if (line == selectedLine()) {
         const QPalette::ColorGroup group = QPalette::Active;
         const bool isFocused = window()->focusWidget() == this;
-        text = palette().color(group, isFocused ? QPalette::HighlightedText : QPalette::Text);
-        background = palette().color(group, isFocused ? QPalette::Highlight : QPalette::Midlight);
+        colours.text = palette().color(group, isFocused ? QPalette::HighlightedText : QPalette::Text);
+        colours.background = palette().color(group, isFocused ? QPalette::Highlight : QPalette::Midlight);
     }
+    return colours;
+}
+
+void Grid::paintLine(QPainter& painter, int line) const {
+    const auto [text, background] = coloursOf(line);
     const QRect strip = lineArea(line);
     if (background.isValid()) painter.fillRect(strip, background);
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace ui {
 
 class GridHeader;
@@ -79,6 +81,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
+    // A grid of another shape draws each row otherwise, in a line of its own height.
+    virtual void paintLine(QPainter& painter, int line) const;
+    virtual int lineHeight() const;
+    /// The colours of a line as it is drawn: those of the selection on the selected one.
+    RowColours coloursOf(int line) const;
+
 private:
     void markStale();
     void readLines();
@@ -88,8 +96,6 @@ private:
     void turnPage(int direction);
     void followScrollBar(int place);
     void deleteRow();
-    void paintLine(QPainter& painter, int line) const;
-    int lineHeight() const;
     int wholeLines() const;
     int lineAt(const QMouseEvent& event) const;
 

@@ -36,7 +36,8 @@ void breakPage(Sheet& sheet, const PageBreak& pageBreak) {
 void printNotes(Sheet& sheet, db::Database& database, const QString& document, const PageBreak& pageBreak) {
     const QStringList notes = noteLines(database, document);
     if (notes.isEmpty()) return;
-    sheet.newLine();
+    // An empty line in the stops in force, so that a frame runs on down.
+    sheet.row();
     sheet.font(9);
     for (const QString& note : notes) {
         if (sheet.linesLeft() < 5) breakPage(sheet, pageBreak);

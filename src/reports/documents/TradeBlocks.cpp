@@ -120,16 +120,22 @@ VatLabels vatLabels(const Configuration& configuration, DocumentLines& lines) {
     return vatLabels(configuration, rates);
 }
 
-void printVatLines(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown) {
+void printVatLines(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown,
+                   const QString& currency) {
+    const auto printAmount = [&](const QString& label, double amount) {
+        print::Cells cells{label, "", "", "", money(amount)};
+        if (!currency.isEmpty()) cells.emplace_back(currency);
+        sheet.row(cells);
+    };
     const auto printClass = [&](const QString& rate, double base, double tax) {
         if (shown == ShownBases::Positive ? base <= 0 : base == 0) return;
         const QString ending = " daně z přidané hodnoty sazba " + rate;
-        sheet.row({"Základ" + ending, "", "", "", money(base)});
-        sheet.row({"Částka" + ending, "", "", "", money(tax)});
+        printAmount("Základ" + ending, base);
+        printAmount("Částka" + ending, tax);
     };
     printClass(labels.reduced, header.HLA_Z05, header.HLA_D05);
     printClass(labels.high, header.HLA_Z22, header.HLA_D22);
-    sheet.row({"Haléřové vyrovnání", "", "", "", money(header.HLA_FHV)});
+    printAmount("Haléřové vyrovnání", header.HLA_FHV);
 }
 
 void printTotals(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown,

@@ -73,8 +73,9 @@ VatLabels vatLabels(const Configuration& configuration, DocumentLines& lines);
 enum class ShownBases { Positive, NonZero };
 
 /// The base and the tax of the reduced and the high class, as far as they are shown, and the rounding, in the
-/// current stops, with the amounts in the fifth.
-void printVatLines(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown);
+/// current stops, with the amounts in the fifth and, where it is given, the currency after each.
+void printVatLines(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown,
+                   const QString& currency = {});
 
 /// The box under the goods: the total without VAT, the VAT lines and, in bold, the amount due. Leaves no stops set.
 void printTotals(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown,

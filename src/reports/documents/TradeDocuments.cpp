@@ -116,7 +116,8 @@ private:
         FirmText(invoice_.database(), TextNumber::InvoiceNote).print(sheet_, continuation(), Spacing::BlankLineBefore);
         sheet_.font(bodyPoints);
         keepTogether(sheet_, totalsLines, continuation());
-        sheet_.row(goodsStops(), {});
+        // The goods' frame runs on down to the box.
+        sheet_.row();
         const double due = invoice_.HLA_Z00 + invoice_.HLA_Z05 + invoice_.HLA_Z22 + invoice_.HLA_D05 +
                            invoice_.HLA_D22 + invoice_.HLA_FHV;
         printTotals(sheet_, invoice_, vatLabels(station_.configuration, lines_), ShownBases::Positive,

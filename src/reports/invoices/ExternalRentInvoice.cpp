@@ -4,6 +4,7 @@
 #include "core/tables/Invoices.h"
 #include "invoicing/RentInvoice.h"
 #include "platform/text/Numbers.h"
+#include "reports/invoices/InvoiceHead.h"
 #include "reports/invoices/RentBreakdown.h"
 #include "reports/invoices/RentInvoiceBlocks.h"
 #include "reports/invoices/RentInvoices.h"
@@ -23,7 +24,7 @@ public:
     void print(const BranchRent& rent) {
         printHead();
         printSupplier();
-        printCustomer();
+        printRecipientBox(sheet_, parties_);
         printDates();
         printIntroduction(sheet_, invoice_, isTaxDocument_ ? "" : "Souhrnný podklad pro fakturaci za období od");
         printCards(rent);
@@ -48,55 +49,25 @@ private:
     }
 
     void printSupplier() {
-        const Vlastnik& owner = parties_.owner;
-        const auto box = [](double nameWidth, const QString& borders) {
-            return Stops(leftEdge, {left(nameWidth), left(8.5 - nameWidth), left(3.5), left(3.0), left(4.0)})
-                .padded()
-                .bordered(borders);
-        };
-        const QString town = owner.VLA_PSC.get() + ' ' + owner.VLA_MES.trimmed();
-        sheet_.row(box(7.2, "LT T RT T RT"), {"Dodavatel:", "IČO:", owner.VLA_ICO.trimmed(),
-                                              isTaxDocument_ ? "Faktura číslo" : "Doklad číslo", invoice_.HLA_DO1});
-        if (isTaxDocument_) {
-            sheet_.row(box(7.3, "L - R T RT"), {owner.VLA_FIR.trimmed(), "DIČ:", owner.VLA_DIC.trimmed(),
-                                                "Název banky:", owner.VLA_BAN.trimmed()});
-            sheet_.row({owner.VLA_ULI.trimmed(), "", "", "Číslo ban.účtu:", owner.VLA_UCE.trimmed()});
-            sheet_.row(box(7.0, "L - - LB RB"), {town, "", "", "Konst.symbol:", owner.VLA_KOS});
-        } else {
-            sheet_.row(box(7.0, "L - - T RT"), {owner.VLA_FIR.trimmed(), "DIČ:", owner.VLA_DIC.trimmed()});
-            sheet_.row(box(7.0, "L - - - R"), {owner.VLA_ULI.trimmed()});
-            sheet_.row({town});
-        }
-        sheet_.row(box(7.0, "LB B B B RB"), {owner.VLA_ZAP.trimmed()});
-    }
-
-    /// The branch on the left; on the right the customer, whose address runs on beside the dates.
-    void printCustomer() {
-        const auto& [owner, customer, branch] = parties_;
-        Stops box = Stops(leftEdge, {left(2.5), left(7.0), left(2.5), left(1.5), left(1.5), left(4.0)}).padded();
-        sheet_.row(box.bordered("L R - - - R"),
-                   {"Příjemce:", "", "Odběratel", "", "", "IČO:" + customer.EXT_ICO.get()});
-        sheet_.row({"", branch.POS_FIR.trimmed(), "", "", "", "DIČ:" + customer.EXT_DIC.trimmed()});
-        sheet_.row({"", branch.POS_ULI.trimmed()});
-        box[0].justify = print::Justify::Right;
-        sheet_.row(box.bordered("LB B L - - R"), {branch.POS_PSC, branch.POS_MES.trimmed(), "", customer.EXT_NAC});
+        printSupplierBox(sheet_, parties_.owner,
+                         {.numberLabel = isTaxDocument_ ? "Faktura číslo" : "Doklad číslo",
+                          .number = invoice_.HLA_DO1,
+                          .firstNameWidth = 7.2,
+                          .isTaxDocument = isTaxDocument_});
     }
 
     void printDates() {
-        const Odberatele& customer = parties_.customer;
-        const Stops box = Stops(leftEdge, {left(5.0), left(4.5), right(2.5), left(7.0)}).padded();
-        sheet_.row(box.bordered("L - L R"), {"Datum vystavení:", invoice_.HLA_DVS, "", customer.EXT_ULI});
+        std::vector<DatesLine> lines{{"Datum vystavení:", invoice_.HLA_DVS}};
         if (isTaxDocument_) {
-            sheet_.row({"Dat.usk.zdaň.plnění:", invoice_.HLA_DZP, customer.EXT_PSC, customer.EXT_MES});
-            sheet_.row({"Datum splatnosti:", invoice_.HLA_DSP});
+            lines.push_back({"Dat.usk.zdaň.plnění:", invoice_.HLA_DZP});
+            lines.push_back({"Datum splatnosti:", invoice_.HLA_DSP});
             if (FormaUhrady form(station_.database); form.locate(form.FUH_FUH, invoice_.HLA_FUH.value()))
-                sheet_.row({"Forma úhrady:", form.FUH_NAC, "Objednávka", invoice_.HLA_DO2});
+                lines.push_back({"Forma úhrady:", form.FUH_NAC, "Objednávka", invoice_.HLA_DO2});
         } else {
-            sheet_.row({"", "", customer.EXT_PSC, customer.EXT_MES});
-            sheet_.row();
-            sheet_.row({"", "", "Objednávka", invoice_.HLA_DO2});
+            lines.insert(lines.end(), {{}, {}, {"", "", "Objednávka", invoice_.HLA_DO2}});
         }
-        sheet_.row(box.bordered("LB RB B RB"), {"", "", "Zakázka", invoice_.HLA_DO3});
+        lines.push_back({"", "", "Zakázka", invoice_.HLA_DO3});
+        printDatesBox(sheet_, parties_.customer, lines);
     }
 
     void breakPageHere(const QString& announcement) {

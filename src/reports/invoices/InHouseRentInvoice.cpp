@@ -61,7 +61,7 @@ public:
     void print(const BranchRent& rent) {
         printHead();
         printParties();
-        printAddresses();
+        printAddresses(sheet_, parties_, variant_.inHouseUnits == InHouseUnits::Establishment);
         printIntroduction(sheet_, invoice_,
                           isBasisOnly_ ? "Fakturujeme Vám za pronájem mostního materiálu za období od" : "");
         printCards(rent);
@@ -118,19 +118,6 @@ private:
         sheet_.row({"Organizační prvek č: " + owner.VLA_OGP.get(),
                     "Organizační prvek č:" + branch.POS_ZAK.trimmed() + '/' + branch.POS_PO1.trimmed()});
         sheet_.row({"Objekt:", "Objekt:"});
-    }
-
-    void printAddresses() {
-        const auto& [owner, customer, branch] = parties_;
-        sheet_.row(contactStops(), {"Název", owner.VLA_FIR, "Název", branch.POS_FIR});
-        sheet_.row({"", owner.VLA_ULI, "", branch.POS_ULI});
-        if (variant_.inHouseUnits == InHouseUnits::Establishment) {
-            sheet_.row({"", owner.VLA_MES, "", branch.POS_MES});
-            sheet_.row({"", owner.VLA_PSC, "", branch.POS_PSC});
-        }
-        sheet_.row();
-        printContacts(sheet_, parties_, "Vyřizuje:", "Vyřizuje");
-        closeContactBox(sheet_);
     }
 
     /// A mere basis for invoicing has its cards by group, with the rent of each group below them.

@@ -89,6 +89,19 @@ void printContacts(Sheet& sheet, const Parties& parties, const QString& ownerLab
     sheet.row({"E mail", owner.VLA_EML, "E mail", branch.POS_EM1});
 }
 
+void printAddresses(Sheet& sheet, const Parties& parties, bool withTowns) {
+    const auto& [owner, customer, branch] = parties;
+    sheet.row(contactStops(), {"Název", owner.VLA_FIR, "Název", branch.POS_FIR});
+    sheet.row({"", owner.VLA_ULI, "", branch.POS_ULI});
+    if (withTowns) {
+        sheet.row({"", owner.VLA_MES, "", branch.POS_MES});
+        sheet.row({"", owner.VLA_PSC, "", branch.POS_PSC});
+    }
+    sheet.row();
+    printContacts(sheet, parties, "Vyřizuje:", "Vyřizuje");
+    closeContactBox(sheet);
+}
+
 void closeContactBox(Sheet& sheet) {
     sheet.row(contactStops().bordered("LB RB B RB"), {});
 }

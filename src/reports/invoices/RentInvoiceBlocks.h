@@ -35,6 +35,8 @@ void printSums(Sheet& sheet, const BranchRent& rent, double discount);
 Stops contactStops();
 void printContacts(Sheet& sheet, const Parties& parties, const QString& ownerLabel, const QString& branchLabel);
 void closeContactBox(Sheet& sheet);
+/// The names and streets of both, with the towns if wanted, above their contacts, in a closed box.
+void printAddresses(Sheet& sheet, const Parties& parties, bool withTowns);
 
 struct SignatureBlock {
     /// Without one there is no room for stamps and signatures.

@@ -5,6 +5,7 @@
 #include "core/tables/Partners.h"
 #include "core/tables/Payments.h"
 #include "invoicing/Payments.h"
+#include "platform/db/Walk.h"
 #include "reports/ColumnList.h"
 #include "reports/overviews/Overview.h"
 
@@ -45,7 +46,6 @@ void addRow(SesFakMem& row, const InvoiceHeader& invoice) {
     row.totals.Dan05 = invoice.HLA_D05.get();
     row.totals.HalVyr = invoice.HLA_FHV.get();
     row.CelkemPlac = GetPlacenoFaktura(invoice.database(), invoice.HLA_DO1);
-    row.post();
 }
 
 bool isSelected(const SesFakMem& row, const InvoiceSelection& selection) {
@@ -92,19 +92,40 @@ void listPayments(Sheet& sheet, Vypisy& payment) {
     list.total(overviewTotal);
 }
 
+Printout invoiceOverview(Station& station, SesFakMem& rows, const InvoiceSelection& selection) {
+    return {Report::InvoiceOverview, [&station, &rows, selection](Sheet& sheet) {
+                beginOverview(sheet, station.database, "Přehled faktur od ", selection.period);
+                printSelection(sheet, station.database, selection);
+                listInvoices(sheet, rows, selection);
+            }};
+}
+
 } // namespace
 
 void SesPrehFak(Station& station, InvoiceHeader& invoices, const InvoiceSelection& selection, bool toSpreadsheet) {
     SesFakMem rows;
     invoices.setRangeBetween(invoices.DAT, {selection.period.from}, {selection.period.to});
-    gather(invoices, "Příprava údajů pro sestavu", [&] { addRow(rows, invoices); });
-
+    gather(invoices, "Příprava údajů pro sestavu", [&] {
+        addRow(rows, invoices);
+        rows.post();
+    });
     runSummary(station, {rows, "PrehledFaktur.txt", overviewSpreadsheet(toSpreadsheet, "Přehled faktur k ")},
-               {Report::InvoiceOverview, [&](Sheet& sheet) {
-                    beginOverview(sheet, station.database, "Přehled faktur od ", selection.period);
-                    printSelection(sheet, station.database, selection);
-                    listInvoices(sheet, rows, selection);
-                }});
+               invoiceOverview(station, rows, selection));
+}
+
+void SesPrehFakVol(Station& station, FakVolHla& invoices, Period period, bool toSpreadsheet) {
+    SesFakMem rows;
+    invoices.setRangeBetween(invoices.DAT, {period.from}, {period.to});
+    for (const FakVolHla& invoice : db::each(invoices)) {
+        addRow(rows, invoice);
+        rows.Mena = invoice.HLA_MEN;
+        rows.Kurz = invoice.HLA_KUR;
+        rows.post();
+    }
+    // The spreadsheet is written also without rows, and a failure to write it ends the overview.
+    runSummary(station,
+               {rows, "PrehledObecnychFaktur.txt", {.isWanted = toSpreadsheet, .name = "PrehledObecnychFaktur.xls"}},
+               invoiceOverview(station, rows, {.period = period}));
 }
 
 void SesVyp(Station& station, Period period, bool toSpreadsheet) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+struct FakVolHla;
 struct InvoiceHeader;
 struct Station;
 
@@ -24,6 +25,10 @@ struct InvoiceSelection {
 /// The invoices of one kind that were made in the period, with their stored totals and what has been paid.
 /// The files hold all of them; the rest of the selection narrows only the printout. Moves the cursor.
 void SesPrehFak(Station& station, InvoiceHeader& invoices, const InvoiceSelection& selection, bool toSpreadsheet);
+
+/// The general invoices made in the period, each with its currency and rate, whose amounts are summed as they stand.
+/// The files are "PrehledObecnychFaktur" .txt and, on request, .xls, which is written also without rows.
+void SesPrehFakVol(Station& station, FakVolHla& invoices, Period period, bool toSpreadsheet);
 
 /// The payments that were recorded in the period.
 void SesVyp(Station& station, Period period, bool toSpreadsheet);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -39,6 +40,7 @@ struct ListCommand {
     std::function<void(QWidget* list)> run;
     bool needsRight = false; ///< the one that opening the document needs
     QString menuLine = {};   ///< in the menu "Doklady", if it has one
+    bool startsNew = false;  ///< and then starts a new document, as "F2 Nový" does
 };
 
 /// A key of the window that works on the lines as F2 does: only on a document that takes lines and whose header is
@@ -75,6 +77,8 @@ struct DocumentLinesOfKind {
     db::Table& table; ///< the cursor on which the window shows them
     ui::Columns columns;
     std::function<ui::RowColours()> colours = {};
+    /// With it the lines are panels: this long text, and the columns beside it.
+    std::optional<ui::Column> panelText = {};
     /// Brings the table onto the lines of the current header: when a window opens, when a new document has taken its
     /// number, and before the list prints one.
     std::function<void()> show;
@@ -88,6 +92,8 @@ struct CustomerDocumentKind {
     CustomerHeader& header;
     Series series;
     DocumentRights rights;
+    /// No rights are tested: everyone may create and change the documents.
+    bool isOpenToAll = false;
     Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
     /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
@@ -112,7 +118,13 @@ struct CustomerDocumentKind {
     std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
-    WindowSize listHeight = WindowSize::FakHeight;
+    /// Kept in the configuration; none: the list keeps no height.
+    std::optional<WindowSize> listHeight = WindowSize::FakHeight;
+    /// The window of a new document opens level with the list, as that of a stored one does, not below it.
+    bool opensNewLevel = false;
+    /// A table code: F4 and F8 work under the record lock of the current document's number, which another station's
+    /// F4 and F8 are then refused, with the name of who holds it.
+    QString recordLock = {};
 
     // ---- The window
 
@@ -130,4 +142,7 @@ struct CustomerDocumentKind {
     /// Space, from any field, works on the current line, and is typed there all the same.
     std::function<void()> onSpace = {};
     CancelledPrint cancelledPrint = CancelledPrint::Closes;
+    /// A new document that copies another: on the window's first activation it takes its number and lines by this,
+    /// with the window's lock, and answers whether it did. Its first line numbers it otherwise.
+    std::function<bool(std::optional<db::EditLock>& lock)> copy = {};
 };

@@ -7,10 +7,14 @@
 #include "windows/core/PrintDialog.h"
 #include "windows/documents/CustomerDocumentWindow.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 
 CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
-    : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(std::move(kind)) {
+    : DocumentList(owner, kind.listTitle, kind.header,
+                   kind.isOpenToAll ? std::nullopt : std::optional<DocumentRights>(kind.rights),
+                   {.recordLock = kind.recordLock}),
+      kind_(std::move(kind)) {
     columns(kind_.columns);
     searchBy(kind_.searches, kind_.enterInSearch);
     if (kind_.listColours) grid().colourRows(kind_.listColours);
@@ -18,12 +22,20 @@ CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind 
     for (const auto& [caption, run] : kind_.reports)
         report(caption, [this, run] { run(this); });
     if (!kind_.printout && !kind_.print) printCommand().onlyIf([] { return false; });
-    rememberHeight(kind_.listHeight);
+    if (kind_.listHeight) rememberHeight(*kind_.listHeight);
 }
 
 void CustomerDocumentList::addCommands() {
     const auto mayEdit = [this] { return mayEditCurrent(); };
     for (const ListCommand& command : kind_.commands) {
+        if (command.startsNew) {
+            // Also in an empty list, as F2 itself.
+            key(command.key, [this, command] {
+                command.run(this);
+                newCommand().button()->click();
+            });
+            continue;
+        }
         const auto run = [this, command] { command.run(this); };
         ui::Command& added =
             command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
@@ -34,7 +46,7 @@ void CustomerDocumentList::addCommands() {
 
 void CustomerDocumentList::newDocument() {
     kind_.prepareNew();
-    runWindow(newDocumentOffset);
+    runWindow(kind_.opensNewLevel ? storedDocumentOffset : newDocumentOffset);
 }
 
 void CustomerDocumentList::editDocument() {

@@ -3,6 +3,7 @@
 #include "core/DataModules.h"
 #include "core/tables/DocumentHeader.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/PanelGrid.h"
 #include "reports/DataSestavy.h"
 #include "windows/documents/Failures.h"
 
@@ -20,7 +21,10 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
 
     kind.lines.show();
     if (!isNew()) kind.lines.table.first();
-    lineGrid(kind.lines.columns);
+    if (kind.lines.panelText)
+        lineGrid(new ui::PanelGrid(*kind.lines.panelText, kind.lines.columns, this));
+    else
+        lineGrid(kind.lines.columns);
     if (kind.lines.colours) grid().colourRows(kind.lines.colours);
     footer().display(kind.numberLabel, header_.HLA_DO1).bold();
     for (const auto& [label, field] : kind.footer)
@@ -78,6 +82,17 @@ void CustomerDocumentWindow::escape() {
     DocumentWindow::escape();
 }
 
+void CustomerDocumentWindow::firstShown() {
+    if (!kind_.copy || !isNew()) return;
+    header_.HLA_REF = Data->user.initials;
+    if (!takeNumberBy(kind_.copy)) return;
+    partner_.fix();
+    partner_.showPartner();
+    kind_.lines.show();
+    kind_.lines.table.first();
+    focus(grid());
+}
+
 void CustomerDocumentWindow::takeNumber() {
     header_.HLA_REF = Data->user.initials;
     DocumentWindow::takeNumber();
@@ -103,10 +118,9 @@ void CustomerDocumentWindow::correctLine() {
 /// A document without its customer and branch is not printed, and its window closes all the same.
 bool CustomerDocumentWindow::printDocument() {
     if (!partner_.isChosen()) return true;
-    if (!kind_.print) return TDataSestavy(*Data).print(kind_.printout());
     // Also an unnumbered one, which prints with no total.
     if (kind_.closing) kind_.closing();
-    return kind_.print(this);
+    return kind_.print ? kind_.print(this) : TDataSestavy(*Data).print(kind_.printout());
 }
 
 bool CustomerDocumentWindow::keyPressed(const QKeyEvent& key) {

@@ -18,6 +18,7 @@ private:
     void reword();
 
     void escape() override;
+    void firstShown() override;
     bool isHeaderComplete() const override { return partner_.isComplete(); }
     QWidget& partnerField() const override { return partner_.customerField(); }
     void takeNumber() override;

@@ -31,6 +31,13 @@ void CustomerFields::fix() {
     if (branch_) branch_->setEnabled(false);
 }
 
+void CustomerFields::showPartner() {
+    address_.show(header_.HLA_NAC, {}, {}, {});
+    OdbPob branch(header_.database());
+    if (branch.find(branch.KOD, header_.HLA_ODB.trimmed(), header_.HLA_ODP.trimmed()))
+        address_.show(branch.POS_FIR, branch.POS_ULI, branch.POS_MES, branch.POS_PSC);
+}
+
 ui::Codes CustomerFields::customers(ui::Offset offset) {
     return customerCodes({.owner = customer_.window(), .offset = offset});
 }

@@ -30,6 +30,8 @@ public:
     bool isComplete() const;
     /// Once the document has its number.
     void fix();
+    /// Shows the partner that a new document was given by other means than these fields, such as a copy.
+    void showPartner();
 
 private:
     bool OdberateleValid(QString& code);

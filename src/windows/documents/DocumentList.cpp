@@ -1,6 +1,7 @@
 #include "windows/documents/DocumentList.h"
 
 #include "core/DataModules.h"
+#include "core/RecordLocks.h"
 #include "platform/db/EditLock.h"
 #include "platform/system/Clock.h"
 #include "windows/documents/Failures.h"
@@ -24,7 +25,7 @@ ui::Action withEmptyLines(ui::Action command) {
 
 DocumentList::DocumentList(QWidget* owner, const QString& title, HeaderFields header,
                            std::optional<DocumentRights> rights, const ListShape& shape)
-    : Overview(owner, title), header_(header) {
+    : Overview(owner, title), header_(header), recordLock_(shape.recordLock) {
     header.table.close();
     header.table.use(header.byNumber);
     header.table.last();
@@ -39,7 +40,7 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     PravoStarsi = !rights || HasRight(*Data, rights->older);
     const auto mayEdit = [this] { return mayEditCurrent(); };
     const auto runSearch = [this] { ui::SearchDialog(this, searches_, enterInSearch_).run(); };
-    const ui::Action edit = withEmptyLines([this] { editHeader(); });
+    const ui::Action edit = withEmptyLines([this] { locked([this] { editHeader(); }); });
 
     const auto addNew = [this] {
         newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
@@ -57,7 +58,7 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     ui::Command* find = nullptr;
     if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
     if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
-    const ui::Action print = withEmptyLines([this] { printHeader(); });
+    const ui::Action print = withEmptyLines([this] { locked([this] { printHeader(); }); });
     printCommand_ = shape.hasPrintButton ? &rowCommand("F8 Tisk", Qt::Key_F8, print) : &rowCommand(Qt::Key_F8, print);
     alsoOn(Qt::SHIFT | Qt::Key_F8, *printCommand_);
     if (shape.newLast) addNew();
@@ -78,6 +79,11 @@ bool DocumentList::mayEditCurrent() const {
 void DocumentList::appendHeader() {
     header_.table.append();
     newDocument();
+}
+
+void DocumentList::locked(const ui::Action& work) {
+    if (recordLock_.isEmpty()) return work();
+    withRecordLocked(*Data, recordLock_, header_.number.get(), work);
 }
 
 void DocumentList::editHeader() {

@@ -24,6 +24,8 @@ struct ListShape {
     bool hasPrintButton = true;   ///< or F8 alone
     bool newLast = false;         ///< "F2 Nový" after the other buttons
     bool menuRunsCommands = true; ///< or the lines of the menu of documents do nothing
+    /// A table code: F4 and F8 take the record lock of the current number first (withRecordLocked).
+    QString recordLock = {};
 };
 
 /// All documents of one kind, opened on the highest number: F2 new, F4 edit, F5 search, F8 print, and their menus.
@@ -64,7 +66,11 @@ private:
     void editHeader();
     void printHeader();
 
+    /// Under the record lock of the current number, if the list takes one.
+    void locked(const ui::Action& work);
+
     HeaderFields header_;
+    QString recordLock_;
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;

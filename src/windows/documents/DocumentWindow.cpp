@@ -29,7 +29,11 @@ void DocumentWindow::escape() {
 }
 
 void DocumentWindow::lineGrid(const ui::Columns& columns, const LineButtons& buttons) {
-    body().addWidget(grid_ = new ui::Grid(columns, this), 1);
+    lineGrid(new ui::Grid(columns, this), buttons);
+}
+
+void DocumentWindow::lineGrid(ui::Grid* grid, const LineButtons& buttons) {
+    body().addWidget(grid_ = grid, 1);
     newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
     if (!buttons.correction.isEmpty())
         correction_ = &command(buttons.correction, Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });

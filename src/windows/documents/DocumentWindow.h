@@ -7,6 +7,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Window.h"
 
+#include <functional>
 #include <optional>
 
 /// Whether F8 closes a document's window also when its print dialog is cancelled.
@@ -45,6 +46,8 @@ protected:
     /// The lines are the rows of the cursor to which these fields belong. The buttons come with the grid; those of
     /// the family's own commands stand after the navigator, where addLineCommands() puts them.
     void lineGrid(const ui::Columns& columns, const LineButtons& buttons = {});
+    /// The same with a grid of another shape, which the window takes.
+    void lineGrid(ui::Grid* grid, const LineButtons& buttons = {});
     ui::Grid& grid() const { return *grid_; }
     /// Below the grid.
     ui::Form& footer();
@@ -62,6 +65,10 @@ protected:
     virtual QWidget& partnerField() const = 0;
     /// Override it to stamp the header before, or to lock fields after.
     virtual void takeNumber();
+    /// By another routine of numbering, which holds the window's lock from then on; its answer is whether it did.
+    bool takeNumberBy(const std::function<bool(std::optional<db::EditLock>& lock)>& numbering) {
+        return numbering(lock_);
+    }
     /// Appends the line that addLine() fills.
     virtual void startLine();
     // The line has been appended, or put into edit. Unless these post it, it is cancelled, also after an error, which

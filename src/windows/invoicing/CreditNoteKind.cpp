@@ -133,6 +133,7 @@ CustomerDocumentKind creditNoteKind() {
                         *date = sys::today();
                 },
             .listHeight = WindowSize::DobHeight,
+            .opensNewLevel = true,
             .title = "Dobropis vydaný  odběrateli",
             .fields = headerFields(note),
             .numberLabel = "Dobropis číslo",

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr ui::Offset invoiceOverviewOffset{130, 50};
+constexpr ui::Offset invoiceOverviewOffset{130, 50}, paymentOverviewOffset{130, 70};
 
 /// A sale invoice keeps list "E", whatever its customer's, and takes only the terms of payment of a branch.
 constexpr TermsRules saleTerms{.customersList = CustomersList::Fixed, .fixedList = "E", .branchGivesPaymentOnly = true};
@@ -123,9 +123,10 @@ CustomerDocumentKind saleKind() {
                      {"Hledej dle čísla proformy", invoice.DO3}},
         .reports = {{"Přehled faktur",
                      [](QWidget* list) { showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset); }},
-                    {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list); }}},
+                    {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
         .prepareNew = prepareNew(invoice),
         .listHeight = WindowSize::FakHeight,
+        .opensNewLevel = true,
         .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
         .fields = fields(invoice),
         .numberLabel = "Faktura číslo",

@@ -52,8 +52,10 @@ void TFakOdproPolozkaForm::showHolding() {
         text::general(branchHolding(Data->database, header.HLA_ODB, header.HLA_ODP, Data->DokladObsah.DOK_KAV)));
 }
 
-/// The branch cannot buy more pieces than it has on rent.
+/// The branch cannot buy more pieces than it has on rent. Storno leaves a change unchecked too, so that it always
+/// closes.
 bool TFakOdproPolozkaForm::checkCount(QString& typed) {
+    if (destination() == &cancellingButton()) return true;
     const std::optional<qint64> count = text::parseInteger(typed);
     if (!count || *count < 0 || holding() - double(*count) < 0) return false;
     Data->DokladObsah.DOK_PCC = Data->DokladObsah.DOK_PC1 * double(*count);
@@ -112,6 +114,11 @@ bool TFakOdproPolozkaUpForm::checkCount(QString& typed) {
     if (double(*count) <= line().stock()) return true;
     sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
     return false;
+}
+
+/// Only shown: the quantity stays limited by what the card holds in all its variants.
+void TFakOdproPolozkaUpForm::variantShown(const Sklad& variant) {
+    showStock(variant.SKL_STP.get());
 }
 
 void TFakOdproPolozkaUpForm::showCorrection(const Sortiment&, const Sklad& variant) {

@@ -31,6 +31,7 @@ public:
 private:
     bool checkCount(QString& typed) override;
     std::optional<double> countCeiling() override { return line().stock(); }
+    void variantShown(const Sklad& variant) override;
     void showCorrection(const Sortiment& item, const Sklad& variant) override;
 };
 

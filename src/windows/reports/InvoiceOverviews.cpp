@@ -9,8 +9,9 @@ void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional
     if (dialog.run()) SesPrehFak(*Data, invoices, dialog.selection(), dialog.exports());
 }
 
-void showPaymentOverview(QWidget* owner) {
+void showPaymentOverview(QWidget* owner, std::optional<ui::Offset> offset) {
     TSesPrehOdDo dialog(owner);
+    if (offset) dialog.placeAt(*offset);
     if (dialog.run()) SesVyp(*Data, dialog.period(), dialog.exports());
 }
 

@@ -11,6 +11,6 @@ struct InvoiceHeader;
 
 /// `invoices` is a cursor of the overview's own on the invoices of one kind.
 void showInvoiceOverview(QWidget* owner, InvoiceHeader&& invoices, std::optional<ui::Offset> offset = {});
-void showPaymentOverview(QWidget* owner);
+void showPaymentOverview(QWidget* owner, std::optional<ui::Offset> offset = {});
 /// "Přehled dobropisů" of the credit-note list.
 void showCreditNoteOverview(QWidget* owner);

@@ -6,6 +6,7 @@
 #include "core/tables/Invoices.h"
 
 #include <QBuffer>
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +59,20 @@ struct TradePrint : DocumentPrintTest {
         EXPECT_TRUE(printed.lines().back().contains("Vytištěno dne 15.03.2024 v 10:30:45"));
     }
 
+    /// Whether the left edge of the first page is one unbroken line from the text `from` down to the text `to`.
+    static bool isFramedOnTheLeft(const Printed& printed, const QString& from, const QString& to) {
+        std::vector<QLineF> edge;
+        for (const QLineF& border : printed.document.pages.front().borders)
+            if (border.x1() == border.x2() && qAbs(border.x1() - printed.find(from).area.left()) < 0.2)
+                edge.push_back(border);
+        std::ranges::sort(edge, {}, [](const QLineF& line) { return std::min(line.y1(), line.y2()); });
+        double reached = printed.find(from).area.top();
+        for (const QLineF& line : edge)
+            if (std::min(line.y1(), line.y2()) <= reached + 1e-6)
+                reached = std::max(reached, std::max(line.y1(), line.y2()));
+        return reached >= printed.find(to).area.bottom();
+    }
+
     FakOdpro invoice{database};
     Dobropisy note{database};
 };
@@ -89,6 +104,16 @@ TEST_F(TradePrint, ASaleInvoiceShowsItsPartiesGoodsAndTotals) {
     EXPECT_FALSE(printed.text().contains("100001/01"));
     EXPECT_FALSE(printed.text().contains("sazba 15%"));
     EXPECT_EQ(printed.lines().back(), "Vytištěno dne 15.03.2024 v 10:30:45, vypracoval(a) Správce");
+}
+
+TEST_F(TradePrint, TheGoodsFrameRunsDownPastTheNotesIntoTheTotals) {
+    addPricedLines(1);
+    const auto isFramed = [this] {
+        return isFramedOnTheLeft(printedInvoice(), "Čís.karty", "Celková částka zboží k úhradě");
+    };
+    EXPECT_TRUE(isFramed());
+    saveNote(database, number, {"Převzato na stavbě."});
+    EXPECT_TRUE(isFramed());
 }
 
 TEST_F(TradePrint, InPricesWithVatTheRowsShowTheAmountWithout) {

@@ -59,6 +59,11 @@ const std::vector<Dialog> dialogs{
          clerk.menu({"Příjem od dodavatele"});
          clerk.menu({"Sestavy", "Sestava dodávek"});
      }},
+    {"Sestava přehledu dokladů", "Start",
+     [](Keyboard& clerk) {
+         clerk.menu({"Faktury obecné"});
+         clerk.menu({"Sestavy", "Přehled faktur"});
+     }},
     {"Sestava historie zápůjčky", "Zapiš", fromMenu({"Sestava historie zápůjčky"})},
     {"Sestava stavu zápůjčky", "Zapiš", fromMenu({"Sestava stavu zápůjčky"})},
     {"Nastavení tisku dokladu", "Tisk",

@@ -159,13 +159,33 @@ TEST_F(SaleInvoice, AMarkUpCustomerBuysAVariantWithoutRent) {
     EXPECT_TRUE(keys.shows("Přirážka v % k nákupní ceně"));
     keys.press(Qt::Key_F2);
     keys.expectWindow(lineDialog);
-    keys.type(frame + "\n03\n");
-    EXPECT_EQ(keys.field("Prodejní cena kus"), "715");
+    keys.type(frame + '\n');
+    EXPECT_EQ(keys.field("Zásoba na skladě"), "15") << "the card's variants";
+    keys.type("03\n");
+    EXPECT_EQ(keys.field("Zásoba na skladě") + '|' + keys.field("Prodejní cena kus"), "5|715") << "the variant's";
     keys.screenshot("sale-markup-line");
     keys.type("\n\n16\n");
     keys.expectMessage("Na skladě je pouze 15 kusů");
     keys.press(Qt::CTRL | Qt::Key_A);
     keys.type("2\n\n\n");
+    keys.expectWindow(saleWindow);
+    EXPECT_THAT(grid.column("Kusy"), ElementsAre("2"));
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+    expectMainWindow();
+}
+
+TEST_F(SaleInvoice, StornoClosesAChangeWhateverItsQuantity) {
+    addRentalDocument(station, {.lines = {{frame, 2}}});
+    openSales();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n");
+    sell(frame, "2");
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(lineDialog);
+    keys.press(Qt::CTRL | Qt::Key_A);
+    keys.type("5");
+    keys.click("Storno");
     keys.expectWindow(saleWindow);
     EXPECT_THAT(grid.column("Kusy"), ElementsAre("2"));
     keys.press(Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "app/program/menu/Menu.h"
 #include "app/program/menu/Opens.h"
 #include "windows/invoicing/CreditNoteKind.h"
+#include "windows/invoicing/GeneralInvoiceKind.h"
 #include "windows/invoicing/RentInvoiceLists.h"
 #include "windows/invoicing/SaleKind.h"
 #include "windows/rental/BookingLists.h"
@@ -17,7 +18,7 @@ MenuItem documentsMenu() {
         {"Faktury odprodej", offset, opens<TFakOdproPrehled>, Qt::SHIFT | Qt::Key_F6},
         {"Faktury pronájem externí", offset, opens<TFakNajemPrehled>},
         {"Faktury pronájem interní", offset, opens<TFakNajemIntPrehled>},
-        {"Faktury obecné", offset, nullptr, Qt::SHIFT | Qt::Key_F11},
+        {"Faktury obecné", offset, opens<TPrehledFakturyVolne>, Qt::SHIFT | Qt::Key_F11},
         {"Dobropisy", offset, opens<TDobropisyPrehled>},
         separator,
         {"Příjem od dodavatele", offset, opens<TDodavkyPrehled>, Qt::SHIFT | Qt::Key_F7},

@@ -1,0 +1,118 @@
+#include "invoicing/GeneralInvoices.h"
+
+#include "catalogue/LinePosting.h"
+#include "catalogue/Prices.h"
+#include "catalogue/Terms.h"
+#include "catalogue/VatTotals.h"
+#include "core/NumberSeries.h"
+#include "core/Station.h"
+#include "core/Vat.h"
+#include "core/tables/Invoices.h"
+#include "core/tables/Partners.h"
+#include "platform/db/Walk.h"
+#include "platform/text/Numbers.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+/// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
+void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
+    const Taxed amount{sign * total, sign * vatOn(total, rate)};
+    VatTotals totals = VatTotals::of(header);
+    totals.add(configuration, rate, amount);
+    totals.writeTo(header);
+    header.HLA_CUH = header.HLA_CUH + amount.base + amount.tax;
+}
+
+} // namespace
+
+double proposedRate(const Configuration& configuration) {
+    return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
+}
+
+double lineTotal(double count, double unitPrice, double typedTotal) {
+    return count == 0 ? typedTotal : count * unitPrice;
+}
+
+GeneralLines::GeneralLines(Station& station, FakVolHla& header) : station_(station), header_(header) {}
+
+void GeneralLines::start(FakVolPol& line) {
+    line.append();
+    line.FAP_DO1 = header_.HLA_DO1;
+    line.FAP_DPH = proposedRate(station_.configuration);
+}
+
+bool GeneralLines::add(FakVolPol& line) {
+    const Configuration& configuration = station_.configuration;
+    if (!hasVatClass(configuration, line.FAP_DPH)) return false;
+    return postLine({station_.database, header_, &line}, [&](LockedCards&) {
+        file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
+        return LineWritten::Yes;
+    });
+}
+
+bool GeneralLines::correct(FakVolPol& line, double) {
+    const Configuration& configuration = station_.configuration;
+    if (!hasVatClass(configuration, line.FAP_DPH)) return false;
+    return postLine({station_.database, header_, &line}, [&](LockedCards&) {
+        // What the line was filed with is what is stored, whatever the dialog has typed since.
+        FakVolPol stored(station_.database);
+        if (stored.goTo(line.bookmark())) file(configuration, header_, stored.FAP_PCC, stored.FAP_DPH, -1);
+        file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
+        return LineWritten::Yes;
+    });
+}
+
+double GeneralLines::count(const FakVolPol& line) const {
+    return line.FAP_KUS;
+}
+
+void takeGeneralTerms(FakVolHla& header) {
+    const QString branch = header.HLA_ODP;
+    if (Odberatele customer(header.database()); customer.find(customer.KOD, header.HLA_ODB.trimmed())) {
+        takeInvoiceTerms(header, customer, generalTerms);
+        header.HLA_NAC = customer.EXT_NAC;
+        header.HLA_ODP = branch;
+    }
+    if (OdbPob branches(header.database()); branches.find(branches.KOD, header.HLA_ODB.trimmed(), branch.trimmed())) {
+        takeInvoiceTerms(header, branches, generalTerms);
+        header.HLA_NAC = branches.POS_FIR;
+    }
+}
+
+bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock) {
+    takeGeneralTerms(header);
+    if (header.HLA_ODB.isBlank() || header.HLA_ODP.isBlank() || header.HLA_CEN.isBlank()) return false;
+    auto unlock = qScopeGuard([&lock] { lock.reset(); });
+    const bool isCopied = postLine({station.database, header}, [&](LockedCards&) {
+        numberDocument(header, &Ciselnik::CIS_FAL, lock);
+        FakVolPol line(station.database);
+        for (const MemVolPol& source : db::each(lines)) {
+            line.append();
+            line.FAP_DO1 = header.HLA_DO1;
+            line.copyLine(source);
+            line.post();
+            file(station.configuration, header, source.FAP_PCC, source.FAP_DPH, 1);
+        }
+        return LineWritten::Yes;
+    });
+    if (isCopied) unlock.dismiss();
+    return isCopied;
+}
+
+void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines) {
+    lines.removeAll();
+    FakVolPol line(database);
+    for (const FakVolPol& source : db::each(line, line.DO1, invoice)) {
+        lines.append();
+        lines.FAP_DO1 = source.FAP_DO1;
+        lines.copyLine(source);
+        lines.post();
+    }
+}
+
+Dunning dunningOf(const InvoiceHeader& invoice, QDate today) {
+    if (invoice.HLA_PLA || invoice.HLA_CUH <= 0) return Dunning::None;
+    return today > invoice.HLA_DSP.get() ? Dunning::Overdue : Dunning::Due;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// General invoices: free-text lines that touch no stock. Each line is filed into its header's VAT classes, and the
+// header is stored with it; the copy of an invoice takes its number and all its lines in one transaction.
+
+#include "catalogue/Terms.h"
+#include "platform/db/EditLock.h"
+
+#include <QDate>
+
+#include <optional>
+
+struct Configuration;
+struct FakVolHla;
+struct FakVolPol;
+struct GeneralLineFields;
+struct InvoiceHeader;
+struct MemVolPol;
+struct Sortiment;
+struct Station;
+
+/// The rate that a new line proposes.
+double proposedRate(const Configuration& configuration);
+
+/// The line's total without VAT, as its dialog keeps it: the count times the unit price, unless the total is typed
+/// (a count of 0).
+double lineTotal(double count, double unitPrice, double typedTotal);
+
+/// The lines of one general invoice, whose header is numbered and in edit under its window's lock. A line is posted by
+/// postLine() with no cards: its total and tax go into the class of its rate (`VatTotals::add`) and into `HLA_CUH`,
+/// and the header is stored with the line. A rate in no class is refused with a message, and the pending line is left
+/// for the window to cancel.
+class GeneralLines {
+public:
+    GeneralLines(Station& station, FakVolHla& header);
+
+    /// Appends a line of the invoice with the proposed rate.
+    void start(FakVolPol& line);
+    [[nodiscard]] bool add(FakVolPol& line);
+    /// Takes the line's stored amounts out of their class and files the new ones.
+    [[nodiscard]] bool correct(FakVolPol& line, double previous);
+    double count(const FakVolPol& line) const;
+    double available(const Sortiment&) const { return 0; }
+
+private:
+    Station& station_;
+    FakVolHla& header_;
+};
+
+/// A general invoice takes its customer's sale price list, and of its branch only the terms of payment and transport.
+inline constexpr TermsRules generalTerms{.customersList = CustomersList::Sale, .branchGivesPaymentOnly = true};
+
+/// A general invoice in edit takes the name and terms of its customer (the sale price list, the discount, the due date
+/// and the forms of payment and transport) and then the name and terms of its branch, but keeps its branch and its
+/// order.
+void takeGeneralTerms(FakVolHla& header);
+
+/// The copy that is in edit, with the customer, branch and references of its source, takes their terms
+/// (takeGeneralTerms). When it then has its customer, branch and price list, it gets its number (with the window's
+/// lock, which lasts as long as `lock`) and all lines of `lines`, each filed as GeneralLines files it, and the answer
+/// is true. One transaction: after an Error nothing is stored, the counter is unchanged, the header is as it was and
+/// `lock` is empty.
+bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock);
+
+/// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.
+void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines);
+
+/// An unpaid invoice with something to pay, which the lists show in red once it is overdue and in navy until then.
+enum class Dunning { None, Due, Overdue };
+Dunning dunningOf(const InvoiceHeader& invoice, QDate today);

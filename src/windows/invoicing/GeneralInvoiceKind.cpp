@@ -1,0 +1,225 @@
+#include "windows/invoicing/GeneralInvoiceKind.h"
+
+#include "core/DataModules.h"
+#include "core/Vat.h"
+#include "invoicing/TaxDocuments.h"
+#include "platform/system/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/ListCodes.h"
+#include "platform/ui/Memo.h"
+#include "reports/invoices/GeneralInvoice.h"
+#include "windows/core/Pickers.h"
+#include "windows/invoicing/PaymentList.h"
+#include "windows/reports/DocumentOverviewDialogs.h"
+
+namespace {
+
+constexpr int descriptionColumns = 50;
+constexpr int descriptionRows = 5;
+
+double numberIn(const QString& typed) {
+    return text::parseNumber(typed).value_or(0);
+}
+
+/// What the list hands to the window it opens: whether the new invoice is a copy.
+struct NewInvoice {
+    bool isCopy = false;
+};
+
+std::vector<HeaderField> generalFields(FakVolHla& invoice) {
+    const bool namesRentAccount = Data->configuration.traits().namesRentAccount;
+    // The taxable supply follows the day of issue.
+    const auto supplyOnIssue = [&invoice](QString& typed) {
+        if (const auto day = text::parseDate(typed)) invoice.HLA_DZP = *day;
+        return true;
+    };
+    return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true, .check = supplyOnIssue},
+            {.label = "Splatnost", .field = invoice.HLA_DSP},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy",
+             .field = invoice.HLA_FDO,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window); }},
+            {.label = "Objednávka", .field = invoice.HLA_DO2},
+            {.label = "Zakázka", .field = invoice.HLA_DO3},
+            {.label = "Typ",
+             .field = invoice.HLA_TYP,
+             .check =
+                 [](QString& type) {
+                     return QStringList{"1", "2", "3"}.contains(type.trimmed());
+                 }},
+            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5}};
+}
+
+ui::Columns listColumns(FakVolHla& invoice) {
+    return {invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_DO2, invoice.HLA_DO3, ui::wide(invoice.HLA_NAC),
+            invoice.HLA_CUH, invoice.HLA_MEN, invoice.HLA_TYP, invoice.HLA_KUR, invoice.HLA_FHV,
+            invoice.HLA_DVS, invoice.HLA_DZP, invoice.HLA_DSP, invoice.HLA_PCA, invoice.HLA_NCA,
+            invoice.HLA_ODB, invoice.HLA_ODP, invoice.HLA_FUH, invoice.HLA_FDO, invoice.HLA_Z00,
+            invoice.HLA_Z05, invoice.HLA_Z22, invoice.HLA_D05, invoice.HLA_D22, invoice.HLA_PLA,
+            invoice.HLA_EDT, invoice.HLA_REF, invoice.HLA_CEN, invoice.HLA_SLE, invoice.HLA_OBC,
+            invoice.HLA_BPL};
+}
+
+/// Red once overdue, navy until then.
+ui::RowColours invoiceColours(const FakVolHla& invoice) {
+    switch (dunningOf(invoice, sys::today())) {
+    case Dunning::None: return {};
+    case Dunning::Due: return {.text = QColor(Qt::darkBlue)};
+    case Dunning::Overdue: return {.text = QColor(Qt::red)};
+    }
+    return {};
+}
+
+/// A new invoice, or a copy of the current one with its partner, references and type, whose lines wait in memory.
+void prepareNew(FakVolHla& invoice, const NewInvoice& next) {
+    QStringList copied;
+    const std::vector<db::Text*> kept{&invoice.HLA_ODB, &invoice.HLA_ODP, &invoice.HLA_DO2, &invoice.HLA_DO3,
+                                      &invoice.HLA_DO4, &invoice.HLA_DO5, &invoice.HLA_TYP};
+    DataVol->MemVolPol.removeAll();
+    if (next.isCopy) {
+        // The list has appended the new row; the source is the one it stood on.
+        invoice.cancel();
+        for (db::Text* field : kept)
+            copied << field->get();
+        loadGeneralLines(Data->database, invoice.HLA_DO1, DataVol->MemVolPol);
+        invoice.append();
+    }
+    invoice.HLA_DVS = sys::today();
+    invoice.HLA_DAT = sys::today();
+    invoice.HLA_DSP = sys::today();
+    invoice.HLA_DZP = sys::today();
+    invoice.HLA_KUR = 1;
+    invoice.HLA_MEN = "CZK";
+    for (size_t i = 0; i < size_t(copied.size()); ++i)
+        *kept[i] = copied[int(i)];
+}
+
+DocumentLinesOfKind generalLines(FakVolHla& invoice) {
+    FakVolPol& line = DataVol->ffFakVolPol;
+    return {
+        .table = line,
+        .columns = {line.FAP_KUS, line.FAP_MJE, line.FAP_PC1, line.FAP_PCC, line.FAP_DPH},
+        .panelText = line.FAP_NAC,
+        .show =
+            [&invoice, &line] {
+                line.close();
+                line.setRange(line.DO1, invoice.HLA_DO1.get());
+            },
+        .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<GeneralLines>(*Data, invoice), line); },
+        .lineEditor = [](QWidget* owner, const DocumentLineRoutine&) { return std::make_unique<TPolVolEdi>(owner); }};
+}
+
+} // namespace
+
+TPolVolEdi::TPolVolEdi(QWidget* owner)
+    : Editor(owner, "Editace položky faktury"), line_(DataVol->ffFakVolPol), description_(describedFirst()),
+      count_(form().edit("Počet měrných jednotek", line_.FAP_KUS)), unit_(form().edit("Měrná jednotka", line_.FAP_MJE)),
+      price_(form().edit("Cena za mj.", line_.FAP_PC1)), total_(form().edit("Celkem za pol.", line_.FAP_PCC)),
+      rate_(form().edit("Sazba DPH %", line_.FAP_DPH)) {
+    description_.setPlainText(line_.FAP_NAC);
+    connect(&description_, &ui::Memo::textChanged, this, [this] { line_.FAP_NAC = description_.toPlainText(); });
+    tabOrder({&description_, &count_, &unit_, &price_, &total_, &rate_});
+    count_.check([this](QString& typed) {
+        if (typed.trimmed().isEmpty()) typed = "0";
+        const bool isCounted = numberIn(typed) != 0;
+        if (!isCounted) line_.FAP_PC1 = 0;
+        line_.FAP_PCC = lineTotal(numberIn(typed), line_.FAP_PC1, line_.FAP_PCC);
+        enableByCount(isCounted);
+        return true;
+    });
+    count_.onTabExit([this](bool backwards) {
+        if (!backwards) focus(line_.FAP_KUS == 0 ? total_ : unit_);
+    });
+    price_.check([this](QString& typed) {
+        if (line_.FAP_KUS != 0) line_.FAP_PCC = line_.FAP_KUS * numberIn(typed);
+        return true;
+    });
+    rate_.check([](QString& typed) { return KontrolaSazbyDPH(Data->configuration, typed); });
+}
+
+/// Above the figures, across the dialog.
+ui::Memo& TPolVolEdi::describedFirst() {
+    auto* memo = new ui::Memo(this, descriptionColumns, descriptionRows);
+    form().note("Popis položky                (TAB pro posun na další pole)");
+    form().addWide(memo);
+    return *memo;
+}
+
+void TPolVolEdi::enableByCount(bool isCounted) {
+    price_.setEnabled(isCounted);
+    unit_.setEnabled(isCounted);
+    total_.setEnabled(!isCounted);
+}
+
+bool TPolVolEdi::confirm() {
+    return KontrolaSazbyDPH(Data->configuration, text::general(line_.FAP_DPH));
+}
+
+bool TPolVolEdi::enterNew() {
+    placeAt(offset);
+    focus(description_);
+    return run();
+}
+
+bool TPolVolEdi::enterCorrection() {
+    enableByCount(line_.FAP_KUS != 0);
+    placeAt(offset);
+    focus(description_);
+    return run();
+}
+
+TFakVolOstEdit::TFakVolOstEdit(QWidget* owner, FakVolHla& invoice) : Editor(owner, "Nastavení měny") {
+    placeAt(offset);
+    form().comboBox("Fakturováno v měně", {"CZK", "EUR", "USD"}, invoice.HLA_MEN);
+    form().edit("Kurz na CZK", invoice.HLA_KUR);
+}
+
+CustomerDocumentKind generalInvoiceKind() {
+    FakVolHla& invoice = DataVol->ffFakVolHla;
+    const auto next = std::make_shared<NewInvoice>();
+    // A statement usually pays several invoices, so the list starts each payment from the last one.
+    const auto lastPayment = std::make_shared<PayingDocument>();
+    return {.header = invoice,
+            .series = &Ciselnik::CIS_FAL,
+            .isOpenToAll = true,
+            .terms = generalTerms,
+            .invoice = &invoice,
+            .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
+            .closing = [&invoice] { Ukonceni(invoice); },
+            .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
+            .columns = listColumns(invoice),
+            .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
+                         {"Hledej název odběratele", invoice.NAC},
+                         {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
+                         {"Hledej dle čísla proformy", invoice.DO3}},
+            .listColours = [&invoice] { return invoiceColours(invoice); },
+            .commands =
+                {{.key = Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = false; }, .startsNew = true},
+                 {.key = Qt::SHIFT | Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = true; }, .startsNew = true},
+                 {{},
+                  Qt::Key_F9,
+                  [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
+                 {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
+            .reports = {{"Přehled faktur",
+                         [&invoice](QWidget* list) {
+                             TSesPrehOdDo dialog(list);
+                             dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
+                             if (dialog.run()) SesPrehFakVol(*Data, invoice, dialog.period(), dialog.exports());
+                         }}},
+            .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
+            .listHeight = std::nullopt,
+            .recordLock = "FAL",
+            .title = "Faktura obecná",
+            .fields = generalFields(invoice),
+            .numberLabel = "Faktura číslo",
+            .lines = generalLines(invoice),
+            .copy =
+                [&invoice](std::optional<db::EditLock>& lock) {
+                    const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
+                    DataVol->MemVolPol.removeAll();
+                    return isCopied;
+                }};
+}
