@@ -84,6 +84,9 @@ void takeGeneralTerms(FakVolHla& header) {
 bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock) {
     takeGeneralTerms(header);
     if (header.HLA_ODB.isBlank() || header.HLA_ODP.isBlank() || header.HLA_CEN.isBlank()) return false;
+    // A line at a rate that has since left every class would count in no class and drop out of the total.
+    for (const MemVolPol& source : db::each(lines))
+        if (!hasVatClass(station.configuration, source.FAP_DPH)) return false;
     auto unlock = qScopeGuard([&lock] { lock.reset(); });
     const bool isCopied = postLine({station.database, header}, [&](LockedCards&) {
         numberDocument(header, &Ciselnik::CIS_FAL, lock);

@@ -58,8 +58,8 @@ void takeGeneralTerms(FakVolHla& header);
 /// The copy that is in edit, with the customer, branch and references of its source, takes their terms
 /// (takeGeneralTerms). When it then has its customer, branch and price list, it gets its number (with the window's
 /// lock, which lasts as long as `lock`) and all lines of `lines`, each filed as GeneralLines files it, and the answer
-/// is true. One transaction: after an Error nothing is stored, the counter is unchanged, the header is as it was and
-/// `lock` is empty.
+/// is true. A line at a rate in no class refuses the copy with a message. One transaction: after an Error nothing is
+/// stored, the counter is unchanged, the header is as it was and `lock` is empty.
 bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, std::optional<db::EditLock>& lock);
 
 /// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.

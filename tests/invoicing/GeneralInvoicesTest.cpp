@@ -124,6 +124,27 @@ TEST_P(GeneralInvoice, ALineAChangeAndACopyAreAllOrNothing) {
     EXPECT_THAT(storedLines(), ElementsAre(number + "|2|50|300|15|Doprava", next + "|2|50|300|15|Doprava"));
 }
 
+TEST_P(GeneralInvoice, ACopyWithALineInNoClassTakesNoNumber) {
+    EXPECT_TRUE(add(1, 100, 21));
+    MemVolPol copied;
+    loadGeneralLines(database, header.HLA_DO1, copied);
+    copied.last();
+    copied.edit();
+    copied.FAP_DPH = 9; // a rate of two changes ago
+    copied.post();
+    header.post();
+    lock.reset();
+    FakVolHla copy(database);
+    copy.append();
+    copy.HLA_ODB = "0000002";
+    copy.HLA_ODP = "001";
+    std::optional<db::EditLock> copyLock;
+    EXPECT_FALSE(copyGeneralInvoice(station, copy, copied, copyLock));
+    EXPECT_THAT(messages.take(), ElementsAre(badRate));
+    EXPECT_FALSE(copyLock);
+    EXPECT_THAT(totals(), ElementsAre(number + "|0|0|100|0|21|121|"));
+}
+
 TEST(GeneralInvoiceClosing, TheTotalIsRoundedToWholeUnitsHalvesToEven) {
     struct Case {
         double base, tax, total, rounding;

@@ -122,6 +122,8 @@ struct CustomerDocumentKind {
     std::optional<WindowSize> listHeight = WindowSize::FakHeight;
     /// The window of a new document opens level with the list, as that of a stored one does, not below it.
     bool opensNewLevel = false;
+    /// A stored document opens and prints from the list only while its price list exists.
+    bool needsPriceList = true;
     /// A table code: F4 and F8 work under the record lock of the current document's number, which another station's
     /// F4 and F8 are then refused, with the name of who holds it.
     QString recordLock = {};

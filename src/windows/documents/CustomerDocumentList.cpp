@@ -50,7 +50,11 @@ void CustomerDocumentList::newDocument() {
 }
 
 void CustomerDocumentList::editDocument() {
-    if (isPriceList(Data->database, kind_.header.HLA_CEN)) runWindow(storedDocumentOffset);
+    if (hasPriceList()) runWindow(storedDocumentOffset);
+}
+
+bool CustomerDocumentList::hasPriceList() const {
+    return !kind_.needsPriceList || isPriceList(Data->database, kind_.header.HLA_CEN);
 }
 
 void CustomerDocumentList::runWindow(ui::Offset offset) {
@@ -66,7 +70,7 @@ void CustomerDocumentList::printDocument() {
         return;
     }
     const auto destination = TVyberTiskuDokladu(this).choose();
-    if (!destination || !isPriceList(Data->database, kind_.header.HLA_CEN)) return;
+    if (!destination || !hasPriceList()) return;
     const auto closeLines = qScopeGuard([this] { kind_.lines.table.close(); });
     kind_.lines.show();
     TDataSestavy(*Data).run(kind_.printout(), *destination);

@@ -4,7 +4,7 @@
 #include "windows/documents/DocumentList.h"
 
 /// All documents of one kind made out to customers, as its description says. A document whose price list does not
-/// exist neither opens nor prints.
+/// exist neither opens nor prints, unless its kind does without one.
 ///
 ///     struct TZapujckyPrehled : CustomerDocumentList {
 ///         explicit TZapujckyPrehled(QWidget* owner) : CustomerDocumentList(owner, contractKind()) {}
@@ -22,6 +22,7 @@ private:
     void printDocument() override;
 
     void addCommands();
+    bool hasPriceList() const;
     void runWindow(ui::Offset offset);
 
     CustomerDocumentKind kind_;

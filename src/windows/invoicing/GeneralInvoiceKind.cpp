@@ -34,23 +34,28 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
         if (const auto day = text::parseDate(typed)) invoice.HLA_DZP = *day;
         return true;
     };
-    return {{.label = "Datum výdeje", .field = invoice.HLA_DVS, .todayWhenEmpty = true, .check = supplyOnIssue},
-            {.label = "Splatnost", .field = invoice.HLA_DSP},
-            {.label = "Forma úhrady",
-             .field = invoice.HLA_FUH,
-             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
-            {.label = "Forma dopravy",
-             .field = invoice.HLA_FDO,
-             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaDopravy>(window); }},
-            {.label = "Objednávka", .field = invoice.HLA_DO2},
-            {.label = "Zakázka", .field = invoice.HLA_DO3},
+    using Place = HeaderField::Place;
+    return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
+            {.label = "Datum výdeje",
+             .field = invoice.HLA_DVS,
+             .place = Place::UnderCustomer,
+             .todayWhenEmpty = true,
+             .check = supplyOnIssue},
+            {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
+            {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
             {.label = "Typ",
              .field = invoice.HLA_TYP,
              .check =
                  [](QString& type) {
                      return QStringList{"1", "2", "3"}.contains(type.trimmed());
                  }},
-            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5}};
+            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
+                 return ui::codesIn<TPrehledFormaDopravy>(window);
+             }}};
 }
 
 ui::Columns listColumns(FakVolHla& invoice) {
@@ -101,7 +106,7 @@ DocumentLinesOfKind generalLines(FakVolHla& invoice) {
     FakVolPol& line = DataVol->ffFakVolPol;
     return {
         .table = line,
-        .columns = {line.FAP_KUS, line.FAP_MJE, line.FAP_PC1, line.FAP_PCC, line.FAP_DPH},
+        .columns = {line.FAP_KUS, line.FAP_MJE, ui::titled(line.FAP_PC1, "Cena za mj"), line.FAP_PCC, line.FAP_DPH},
         .panelText = line.FAP_NAC,
         .show =
             [&invoice, &line] {
@@ -204,17 +209,23 @@ CustomerDocumentKind generalInvoiceKind() {
                   [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
                  {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
             .reports = {{"Přehled faktur",
-                         [&invoice](QWidget* list) {
+                         [](QWidget* list) {
                              TSesPrehOdDo dialog(list);
                              dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
-                             if (dialog.run()) SesPrehFakVol(*Data, invoice, dialog.period(), dialog.exports());
+                             // On a cursor of its own, so that the list keeps its rows.
+                             FakVolHla invoices(Data->database);
+                             if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
                          }}},
             .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
             .listHeight = std::nullopt,
+            // Level with the list, new or stored; its lines take no prices from the price list.
+            .opensNewLevel = true,
+            .needsPriceList = false,
             .recordLock = "FAL",
-            .title = "Faktura obecná",
+            .title = "Obecná faktura vydaná odběrateli",
             .fields = generalFields(invoice),
             .numberLabel = "Faktura číslo",
+            .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
             .lines = generalLines(invoice),
             .copy =
                 [&invoice](std::optional<db::EditLock>& lock) {

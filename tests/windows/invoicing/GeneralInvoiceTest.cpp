@@ -11,7 +11,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr auto list = "Přehled obecných faktur  ( Faktury bez vazby na sklad )";
-constexpr auto window = "Faktura obecná";
+constexpr auto window = "Obecná faktura vydaná odběrateli";
 constexpr auto lineDialog = "Editace položky faktury";
 
 struct GeneralInvoiceKeys : ClerkTest, testing::WithParamInterface<db::Engine> {
@@ -70,6 +70,7 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     addCounted("Doprava na stavbu", "2,5", "100");
     addTotal("Montáž lešení", "1000", "15");
     addCounted("Pronájem jeřábu", "1", "300", "0");
+    EXPECT_EQ(keys.field("Celkem v PC s DPH"), "1 752,50");
     keys.screenshot("general-invoice");
     // A rate that is none of the current ones is refused where it is typed.
     keys.press(Qt::Key_F2);
@@ -165,6 +166,43 @@ TEST_P(GeneralInvoiceKeys, InHouseInstallationsProposeTheZeroRateAndPrintAnInHou
     keys.press(Qt::Key_F8);
     keys.expectWindow(list);
     EXPECT_EQ(printouts.take().lineWith("VNITROPODNIKOVÁ"), "VNITROPODNIKOVÁ FAKTURA Č: 0013000001");
+}
+
+TEST_P(GeneralInvoiceKeys, TheOverviewOfAnotherPeriodLeavesTheListAsItWas) {
+    openList();
+    startInvoice();
+    addCounted("Doprava", "1", "100");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    keys.menu({"Sestavy", "Přehled faktur"});
+    keys.fill("Přehled dokl. vyst. od data", "01.01.2024");
+    keys.fill("do data", "02.01.2024");
+    keys.pressButton("Start");
+    EXPECT_EQ(printouts.take().lineWith("0013000001"), "");
+    keys.expectWindow(list);
+    EXPECT_EQ(grid.rows().size(), 1);
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(window);
+    EXPECT_EQ(keys.field("Faktura číslo"), "0013000001");
+    keys.press(Qt::Key_Escape);
+}
+
+// Its lines take nothing from the price list, so an invoice whose price list is gone still opens and prints.
+TEST_P(GeneralInvoiceKeys, AnInvoiceWithoutItsPriceListOpensAndPrints) {
+    openList();
+    startInvoice();
+    addCounted("Doprava", "1", "100");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    overwrite(FakVolHla(database).HLA_CEN, QString("Z"));
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(window);
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Nastavení tisku dokladu");
+    keys.press(Qt::Key_F8);
+    keys.expectWindow(list);
+    EXPECT_NE(printouts.take().lineWith("Celková částka zboží k úhradě"), "");
 }
 
 TEST_P(GeneralInvoiceKeys, AnotherStationsInvoiceIsNeitherOpenedNorPrinted) {
