@@ -18,11 +18,7 @@ namespace {
 
 /// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
 void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
-    const Taxed amount{sign * total, sign * vatOn(total, rate)};
-    VatTotals totals = VatTotals::of(header);
-    totals.add(configuration, rate, amount);
-    totals.writeTo(header);
-    header.HLA_CUH = header.HLA_CUH + amount.base + amount.tax;
+    fileVat(configuration, header, rate, {sign * total, sign * vatOn(total, rate)});
 }
 
 } // namespace

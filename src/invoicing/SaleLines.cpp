@@ -202,10 +202,7 @@ RentalMovement SaleLines::soldOut(const QString& card, double count) const {
 
 void SaleLines::addToHeader(const Row& row, double count, PriceMode mode) {
     const Taxed amount = splitVat(row.price * count, row.rate, mode);
-    invoice_.HLA_CUH += amount.base + amount.tax;
     invoice_.HLA_PCA += amount.base + amount.tax;
     invoice_.HLA_NCA += row.costPrice * count;
-    VatTotals classes = VatTotals::of(invoice_);
-    classes.add(station_.configuration, row.rate, amount);
-    classes.writeTo(invoice_);
+    fileVat(station_.configuration, invoice_, row.rate, amount);
 }
