@@ -23,6 +23,9 @@ LinePricing linePricing(db::Database& database, const CustomerHeader& header, bo
 /// list-price lines, and prices without VAT for mark-up lines, as stock prices are.
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header);
 
+/// A new one is made out, issued, due and supplied today.
+void dateNewTaxDocument(InvoiceHeader& header);
+
 /// The total of the VAT classes that the lines have kept, rounded to whole crowns with halves to even, and what the
 /// rounding added. It starts from the classes, so closing again gives the same.
 void Ukonceni(InvoiceHeader& header);

@@ -92,10 +92,7 @@ void prepareNew(FakVolHla& invoice, const NewInvoice& next) {
         loadGeneralLines(Data->database, invoice.HLA_DO1, DataVol->MemVolPol);
         invoice.append();
     }
-    invoice.HLA_DVS = sys::today();
-    invoice.HLA_DAT = sys::today();
-    invoice.HLA_DSP = sys::today();
-    invoice.HLA_DZP = sys::today();
+    dateNewTaxDocument(invoice);
     invoice.HLA_KUR = 1;
     invoice.HLA_MEN = "CZK";
     for (size_t i = 0; i < size_t(copied.size()); ++i)
