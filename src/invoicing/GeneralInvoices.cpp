@@ -13,6 +13,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QScopeGuard>
+#include <QStringList>
 
 namespace {
 
@@ -25,6 +26,10 @@ void file(const Configuration& configuration, FakVolHla& header, double total, d
 
 double proposedRate(const Configuration& configuration) {
     return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
+}
+
+bool isGeneralInvoiceType(const QString& typed) {
+    return QStringList{"1", "2", "3"}.contains(typed.trimmed());
 }
 
 double lineTotal(double count, double unitPrice, double typedTotal) {
