@@ -1,6 +1,7 @@
 #pragma once
 
-// What the tax documents made out in a window (sale invoices, credit notes) share when their window closes.
+// What the tax documents share: how the lines of a sale invoice or a credit note are priced, and, with the general
+// invoice, the dates of a new document and its total when its window closes.
 
 #include "core/Configuration.h"
 
