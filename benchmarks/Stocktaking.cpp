@@ -4,6 +4,7 @@
 #include "catalogue/Operations.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
+#include "core/tables/Stock.h"
 #include "core/tables/Stocktaking.h"
 #include "platform/db/Sql.h"
 #include "platform/print/Sheet.h"
@@ -26,6 +27,12 @@ void startStocktaking(InveHlavPujc& header) {
 }
 
 /// The kept firm holds no stocktaking after a run.
+/// The cards that an import of all enters: those of the large firm, and any that another benchmark keeps in it.
+int cardsIn(db::Database& database) {
+    const Sortiment items(database);
+    return int(database.selectNumber(db::Sql("SELECT COUNT(*) FROM") << items));
+}
+
 void removeStocktakings(db::Database& database) {
     const InveHlavPujc header(database);
     const InvePolPujc lines(database);
@@ -99,7 +106,7 @@ const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
         StocktakingLines lines(station, header);
         int entered = 0;
         const double ours = (milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); }));
-        if (entered != largeFirm::cards) throw Error("Not every card entered the stocktaking");
+        if (entered != cardsIn(station.database)) throw Error("Not every card entered the stocktaking");
         header.cancel();
 
         InveHlavPujc other(station.database);
@@ -118,7 +125,8 @@ const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
 void countEveryCard(Station& station, InveHlavPujc& header, int sign) {
     startStocktaking(header);
     StocktakingLines lines(station, header);
-    if (lines.importItems(StocktakingImport::AllItems, {}) != largeFirm::cards) throw Error("A card did not enter");
+    if (lines.importItems(StocktakingImport::AllItems, {}) != cardsIn(station.database))
+        throw Error("A card did not enter");
     const InvePolPujc line(station.database);
     // Even rows over and odd rows under, or the other way round.
     const db::Sql even = db::Sql("UPDATE")

@@ -41,3 +41,12 @@ struct VatTotals {
         header.HLA_D05 = D05;
     }
 };
+
+/// Files an amount at its rate into the header's VAT classes and into its running total with VAT (`HLA_CUH`).
+template <class Header>
+void fileVat(const Configuration& configuration, Header& header, double rate, Taxed amount) {
+    VatTotals totals = VatTotals::of(header);
+    totals.add(configuration, rate, amount);
+    totals.writeTo(header);
+    header.HLA_CUH += amount.base + amount.tax;
+}

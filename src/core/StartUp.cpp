@@ -18,14 +18,18 @@ void takeConfiguration(Station& station, const Configuration& configuration) {
     station.warehouse = configuration.shop;
 }
 
+/// The server does not answer: the start says so twice.
+struct ServerDown : Error {
+    using Error::Error;
+};
+
 void connect(Station& station) {
     const Configuration& configuration = station.configuration;
     try {
         station.database.open(databaseSettings(configuration, configuration.alias));
         completeTables(station.database);
     } catch (const db::ServerUnreachable&) {
-        sys::showMessage("Nelze spustit Server");
-        throw Error("Aplikační server " + configuration.serverName + '@' + configuration.host + " není dostupný ");
+        throw ServerDown("Aplikační server " + configuration.serverName + '@' + configuration.host + " není dostupný ");
     } catch (const db::CannotOpen&) {
         throw Error("Nelze spustit Server [session]");
     }
@@ -71,16 +75,29 @@ db::Settings databaseSettings(const Configuration& configuration, const QString&
             .shop = configuration.shop};
 }
 
-bool startUp(Station& station, const QString& programFolder) {
+void openStation(Station& station, const QString& programFolder) {
+    station.address = sys::GetLocalIP();
+    takeConfiguration(station, IniPrepare(programFolder));
+    connect(station);
+    station.logo = readLogo(station.configuration.logoFile);
+    checkVersion(station.database);
+}
+
+bool startUp(const std::function<void()>& opened) {
     try {
-        station.address = sys::GetLocalIP();
-        takeConfiguration(station, IniPrepare(programFolder));
-        connect(station);
-        station.logo = readLogo(station.configuration.logoFile);
-        checkVersion(station.database);
+        try {
+            opened();
+        } catch (const ServerDown&) {
+            sys::showMessage("Nelze spustit Server");
+            throw;
+        }
         return true;
     } catch (const Error& error) {
         sys::showMessage(messageOf(error));
         return false;
     }
+}
+
+bool startUp(Station& station, const QString& programFolder) {
+    return startUp([&] { openStation(station, programFolder); });
 }

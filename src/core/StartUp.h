@@ -2,6 +2,8 @@
 
 #include "core/Station.h"
 
+#include <functional>
+
 /// The oldest database (VLA_VER) that this program works with, and the version of a new one.
 inline constexpr auto databaseVersion = "4.44";
 
@@ -15,3 +17,10 @@ db::Settings databaseSettings(const Configuration& configuration, const QString&
 /// Everything before the login: reads the configuration in the folder, connects, loads the logo and checks the
 /// database's version. On a failure it shows the message and answers false, and the program must end.
 bool startUp(Station& station, const QString& programFolder);
+
+/// The part of the start that shows nothing: reads the configuration in the folder, connects, loads the logo and
+/// checks the database's version. It may run in a thread of its own while the windows are set up; what it throws,
+/// startUp tells.
+void openStation(Station& station, const QString& programFolder);
+/// The same as above, with the station opened by `opened`, which runs openStation or waits for it.
+bool startUp(const std::function<void()>& opened);

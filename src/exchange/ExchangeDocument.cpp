@@ -98,7 +98,7 @@ void runTransferExport(Station& station, const TransferExport& transfer) {
     const auto path = files::chooseFileToSave({
         .start = QDir(station.configuration.importFolder).filePath(transfer.fileName),
         .types = {{"CRM Data exchange", {"XML"}}},
-        .askToReplace = false,
+        .asksToReplace = false,
     });
     if (!path) return;
     try {

@@ -91,10 +91,7 @@ bool CreditNoteLines::post(DocumentLines& line, const Posting& posting) {
             line.DOK_PCC += posting.amount;
         }
         line.DOK_DPH += credited.tax;
-        creditNote_.HLA_CUH += credited.base + credited.tax;
-        VatTotals totals = VatTotals::of(creditNote_);
-        totals.add(station_.configuration, rate, credited);
-        totals.writeTo(creditNote_);
+        fileVat(station_.configuration, creditNote_, rate, credited);
         return LineWritten::Yes;
     };
     return postLine({station_.database, creditNote_, &line, {card}}, write);

@@ -13,22 +13,23 @@
 #include "platform/text/Numbers.h"
 
 #include <QScopeGuard>
+#include <QStringList>
 
 namespace {
 
 /// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
 void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
-    const Taxed amount{sign * total, sign * vatOn(total, rate)};
-    VatTotals totals = VatTotals::of(header);
-    totals.add(configuration, rate, amount);
-    totals.writeTo(header);
-    header.HLA_CUH = header.HLA_CUH + amount.base + amount.tax;
+    fileVat(configuration, header, rate, {sign * total, sign * vatOn(total, rate)});
 }
 
 } // namespace
 
 double proposedRate(const Configuration& configuration) {
     return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
+}
+
+bool isGeneralInvoiceType(const QString& typed) {
+    return QStringList{"1", "2", "3"}.contains(typed.trimmed());
 }
 
 double lineTotal(double count, double unitPrice, double typedTotal) {

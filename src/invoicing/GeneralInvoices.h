@@ -22,6 +22,9 @@ struct Station;
 /// The rate that a new line proposes.
 double proposedRate(const Configuration& configuration);
 
+/// The types that a general invoice may be of: "1", "2" or "3".
+bool isGeneralInvoiceType(const QString& typed);
+
 /// The line's total without VAT, as its dialog keeps it: the count times the unit price, unless the total is typed
 /// (a count of 0).
 double lineTotal(double count, double unitPrice, double typedTotal);

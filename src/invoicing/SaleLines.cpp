@@ -63,6 +63,11 @@ double branchHolding(db::Database& database, const QString& customer, const QStr
     return state.find(state.KAV, customer, branch, card) ? state.SKL_STA.get() : 0;
 }
 
+bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
+                  double previous) {
+    return branchHolding(database, invoice.HLA_ODB, invoice.HLA_ODP, card) + previous - count >= 0;
+}
+
 SaleLines::SaleLines(Station& station, FakOdpro& invoice) : station_(station), invoice_(invoice) {}
 
 void SaleLines::start(DocumentLines& line) const {
@@ -97,8 +102,7 @@ bool SaleLines::addListPrice(DocumentLines& line) {
     const bool posted = postLine({database, invoice_, &line, {confirmed.card}}, [&](LockedCards& cards) {
         further.clear();
         Sortiment* item = cards.find(confirmed.card);
-        if (!item || branchHolding(database, invoice_.HLA_ODB, invoice_.HLA_ODP, confirmed.card) < count)
-            return LineWritten::RefusedByWriter;
+        if (!item || !branchCanBuy(database, invoice_, confirmed.card, count)) return LineWritten::RefusedByWriter;
         if (!variantsCoverPujc(database, confirmed.card, count)) return LineWritten::Refused;
         if (!ZapisPohybuZap(station_, *item, soldOut(confirmed.card, count))) return LineWritten::RefusedByWriter;
 
@@ -173,9 +177,7 @@ bool SaleLines::correct(DocumentLines& line, double previous) {
         if (!item) return LineWritten::RefusedByWriter;
         if (!KontrolaStavuPujc(database, row.card, row.variant, back, previous)) return LineWritten::Refused;
         if (kind == LinePricing::ListPrice) {
-            // A branch buys no more than it has on rent.
-            if (branchHolding(database, invoice_.HLA_ODB, invoice_.HLA_ODP, row.card) + back < 0)
-                return LineWritten::RefusedByWriter;
+            if (!branchCanBuy(database, invoice_, row.card, count, previous)) return LineWritten::RefusedByWriter;
             if (!ZapisPohybuZap(station_, *item, soldOut(row.card, row.count))) return LineWritten::RefusedByWriter;
         }
         const StockMovement change{
@@ -202,10 +204,7 @@ RentalMovement SaleLines::soldOut(const QString& card, double count) const {
 
 void SaleLines::addToHeader(const Row& row, double count, PriceMode mode) {
     const Taxed amount = splitVat(row.price * count, row.rate, mode);
-    invoice_.HLA_CUH += amount.base + amount.tax;
     invoice_.HLA_PCA += amount.base + amount.tax;
     invoice_.HLA_NCA += row.costPrice * count;
-    VatTotals classes = VatTotals::of(invoice_);
-    classes.add(station_.configuration, row.rate, amount);
-    classes.writeTo(invoice_);
+    fileVat(station_.configuration, invoice_, row.rate, amount);
 }

@@ -11,6 +11,7 @@
 namespace db {
 class Database;
 }
+struct CustomerHeader;
 struct DocumentLines;
 struct FakOdpro;
 struct RentalMovement;
@@ -23,6 +24,11 @@ bool checkSaleDiscount(const QString& typed);
 
 /// How many pieces of the card the branch has on rent; 0 when it never had any.
 double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card);
+
+/// Whether the invoice's branch has on rent the `count` pieces of the card that a line buys, which bought `previous`
+/// before this change: a branch buys no more than it has.
+bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
+                  double previous = 0);
 
 /// Posts the lines of one sale invoice, whose header is numbered and stays in edit, into `Data->DokladObsah`'s rows.
 ///

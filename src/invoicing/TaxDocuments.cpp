@@ -3,6 +3,7 @@
 #include "catalogue/Prices.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
+#include "platform/system/Clock.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -26,6 +27,11 @@ LinePricing linePricing(db::Database& database, const CustomerHeader& header, bo
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header) {
     return linePricing(database, header, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
                                                                          : PriceMode::WithoutVat;
+}
+
+void dateNewTaxDocument(InvoiceHeader& header) {
+    for (db::Date* date : {&header.HLA_DAT, &header.HLA_DVS, &header.HLA_DSP, &header.HLA_DZP})
+        *date = sys::today();
 }
 
 void Ukonceni(InvoiceHeader& header) {

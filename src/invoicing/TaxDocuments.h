@@ -1,6 +1,7 @@
 #pragma once
 
-// What the tax documents made out in a window (sale invoices, credit notes) share when their window closes.
+// What the tax documents share: how the lines of a sale invoice or a credit note are priced, and, with the general
+// invoice, the dates of a new document and its total when its window closes.
 
 #include "core/Configuration.h"
 
@@ -22,6 +23,9 @@ LinePricing linePricing(db::Database& database, const CustomerHeader& header, bo
 /// The document's own, in which its lines are entered, shown, totalled and printed: that of its price list for
 /// list-price lines, and prices without VAT for mark-up lines, as stock prices are.
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header);
+
+/// A new one is made out, issued, due and supplied today.
+void dateNewTaxDocument(InvoiceHeader& header);
 
 /// The total of the VAT classes that the lines have kept, rounded to whole crowns with halves to even, and what the
 /// rounding added. It starts from the classes, so closing again gives the same.

@@ -97,9 +97,9 @@ TEST_F(WindowManagerStartingWithIt, StillGetsTheMainWindowOnTheScreen) {
         if (leadMs >= 0) {
             manager.start("openbox", {"--sm-disable"});
             QTest::qWait(leadMs);
-            mainWindow.show();
+            mainWindow.showForStation();
         } else {
-            mainWindow.show();
+            mainWindow.showForStation();
             QTest::qWait(-leadMs);
             manager.start("openbox", {"--sm-disable"});
             QTest::qWait(300);

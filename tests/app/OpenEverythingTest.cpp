@@ -125,8 +125,9 @@ private:
         constexpr int mostWindows = 10;
         for (int closed = 0; start && front() != start; ++closed) {
             if (closed == mostWindows) keys.fail("Esc does not lead back");
-            // The margin check's dialog closes only by its button or its close box.
-            if (front()->windowTitle() == "Sestava kontroly marží")
+            // These dialogs close only by their buttons or their close boxes.
+            if (const QString title = front()->windowTitle();
+                title == "Sestava kontroly marží" || title == "Export do účetnictví")
                 keys.closeWindow();
             else
                 keys.press(Qt::Key_Escape);

@@ -224,7 +224,7 @@ TEST_F(TransferFile, OffersItsNameInTheImportFolderAndReplacesAFileWithoutAsking
     ASSERT_EQ(fileDialogs.asked.types.size(), 1);
     EXPECT_EQ(fileDialogs.asked.types[0].name, "CRM Data exchange");
     EXPECT_EQ(fileDialogs.asked.types[0].extensions, QStringList{"XML"});
-    EXPECT_FALSE(fileDialogs.asked.askToReplace);
+    EXPECT_FALSE(fileDialogs.asked.asksToReplace);
     EXPECT_EQ(files::read(path), itemsDocument(station, {}));
     EXPECT_THAT(messages.take(), testing::IsEmpty());
 }

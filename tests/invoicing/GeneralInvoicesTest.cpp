@@ -179,4 +179,11 @@ TEST(GeneralInvoiceColours, AnUnpaidInvoiceIsDueUntilItsDayAndOverdueAfter) {
     EXPECT_EQ(dunningOf(invoice, {2024, 3, 15}), Dunning::None);
 }
 
+TEST(GeneralInvoiceType, IsOneTwoOrThree) {
+    for (const QString typed : {"1", "2", " 3 "})
+        EXPECT_TRUE(isGeneralInvoiceType(typed)) << typed.toStdString();
+    for (const QString typed : {"", "0", "4", "12", "a"})
+        EXPECT_FALSE(isGeneralInvoiceType(typed)) << typed.toStdString();
+}
+
 } // namespace

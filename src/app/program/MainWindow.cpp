@@ -40,16 +40,20 @@ QToolButton* stayOnTopSwitch() {
 TZakladniForm::TZakladniForm()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    const Vlastnik owner(Data->database);
-    setWindowTitle(QString(programName) + programVersion + " - " + owner.VLA_NAC.get());
     setContextMenuPolicy(Qt::NoContextMenu);
     addMenus();
     addTools();
+    notYetOnScreen_.setInterval(std::chrono::seconds(1));
+    connect(&notYetOnScreen_, &QTimer::timeout, this, &TZakladniForm::askAgainToBeShown);
+}
+
+void TZakladniForm::showForStation() {
+    const Vlastnik owner(Data->database);
+    setWindowTitle(QString(programName) + programVersion + " - " + owner.VLA_NAC.get());
     addStatus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     returnToConfiguredPosition();
-    notYetOnScreen_.setInterval(std::chrono::seconds(1));
-    connect(&notYetOnScreen_, &QTimer::timeout, this, &TZakladniForm::askAgainToBeShown);
+    show();
 }
 
 QString TZakladniForm::captionForWarehouse(const QString& code, const QString& name) {

@@ -7,10 +7,13 @@
 
 struct MenuItem;
 
-/// The strip with the menu and the toolbar, from which every other window is opened. It needs a user logged in.
+/// The strip with the menu and the toolbar, from which every other window is opened. It is built before the login,
+/// and shown after it.
 class TZakladniForm : public QMainWindow {
 public:
     TZakladniForm();
+    /// Names the firm and the logged-in user, and shows the window where it was last.
+    void showForStation();
 
     /// After a switch, the warehouse takes the place of the version and the owner.
     static QString captionForWarehouse(const QString& code, const QString& name);

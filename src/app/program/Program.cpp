@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include <future>
 #include <thread>
 
 bool Program::start(const QString& programFolder) {
@@ -16,11 +17,20 @@ bool Program::start(const QString& programFolder) {
     // search starts first.
     const std::jthread fontSearch([] { QFontDatabase::families(); });
     ui::setUpApplication();
+    // The database opens while the main window is built, which needs nothing of it until it is shown.
+    std::future<void> opening = std::async(std::launch::async, [&] { openStation(data_, programFolder); });
     QApplication::setWindowIcon(programIcon("program"));
+    bool isShown = false;
     ui::guarded([&] {
-        if (startUp(data_, programFolder) && logIn(data_, askForCredentials)) mainWindow_.emplace().show();
+        TZakladniForm& window = mainWindow_.emplace();
+        if (startUp([&] { opening.get(); }) && logIn(data_, askForCredentials)) {
+            window.showForStation();
+            isShown = true;
+        }
     });
-    return mainWindow_.has_value();
+    if (opening.valid()) opening.wait();
+    if (!isShown) mainWindow_.reset();
+    return isShown;
 }
 
 void Program::bringToFront() {

@@ -23,11 +23,12 @@ public:
         /// The folder, or the file, that the dialog offers first.
         QString start;
         QList<FileType> types;
-        /// Whether saving asks before it answers with a file that exists.
-        bool askToReplace = true;
+        /// Whether saving over a file that exists needs the user's yes.
+        bool asksToReplace = true;
     };
 
     virtual std::optional<QString> chooseToOpen(const Request& request) = 0;
+    /// Asks before it answers with a file that exists, unless the request says not to.
     virtual std::optional<QString> chooseToSave(const Request& request) = 0;
 };
 

@@ -95,7 +95,8 @@ std::optional<QString> ScreenFileDialogs::chooseToSave(const Request& request) {
     while (const auto typed = dialog.choose()) {
         const QString path =
             withExtension(*typed, request.types, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-        if (!request.askToReplace || !QFileInfo::exists(path) || sys::ask("Soubor " + path + " již existuje. Přepsat?"))
+        if (!request.asksToReplace || !QFileInfo::exists(path) ||
+            sys::ask("Soubor " + path + " již existuje. Přepsat?"))
             return path;
     }
     return std::nullopt;

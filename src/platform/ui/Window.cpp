@@ -154,12 +154,12 @@ void Window::addToBar(QWidget* widget) {
 }
 
 QPushButton& Window::button(const QString& caption, Action command) {
-    const int beforeCancel = cancelButton_ && !cancelsFirst_ ? buttons_->indexOf(cancelButton_) : -1;
+    const int beforeCancel = cancelButton_ ? buttons_->indexOf(cancelButton_) : -1;
     return addButton(*buttons_, caption, beforeCancel, [this, command] { perform(command); });
 }
 
 QPushButton& Window::cancelButton(const QString& caption) {
-    QPushButton& button = addButton(*buttons_, caption, cancelsFirst_ ? 0 : -1, [this] { leaveByEscape(); });
+    QPushButton& button = addButton(*buttons_, caption, -1, [this] { leaveByEscape(); });
     cancelButton_ = &button;
     return button;
 }

@@ -64,8 +64,9 @@ public:
     /// "Storno" or "Ukončení": a button that does escape(), and on the way to which no code is looked up. It stands
     /// last on the bar, and last in the tab order.
     QPushButton& cancelButton(const QString& caption);
-    /// For a window that starts what cannot be undone: the cancelling button stands first on the bar instead, so that
-    /// Enter from the last field reaches it before what starts the work. Call it before the buttons are made.
+    /// For a window that starts what cannot be undone: the cancelling button still stands on the right, but comes
+    /// first in the tab order, so that Enter from the last field reaches it before what starts the work. Call it before
+    /// the buttons are made.
     void cancelFirst() { cancelsFirst_ = true; }
     /// Gives Enter a meaning in one control. Shift+Enter still moves back.
     void onEnter(QWidget& control, Action command);

@@ -67,10 +67,12 @@ std::vector<QWidget*> Window::tabStops() const {
     std::vector<QWidget*> stops;
     for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
         if (widget->window() == this && (widget == focusWidget() || isStop(*widget))) stops.push_back(widget);
-    // The buttons of the bar in the order in which they stand, which is not always that in which they were made.
+    // The buttons of the bar in the order in which they stand, which is not always that in which they were made;
+    // a cancelling button that comes first is reached first, though it stands on the right.
     std::ranges::stable_sort(stops, {}, [this](QWidget* stop) {
         const auto named = std::ranges::find(firstStops_, stop);
-        return std::tuple(named - firstStops_.begin(), bar_->isAncestorOf(stop), buttons_->indexOf(stop));
+        const int onBar = cancelsFirst_ && stop == cancelButton_ ? -1 : buttons_->indexOf(stop);
+        return std::tuple(named - firstStops_.begin(), bar_->isAncestorOf(stop), onBar);
     });
     return stops;
 }

@@ -81,6 +81,8 @@ protected:
     void showPercent(double percent);
     /// Whether a field left with the cancelling button focused is to go unchecked; a change checks its quantity.
     bool towardsCancel() const;
+    /// One step of the quantity, as its spin buttons make it: up to the ceiling, and down while above 0.
+    void stepCount(bool up);
 
 private:
     void addPercent(const PricedLineShape& shape);
@@ -89,7 +91,6 @@ private:
     void takeVariant(const Sklad& variant);
     void percentLeft();
     void stepPercent(bool up);
-    void stepCount(bool up);
 
     PricedLine line_;
     ui::Edit* card_;

@@ -5,7 +5,6 @@
 #include "core/DataModules.h"
 #include "invoicing/CreditNoteLines.h"
 #include "invoicing/TaxDocuments.h"
-#include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
 #include "platform/ui/ListCodes.h"
 #include "rental/HeaderRebuild.h"
@@ -127,11 +126,7 @@ CustomerDocumentKind creditNoteKind() {
                          {"Hledej dle čísla proformy", note.DO3}},
             .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
             .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
-            .prepareNew =
-                [&note] {
-                    for (db::Date* date : {&note.HLA_DAT, &note.HLA_DVS, &note.HLA_DSP, &note.HLA_DZP})
-                        *date = sys::today();
-                },
+            .prepareNew = [&note] { dateNewTaxDocument(note); },
             .listHeight = WindowSize::DobHeight,
             .opensNewLevel = true,
             .title = "Dobropis vydaný  odběrateli",

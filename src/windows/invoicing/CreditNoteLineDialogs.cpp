@@ -85,9 +85,7 @@ QString TDobropisPolozkaForm::correctionCaption(bool isValueLine) const {
 bool TDobropisPolozkaForm::keyPressed(const QKeyEvent& key) {
     if (key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
     if (focusWidget() != &countField() || !countField().isEnabled()) return false;
-    db::Number& count = line().row().DOK_KUS;
-    if (key.key() == Qt::Key_Down && count > 0) count -= 1;
-    if (key.key() == Qt::Key_Up && count < line().stock()) count += 1;
+    stepCount(key.key() == Qt::Key_Up);
     return true;
 }
 

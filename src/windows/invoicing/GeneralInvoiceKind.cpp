@@ -35,27 +35,23 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
         return true;
     };
     using Place = HeaderField::Place;
-    return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
-            {.label = "Datum výdeje",
-             .field = invoice.HLA_DVS,
-             .place = Place::UnderCustomer,
-             .todayWhenEmpty = true,
-             .check = supplyOnIssue},
-            {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
-            {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
-            {.label = "Typ",
-             .field = invoice.HLA_TYP,
-             .check =
-                 [](QString& type) {
-                     return QStringList{"1", "2", "3"}.contains(type.trimmed());
-                 }},
-            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
-            {.label = "Forma úhrady",
-             .field = invoice.HLA_FUH,
-             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
-            {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
-                 return ui::codesIn<TPrehledFormaDopravy>(window);
-             }}};
+    return {
+        {.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
+        {.label = "Datum výdeje",
+         .field = invoice.HLA_DVS,
+         .place = Place::UnderCustomer,
+         .todayWhenEmpty = true,
+         .check = supplyOnIssue},
+        {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
+        {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
+        {.label = "Typ", .field = invoice.HLA_TYP, .check = [](QString& type) { return isGeneralInvoiceType(type); }},
+        {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
+        {.label = "Forma úhrady",
+         .field = invoice.HLA_FUH,
+         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+        {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
+             return ui::codesIn<TPrehledFormaDopravy>(window);
+         }}};
 }
 
 ui::Columns listColumns(FakVolHla& invoice) {
@@ -92,10 +88,7 @@ void prepareNew(FakVolHla& invoice, const NewInvoice& next) {
         loadGeneralLines(Data->database, invoice.HLA_DO1, DataVol->MemVolPol);
         invoice.append();
     }
-    invoice.HLA_DVS = sys::today();
-    invoice.HLA_DAT = sys::today();
-    invoice.HLA_DSP = sys::today();
-    invoice.HLA_DZP = sys::today();
+    dateNewTaxDocument(invoice);
     invoice.HLA_KUR = 1;
     invoice.HLA_MEN = "CZK";
     for (size_t i = 0; i < size_t(copied.size()); ++i)
@@ -139,7 +132,7 @@ TPolVolEdi::TPolVolEdi(QWidget* owner)
         if (!backwards) focus(line_.FAP_KUS == 0 ? total_ : unit_);
     });
     price_.check([this](QString& typed) {
-        if (line_.FAP_KUS != 0) line_.FAP_PCC = line_.FAP_KUS * numberIn(typed);
+        if (line_.FAP_KUS != 0) line_.FAP_PCC = lineTotal(line_.FAP_KUS, numberIn(typed), line_.FAP_PCC);
         return true;
     });
     rate_.check([](QString& typed) { return KontrolaSazbyDPH(Data->configuration, typed); });

@@ -5,7 +5,6 @@
 #include "core/DataModules.h"
 #include "invoicing/SaleLines.h"
 #include "invoicing/TaxDocuments.h"
-#include "platform/system/Clock.h"
 #include "platform/ui/ListCodes.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/SaleLineDialogs.h"
@@ -22,13 +21,6 @@ constexpr TermsRules saleTerms{.customersList = CustomersList::Fixed, .fixedList
 
 Series saleSeries() {
     return Data->configuration.traits().saleInvoicesInRentSeries ? &Ciselnik::CIS_FAN : &Ciselnik::CIS_FAO;
-}
-
-std::function<void()> prepareNew(FakOdpro& invoice) {
-    return [&invoice] {
-        for (db::Date* date : {&invoice.HLA_DAT, &invoice.HLA_DVS, &invoice.HLA_DSP, &invoice.HLA_DZP})
-            *date = sys::today();
-    };
 }
 
 /// Once the invoice has its number, the label says whether its prices include VAT.
@@ -124,7 +116,7 @@ CustomerDocumentKind saleKind() {
         .reports = {{"Přehled faktur",
                      [](QWidget* list) { showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset); }},
                     {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
-        .prepareNew = prepareNew(invoice),
+        .prepareNew = [&invoice] { dateNewTaxDocument(invoice); },
         .listHeight = WindowSize::FakHeight,
         .opensNewLevel = true,
         .title = "Faktura vydaná odběrateli - odprodej z pronájmu",

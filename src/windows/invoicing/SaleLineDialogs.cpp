@@ -57,7 +57,10 @@ void TFakOdproPolozkaForm::showHolding() {
 bool TFakOdproPolozkaForm::checkCount(QString& typed) {
     if (destination() == &cancellingButton()) return true;
     const std::optional<qint64> count = text::parseInteger(typed);
-    if (!count || *count < 0 || holding() - double(*count) < 0) return false;
+    if (!count || *count < 0) return false;
+    const CustomerHeader& header = line().header();
+    if (!branchCanBuy(Data->database, header, Data->DokladObsah.DOK_KAV, double(*count), line().previous()))
+        return false;
     Data->DokladObsah.DOK_PCC = Data->DokladObsah.DOK_PC1 * double(*count);
     return true;
 }

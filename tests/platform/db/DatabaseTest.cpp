@@ -237,6 +237,15 @@ TEST_P(DatabaseTest, EveryTypeOfValueComesBackAsItWasWritten) {
     EXPECT_TRUE(records[0].isNull(1));
     EXPECT_EQ(records[0].text(2), "");
     EXPECT_EQ(records[0].number(3), 0.5);
+    // A statement's second run goes by another road than its first; a question mark in quotes stays text.
+    for (int run = 0; run < 2; ++run) {
+        const auto marked = database.select(db::Sql("SELECT '?''?',") << QString("?") << "," << beyondDoubles << "FROM"
+                                                                      << parcels << "WHERE" << parcels.code.is("E"));
+        ASSERT_EQ(marked.size(), 1u);
+        EXPECT_EQ(marked[0].text(0), "?'?");
+        EXPECT_EQ(marked[0].text(1), "?");
+        EXPECT_EQ(marked[0].integer(2), beyondDoubles);
+    }
 
     EXPECT_THROW(parcels.add("E"), db::DuplicateKey);
     EXPECT_EQ(database.execute(db::Sql("DELETE FROM") << parcels << "WHERE" << parcels.code.is("X")), 0);

@@ -55,7 +55,7 @@ TEST_F(WindowTest, EnterMovesOnPastCommandButtonsAndPressesTheFocusedButton) {
 }
 
 /// On the screen and in the walk from the last field.
-TEST_F(WindowTest, TheCancellingButtonComesLastUnlessTheWindowStartsWhatCannotBeUndone) {
+TEST_F(WindowTest, TheCancellingButtonStandsLastAndIsReachedLastUnlessTheWindowStartsWhatCannotBeUndone) {
     for (const bool cancelFirst : {false, true}) {
         QStringList walk, screen;
         keys.start([&] {
@@ -77,7 +77,7 @@ TEST_F(WindowTest, TheCancellingButtonComesLastUnlessTheWindowStartsWhatCannotBe
         const QStringList expected =
             cancelFirst ? QStringList{"Storno", "Start", "Náhled"} : QStringList{"Start", "Náhled", "Storno"};
         EXPECT_EQ(walk, expected);
-        EXPECT_EQ(screen, expected);
+        EXPECT_EQ(screen, QStringList({"Start", "Náhled", "Storno"}));
     }
 }
 

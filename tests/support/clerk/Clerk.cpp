@@ -19,7 +19,7 @@ void collectCommands(const std::vector<MenuItem>& items, const QStringList& path
 
 Clerk::Clerk(db::Engine engine, const QString& configuration) : Firm(engine, configuration) {
     keys.start([this] {
-        mainWindow.show();
+        mainWindow.showForStation();
         mainWindow.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow, patienceMs));
     });

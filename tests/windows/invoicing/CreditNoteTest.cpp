@@ -181,4 +181,23 @@ TEST_P(CreditNoteKeys, ADoubleClickOnTheVariantLooksItUpOnlyByMarkUp) {
     }
 }
 
+/// Up and Down in the quantity step it as its spin buttons do: no further up than the shop holds, and not below 0.
+TEST_P(CreditNoteKeys, UpAndDownStepTheQuantityWithinTheShopsStock) {
+    const QString held = "100003";
+    addItem(database, {.card = held, .name = "Podlaha", .shopStock = 2});
+    openList();
+    startCreditNote();
+    keys.press(Qt::Key_F2);
+    keys.expectWindow(lineDialog);
+    keys.enter(held);
+    keys.enter("01");
+    keys.press(Qt::Key_Up, 3);
+    EXPECT_EQ(keys.field("Počet kusů"), "2");
+    keys.press(Qt::Key_Down, 3);
+    EXPECT_EQ(keys.field("Počet kusů"), "0");
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(creditNoteList);
+}
+
 } // namespace

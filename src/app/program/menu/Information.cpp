@@ -4,6 +4,7 @@
 #include "reports/rental/StateListings.h"
 #include "reports/stock/CurrentStock.h"
 #include "windows/documents/Failures.h"
+#include "windows/exchange/AccountingDialog.h"
 #include "windows/reports/BranchReports.h"
 #include "windows/reports/CardDialog.h"
 #include "windows/reports/DamagedItemsDialog.h"
@@ -59,7 +60,7 @@ std::vector<MenuItem> tradeReports() {
         {"Sestava poškozených položek", {180, 80}, reportDamagedItems},
         {"Podkladová sestava fakturace", {140, 50}, headlined(reportBillingBasis)},
         separator,
-        {"Export do účetnictví", {50, 20}, nullptr},
+        {"Export do účetnictví", {50, 20}, exportToAccounting},
     };
 }
 

@@ -2,14 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
-#include <atomic>
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <map>
@@ -22,11 +16,6 @@ namespace {
 constexpr int lockTimeoutMs = 10'000;
 constexpr auto connectTimeoutSeconds = "10";
 constexpr size_t mostStatements = 1000;
-
-QString nextLinkName() {
-    static std::atomic<int> links = 0;
-    return "link" + QString::number(++links);
-}
 
 /// Dates and times travel as ISO text, which SQLite stores and PostgreSQL reads without a time zone.
 Value bindable(const Value& value) {
@@ -53,16 +42,192 @@ Function* clientFunction(const char* name) {
     return reinterpret_cast<Function*>(function);
 }
 
+/// The client library's functions that a link uses, found once.
+struct Client {
+#define DB_CLIENT_FUNCTION(name) decltype(::name)* const name = clientFunction<decltype(::name)>(#name);
+    DB_CLIENT_FUNCTION(PQpingParams)
+    DB_CLIENT_FUNCTION(PQconnectdbParams)
+    DB_CLIENT_FUNCTION(PQstatus)
+    DB_CLIENT_FUNCTION(PQerrorMessage)
+    DB_CLIENT_FUNCTION(PQfinish)
+    DB_CLIENT_FUNCTION(PQexec)
+    DB_CLIENT_FUNCTION(PQexecParams)
+    DB_CLIENT_FUNCTION(PQprepare)
+    DB_CLIENT_FUNCTION(PQexecPrepared)
+    DB_CLIENT_FUNCTION(PQresultStatus)
+    DB_CLIENT_FUNCTION(PQresultErrorField)
+    DB_CLIENT_FUNCTION(PQresultErrorMessage)
+    DB_CLIENT_FUNCTION(PQclear)
+    DB_CLIENT_FUNCTION(PQntuples)
+    DB_CLIENT_FUNCTION(PQnfields)
+    DB_CLIENT_FUNCTION(PQftype)
+    DB_CLIENT_FUNCTION(PQgetisnull)
+    DB_CLIENT_FUNCTION(PQgetvalue)
+    DB_CLIENT_FUNCTION(PQgetlength)
+    DB_CLIENT_FUNCTION(PQcmdTuples)
+    DB_CLIENT_FUNCTION(PQunescapeBytea)
+    DB_CLIENT_FUNCTION(PQfreemem)
+#undef DB_CLIENT_FUNCTION
+};
+
+const Client& client() {
+    static const Client functions;
+    return functions;
+}
+
 bool serverAnswers(const Settings& settings) {
     const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port);
     const char* const keywords[] = {"host", "port", "connect_timeout", nullptr};
     const char* const values[] = {host.constData(), port.constData(), connectTimeoutSeconds, nullptr};
-    return clientFunction<decltype(PQpingParams)>("PQpingParams")(keywords, values, 0) == PQPING_OK;
+    return client().PQpingParams(keywords, values, 0) == PQPING_OK;
 }
 
-QString reasonOf(const QSqlError& error) {
-    return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).section('\n', 0, 0);
+QString firstLine(const char* message) {
+    return QString::fromUtf8(message).section('\n', 0, 0);
 }
+
+/// The statement with PostgreSQL's numbered placeholders for the question marks outside quotes.
+QByteArray numbered(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    QByteArray result;
+    result.reserve(text.size() + 16);
+    char quote = 0;
+    int placeholders = 0;
+    for (const char character : text) {
+        if (quote) {
+            if (character == quote) quote = 0;
+        } else if (character == '\'' || character == '"') {
+            quote = character;
+        } else if (character == '?') {
+            result += '$' + QByteArray::number(++placeholders);
+            continue;
+        }
+        result += character;
+    }
+    return result;
+}
+
+/// Object identifiers of the types that the server gives.
+enum ServerType : Oid {
+    booleanType = 16,
+    byteaType = 17,
+    bigintType = 20,
+    smallintType = 21,
+    integerType = 23,
+    oidType = 26,
+    realType = 700,
+    doubleType = 701,
+    dateType = 1082,
+    timeType = 1083,
+    timestampType = 1114,
+    timestampWithZoneType = 1184,
+    numericType = 1700,
+};
+
+QMetaType metaTypeOf(Oid type) {
+    switch (type) {
+    case booleanType: return QMetaType::fromType<bool>();
+    case byteaType: return QMetaType::fromType<QByteArray>();
+    case bigintType: return QMetaType::fromType<qint64>();
+    case smallintType:
+    case integerType:
+    case oidType: return QMetaType::fromType<int>();
+    case realType:
+    case doubleType:
+    case numericType: return QMetaType::fromType<double>();
+    case dateType: return QMetaType::fromType<QDate>();
+    case timeType: return QMetaType::fromType<QTime>();
+    case timestampType:
+    case timestampWithZoneType: return QMetaType::fromType<QDateTime>();
+    default: return QMetaType::fromType<QString>();
+    }
+}
+
+/// "2024-12-31", as the server writes a date in the ISO style; read by hand, it costs a tenth of a general conversion.
+QDate dateFrom(const char* text, int length) {
+    const auto digits = [&](int from, int count) {
+        int number = 0;
+        for (int at = from; at < from + count; ++at) {
+            if (text[at] < '0' || text[at] > '9') return -1;
+            number = number * 10 + (text[at] - '0');
+        }
+        return number;
+    };
+    if (length == 10 && text[4] == '-' && text[7] == '-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0) return QDate(year, month, day);
+    }
+    return QDate::fromString(QString::fromLatin1(text, length), Qt::ISODate);
+}
+
+Value valueFrom(Oid type, const char* text, int length) {
+    switch (type) {
+    case booleanType: return Value(text[0] == 't');
+    case bigintType: return Value(qint64(std::strtoll(text, nullptr, 10)));
+    case smallintType:
+    case integerType:
+    case oidType: return Value(int(std::strtol(text, nullptr, 10)));
+    case realType:
+    case doubleType:
+    case numericType: return Value(QByteArrayView(text, length).toDouble());
+    case dateType: return Value(dateFrom(text, length));
+    case timeType: return Value(QTime::fromString(QString::fromLatin1(text, length), Qt::ISODateWithMs));
+    case timestampType: {
+        // Written without a zone, as the station's time.
+        const QString moment = QString::fromLatin1(text, length);
+        return Value(
+            QDateTime(dateFrom(text, std::min(length, 10)), QTime::fromString(moment.mid(11), Qt::ISODateWithMs)));
+    }
+    case timestampWithZoneType:
+        return Value(QDateTime::fromString(QString::fromLatin1(text, length), Qt::ISODateWithMs).toLocalTime());
+    case byteaType: {
+        size_t size = 0;
+        unsigned char* bytes = client().PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        if (!bytes) throw Failure("Chyba databáze: nedostatek paměti");
+        Value value(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size)));
+        client().PQfreemem(bytes);
+        return value;
+    }
+    default: return Value(QString::fromUtf8(text, length));
+    }
+}
+
+/// The values of a statement as the server reads them: texts, but for bytes.
+struct ServerValues {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+
+    explicit ServerValues(const Values& given)
+        : texts(size_t(given.size())), values(size_t(given.size())), lengths(size_t(given.size())),
+          formats(size_t(given.size())) {
+        for (qsizetype at = 0; at < given.size(); ++at) {
+            const Value value = bindable(given[at]);
+            if (value.isNull()) continue;
+            QByteArray& text = texts[size_t(at)];
+            switch (value.typeId()) {
+            case QMetaType::Bool: text = value.toBool() ? "true" : "false"; break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::ULong:
+            case QMetaType::ULongLong: text = QByteArray::number(value.toLongLong()); break;
+            case QMetaType::Float:
+            case QMetaType::Double:
+                text = QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+                break;
+            case QMetaType::QByteArray:
+                text = value.toByteArray();
+                formats[size_t(at)] = 1;
+                break;
+            default: text = value.toString().toUtf8();
+            }
+            values[size_t(at)] = text.constData();
+            lengths[size_t(at)] = int(text.size());
+        }
+    }
+};
 
 /// The database files that links of this process hold open, by how many links. POSIX locks belong to the process, and
 /// closing any descriptor of a file drops all that it holds on the file; so a file that SQLite has open must never be
@@ -105,8 +270,7 @@ void checkFile(const QString& path) {
 
 } // namespace
 
-Link::Link(const Settings& settings, bool isNew)
-    : engine_(settings.engine), database_(settings.name), name_(nextLinkName()) {
+Link::Link(const Settings& settings, bool isNew) : engine_(settings.engine), database_(settings.name) {
     try {
         engine_ == Engine::SQLite ? openSQLite(settings, isNew) : openPostgreSQL(settings);
     } catch (const ServerUnreachable&) {
@@ -133,23 +297,20 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
     openFile_ = path;
     ++files.links[path];
 
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
-    QString options = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockTimeoutMs);
-    if (isNew) {
-        database.setDatabaseName(settings.name);
-    } else {
+    QByteArray name = settings.name.toUtf8();
+    int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (!isNew) {
         // Opened so, SQLite refuses a missing file rather than make it. A connection that only reads cannot
         // check point either.
         const QUrl file = QUrl::fromLocalFile(QFileInfo(settings.name).absoluteFilePath());
-        database.setDatabaseName("file:" + file.path(QUrl::FullyEncoded) +
-                                 (settings.isReadOnly ? "?mode=ro" : "?mode=rw"));
-        options += ";QSQLITE_OPEN_URI";
+        name = "file:" + file.path(QUrl::FullyEncoded).toUtf8() + (settings.isReadOnly ? "?mode=ro" : "?mode=rw");
+        mode |= SQLITE_OPEN_URI;
     }
-    database.setConnectOptions(options);
-    if (!database.open()) fail(database.lastError());
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) sqlite_ = *static_cast<sqlite3* const*>(handle.constData());
+    const int opened = sqlite3_open_v2(name.constData(), &sqlite_, mode, nullptr);
     if (!sqlite_) throw Failure("Chyba databáze: " + database_);
+    if (opened != SQLITE_OK) failOnSQLite();
+    sqlite3_extended_result_codes(sqlite_, 1);
+    sqlite3_busy_timeout(sqlite_, lockTimeoutMs);
     // Reading the schema proves the first page before the next statement may write to the file.
     run("SELECT COUNT(*) FROM sqlite_master", {});
     if (settings.isReadOnly) return;
@@ -158,19 +319,27 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
 }
 
 void Link::openPostgreSQL(const Settings& settings) {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", name_);
-    database.setHostName(settings.host);
-    database.setPort(settings.port);
-    database.setDatabaseName(settings.name);
-    database.setConnectOptions(QString("connect_timeout=") + connectTimeoutSeconds);
-    if (!database.open()) {
-        if (!serverAnswers(settings))
-            throw ServerUnreachable("Server není dostupný: " + reasonOf(database.lastError()));
-        fail(database.lastError());
+    const Client& library = client();
+    // The session is set up by the request to connect, not by statements after it.
+    const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port),
+                     database = settings.name.toUtf8(), application = settings.applicationName.toUtf8(),
+                     options = "-c DateStyle=ISO -c client_min_messages=error -c jit=off -c lock_timeout=" +
+                               QByteArray::number(lockTimeoutMs) +
+                               (settings.isReadOnly ? " -c default_transaction_read_only=on" : "");
+    std::vector<const char*> keywords{"dbname", "connect_timeout", "client_encoding", "application_name", "options"};
+    std::vector<const char*> values{database.constData(), connectTimeoutSeconds, "UTF8", application.constData(),
+                                    options.constData()};
+    if (!host.isEmpty()) keywords.push_back("host"), values.push_back(host.constData());
+    if (settings.port != 0) keywords.push_back("port"), values.push_back(port.constData());
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    postgres_ = library.PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (!postgres_) throw Failure("Chyba databáze: nedostatek paměti");
+    if (library.PQstatus(postgres_) != CONNECTION_OK) {
+        const QString reason = firstLine(library.PQerrorMessage(postgres_));
+        if (!serverAnswers(settings)) throw ServerUnreachable("Server není dostupný: " + reason);
+        throw Failure("Chyba databáze: " + reason);
     }
-    runPlain("SET client_min_messages = error; SET jit = off; SET lock_timeout = " + QString::number(lockTimeoutMs));
-    run("SELECT set_config('application_name', ?, false)", {settings.applicationName});
-    if (settings.isReadOnly) runPlain("SET default_transaction_read_only = on");
 }
 
 void Link::keepFilesOnClose() {
@@ -178,23 +347,17 @@ void Link::keepFilesOnClose() {
 }
 
 void Link::close() {
-    statements_.clear();
     sqliteStatements_.clear(); // SQLite closes no connection that has statements left
+    if (sqlite_) sqlite3_close(sqlite_);
     sqlite_ = nullptr;
-    QSqlDatabase::removeDatabase(name_);
+    serverStatements_.clear();
+    if (postgres_) client().PQfinish(postgres_);
+    postgres_ = nullptr;
     if (openFile_.isEmpty()) return;
     OpenFiles& files = openFiles();
     const std::lock_guard guard(files.mutex);
     if (--files.links[openFile_] == 0) files.links.erase(openFile_);
     openFile_.clear();
-}
-
-QSqlQuery& Link::prepared(const QString& sql) {
-    if (const auto known = statements_.find(sql); known != statements_.end()) return *known->second;
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(name_, false));
-    query->setForwardOnly(engine_ == Engine::SQLite); // on PostgreSQL it would fetch row by row
-    if (!query->prepare(sql)) fail(query->lastError());
-    return *(statements_[sql] = std::move(query));
 }
 
 void Link::Finalizer::operator()(sqlite3_stmt* statement) const {
@@ -280,56 +443,100 @@ Result Link::runOnSQLite(const QString& sql, const Values& values) {
     return result;
 }
 
-Result Link::run(const QString& sql, const Values& values) {
-    if (sqlite_) return runOnSQLite(sql, values);
-    QSqlQuery& query = prepared(sql);
-    for (int at = 0; at < values.size(); ++at)
-        query.bindValue(at, bindable(values[at]));
-    if (!query.exec()) fail(query.lastError());
+Result Link::runOnPostgreSQL(const QString& sql, const Values& values) {
+    const Client& library = client();
+    auto [known, isNew] = serverStatements_.try_emplace(sql);
+    ServerStatement& statement = known->second;
+    const ServerValues given(values);
+    const int count = int(values.size());
+    if (isNew) {
+        statement.text = numbered(sql);
+        return readOnPostgreSQL(library.PQexecParams(postgres_, statement.text.constData(), count, nullptr,
+                                                     given.values.data(), given.lengths.data(), given.formats.data(),
+                                                     0));
+    }
+    if (statement.name.isEmpty()) {
+        const QByteArray name = "statement" + QByteArray::number(++preparedCount_);
+        readOnPostgreSQL(library.PQprepare(postgres_, name.constData(), statement.text.constData(), 0, nullptr));
+        statement.name = name;
+    }
+    return readOnPostgreSQL(library.PQexecPrepared(postgres_, statement.name.constData(), count, given.values.data(),
+                                                   given.lengths.data(), given.formats.data(), 0));
+}
+
+Result Link::readOnPostgreSQL(PGresult* answer) {
+    const Client& library = client();
+    const std::unique_ptr<PGresult, decltype(library.PQclear)> owned(answer, library.PQclear);
+    const ExecStatusType status = answer ? library.PQresultStatus(answer) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) failOnPostgreSQL(answer);
 
     Result result;
-    if (query.isSelect()) {
-        const int columns = query.record().count();
-        while (query.next()) {
-            Values& row = result.rows.emplace_back();
-            row.reserve(columns);
-            for (int column = 0; column < columns; ++column)
-                row += query.value(column);
-        }
-    } else {
-        result.rowsAffected = query.numRowsAffected();
-        if (engine_ == Engine::SQLite && result.rowsAffected > 0) result.insertedId = query.lastInsertId().toLongLong();
+    if (status == PGRES_COMMAND_OK) {
+        result.rowsAffected = std::strtoll(library.PQcmdTuples(answer), nullptr, 10);
+        return result;
     }
-    const QSqlError error = query.lastError();
-    query.finish();
-    if (error.isValid()) fail(error);
+    const int columns = library.PQnfields(answer), rows = library.PQntuples(answer);
+    std::vector<Oid> types(static_cast<size_t>(columns));
+    std::vector<QMetaType> nullTypes(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column) {
+        types[size_t(column)] = library.PQftype(answer, column);
+        nullTypes[size_t(column)] = metaTypeOf(types[size_t(column)]);
+    }
+    result.rows.reserve(rows);
+    for (int at = 0; at < rows; ++at) {
+        Values& row = result.rows.emplace_back(columns);
+        Value* const cells = row.data();
+        for (int column = 0; column < columns; ++column) {
+            if (library.PQgetisnull(answer, at, column)) {
+                cells[column] = Value(nullTypes[size_t(column)]);
+                continue;
+            }
+            cells[column] = valueFrom(types[size_t(column)], library.PQgetvalue(answer, at, column),
+                                      library.PQgetlength(answer, at, column));
+        }
+    }
     return result;
 }
 
+void Link::failOnPostgreSQL(PGresult* answer) const {
+    const Client& library = client();
+    const char* const code = answer ? library.PQresultErrorField(answer, PG_DIAG_SQLSTATE) : nullptr;
+    const char* const message = answer ? library.PQresultErrorMessage(answer) : library.PQerrorMessage(postgres_);
+    fail(QString::fromLatin1(code ? code : ""),
+         firstLine(message && *message ? message : library.PQerrorMessage(postgres_)));
+}
+
+Result Link::run(const QString& sql, const Values& values) {
+    if (sqlite_) return runOnSQLite(sql, values);
+    return runOnPostgreSQL(sql, values);
+}
+
 void Link::runPlain(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(name_, false));
-    if (!query.exec(sql)) fail(query.lastError());
+    if (postgres_) {
+        readOnPostgreSQL(client().PQexec(postgres_, sql.toUtf8().constData()));
+        return;
+    }
+    if (sqlite3_exec(sqlite_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) failOnSQLite();
 }
 
 bool Link::isBroken() const {
-    if (engine_ == Engine::SQLite) return false;
-    const QVariant handle = QSqlDatabase::database(name_, false).driver()->handle();
-    static const auto status = clientFunction<decltype(PQstatus)>("PQstatus");
-    return status(*static_cast<PGconn* const*>(handle.constData())) != CONNECTION_OK;
+    return postgres_ && client().PQstatus(postgres_) != CONNECTION_OK;
 }
 
 void Link::tidy() {
-    if (statements_.size() > mostStatements) statements_.clear();
     if (sqliteStatements_.size() > mostStatements) sqliteStatements_.clear();
+    if (postgres_ && serverStatements_.size() > mostStatements) {
+        serverStatements_.clear();
+        runPlain("DEALLOCATE ALL");
+    }
 }
 
 void Link::failOnSQLite() const {
     const QString reason = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(sqlite_)));
-    fail(QSqlError(QString(), reason, QSqlError::StatementError, QString::number(sqlite3_extended_errcode(sqlite_))));
+    fail(QString::number(sqlite3_extended_errcode(sqlite_)), reason);
 }
 
-void Link::fail(const QSqlError& error) const {
-    const QString code = error.nativeErrorCode();
+void Link::fail(const QString& code, const QString& reason) const {
     if (engine_ == Engine::SQLite) {
         constexpr int busy = 5, corrupt = 11, notADatabase = 26, uniqueViolated = 2067;
         if (code.toInt() == uniqueViolated) throw DuplicateKey();
@@ -342,7 +549,7 @@ void Link::fail(const QSqlError& error) const {
         if (code == dataCorrupted || code == indexCorrupted) throw Damaged(database_);
         if (code == lockTimedOut || code == deadlock) throw RowLocked();
     }
-    throw Failure("Chyba databáze: " + reasonOf(error));
+    throw Failure("Chyba databáze: " + reason.section('\n', 0, 0));
 }
 
 } // namespace db

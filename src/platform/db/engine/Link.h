@@ -4,8 +4,8 @@
 
 #include <unordered_map>
 
-class QSqlError;
-class QSqlQuery;
+struct pg_conn;
+struct pg_result;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,7 +17,7 @@ struct Result {
     qint64 insertedId = 0; ///< of the last row that an INSERT wrote, on SQLite
 };
 
-/// An open line to an engine, with its prepared statements. It is all that knows QtSql.
+/// An open line to an engine, with its prepared statements. It is all that knows the engines' libraries.
 class Link {
 public:
     /// Throws ServerUnreachable, CannotOpen or Damaged. Only a new database's file may be created; an existing one
@@ -40,11 +40,15 @@ private:
     void openSQLite(const Settings& settings, bool isNew);
     void openPostgreSQL(const Settings& settings);
     void close();
-    QSqlQuery& prepared(const QString& sql);
     Result runOnSQLite(const QString& sql, const Values& values);
     sqlite3_stmt* preparedOnSQLite(const QString& sql);
     [[noreturn]] void failOnSQLite() const;
-    [[noreturn]] void fail(const QSqlError& error) const;
+    Result runOnPostgreSQL(const QString& sql, const Values& values);
+    /// Takes the result; throws for a failed one.
+    Result readOnPostgreSQL(pg_result* answer);
+    [[noreturn]] void failOnPostgreSQL(pg_result* answer) const;
+    /// By the engine's code of the error, and its text.
+    [[noreturn]] void fail(const QString& code, const QString& reason) const;
 
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const;
@@ -53,12 +57,20 @@ private:
     Engine engine_;
     QString database_; ///< as the messages name it
     QString openFile_; ///< of SQLite, counted among the files that this process holds open
-    QString name_;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
-    /// On SQLite the statements go to the library itself: QtSql would describe every column of a result anew at each
-    /// run and keep a second copy of its values.
+    /// The statements go to the engines' libraries themselves. On SQLite QtSql would describe every column of a
+    /// result anew at each run and keep a second copy of its values.
     sqlite3* sqlite_ = nullptr;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Finalizer>> sqliteStatements_;
+    /// On PostgreSQL likewise: QtSql would send each statement's values as a second statement, ask the server for the
+    /// name of every result's table, and set up the session with five more. A statement is prepared on the server when
+    /// it is sent the second time, so one that runs once costs one round trip.
+    pg_conn* postgres_ = nullptr;
+    struct ServerStatement {
+        QByteArray text; ///< with numbered placeholders
+        QByteArray name; ///< once prepared
+    };
+    std::unordered_map<QString, ServerStatement> serverStatements_;
+    int preparedCount_ = 0;
 };
 
 } // namespace db
