@@ -123,7 +123,9 @@ TEST_F(TransferExports, WriteTheirFilesFromTheServiceMenuAndNothingWhenCancelled
     } exports[] = {{"Export sortimentu ( převod roku )", R"(TYP="Sor")"},
                    {"Export odběratelů ( převod roku )", R"(TYP="Odb")"},
                    {"Export stavu skladu jako výdejka ( Brelinda )", R"(TYP="Vyd")"},
-                   {"Export stavu skladu jako výdejka ( prodej )", R"(TYP="Vyd")"}};
+                   {"Export stavu skladu jako výdejka ( prodej )", R"(TYP="Vyd")"},
+                   {"Export zápůjček ( převod roku )", "<ZAPUJCKY>"},
+                   {"Export blokací ( převod roku )", "<BLOKACE>"}};
     for (const auto& sample : exports) {
         const QString path = folder() + "/Prenos.XML";
         fileDialogs.answer = std::nullopt;

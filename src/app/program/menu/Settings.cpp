@@ -3,6 +3,7 @@
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
 #include "exchange/MasterData.h"
+#include "exchange/OpenBusiness.h"
 #include "exchange/StockState.h"
 #include "platform/system/Messages.h"
 #include "windows/catalogue/items/CardDeletion.h"
@@ -65,10 +66,10 @@ std::vector<MenuItem> serviceCommands() {
          {},
          [](QWidget*, ui::Offset) { ExportStavuSkladuProdej(*Data); }},
         {"Export stavu skladu jako výdejka ( Brelinda )", {}, [](QWidget*, ui::Offset) { ExportStavuSkladu(*Data); }},
-        {"Export zápůjček ( převod roku )", {}, nullptr},
+        {"Export zápůjček ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportVsechZapujcek(*Data); }},
         {"Export odběratelů ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportOdberatelu(*Data); }},
         {"Export sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportSortimentu(*Data); }},
-        {"Export blokací ( převod roku )", {}, nullptr},
+        {"Export blokací ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportVsechBlokaci(*Data); }},
         separator,
         {"Import sortimentu ( převod roku )", {}, nullptr},
         {"Import odběratelů ( převod roku )", {}, nullptr},
