@@ -17,26 +17,6 @@ QString pieces(const db::Record& row, int column) {
     return row.isNull(column) ? QString() : text::general(row.number(column));
 }
 
-/// Writes each run of rows with the same key as one document, when one of its rows holds pieces.
-template <class Header, class Line>
-void writeRuns(TXMLStreamWriter& writer, const std::vector<db::Record>& records, int key, int count, Header header,
-               Line line, sys::Progress& progress) {
-    for (std::size_t at = 0; at < records.size();) {
-        std::size_t end = at;
-        bool holds = false;
-        while (end < records.size() && records[end].text(key) == records[at].text(key))
-            holds = records[end++].number(count) > 0 || holds;
-        if (holds) {
-            header(records[at], qint64(end - at));
-            for (std::size_t row = at; row < end; ++row)
-                if (records[row].number(count) > 0) line(records[row]);
-            closeDocument(writer);
-        }
-        progress.step(qint64(end - at));
-        at = end;
-    }
-}
-
 void writeLine(TXMLStreamWriter& writer, const db::Record& row, int card) {
     writer.WriteTag("POLOZKA", TagKind::Open, true);
     writer.WriteAttr("KARTA", row.text(card));
@@ -44,6 +24,35 @@ void writeLine(TXMLStreamWriter& writer, const db::Record& row, int card) {
     writer.WriteAttr("KUSY", pieces(row, card + 2));
     writer.CloseTag(TagKind::Open);
     writer.WriteTag("POLOZKA", TagKind::Close);
+}
+
+/// Under the root, one document for each run of rows with the same key in which a row holds pieces; the card, its
+/// name and its pieces stand from the column `card` on. `header` opens the document for the run's first row.
+template <class Header>
+QByteArray documents(const QString& root, const std::vector<db::Record>& records, int key, int card,
+                     const QString& caption, Header header) {
+    const int count = card + 2;
+    sys::Progress progress(sys::Work::Report, caption, qint64(records.size()));
+    TXMLStreamWriter writer;
+    writer.Reset();
+    writer.WriteDeclaration();
+    writer.WriteTag(root, TagKind::Open);
+    for (std::size_t at = 0; at < records.size();) {
+        std::size_t end = at;
+        bool holds = false;
+        while (end < records.size() && records[end].text(key) == records[at].text(key))
+            holds = records[end++].number(count) > 0 || holds;
+        if (holds) {
+            header(writer, records[at], qint64(end - at));
+            for (std::size_t row = at; row < end; ++row)
+                if (records[row].number(count) > 0) writeLine(writer, records[row], card);
+            closeDocument(writer);
+        }
+        progress.step(qint64(end - at));
+        at = end;
+    }
+    writer.WriteTag(root, TagKind::Close);
+    return writer.Flush();
 }
 
 } // namespace
@@ -64,22 +73,13 @@ QByteArray rentalsDocument(Station& station, const QString& caption) {
           << "ORDER BY" << customer.EXT_KOD.key() << "," << branch.POS_KOD.key() << "," << rented.SKL_KAV.key();
     const std::vector<db::Record> records = database.select(query);
 
-    sys::Progress progress(sys::Work::Report, caption, qint64(records.size()));
-    TXMLStreamWriter writer;
-    writer.Reset();
-    writer.WriteDeclaration();
-    writer.WriteTag("ZAPUJCKY", TagKind::Open);
-    writeRuns(
-        writer, records, Key, Pieces,
-        [&](const db::Record& first, qint64 rows) {
-            openDocument(writer, "Zap", "0000000000", rows,
-                         {{"ODBERATEL", first.text(Customer)},
-                          {"PROVOZOVNA", first.text(Branch)},
-                          {"CENIK", first.text(RentList)}});
-        },
-        [&](const db::Record& row) { writeLine(writer, row, Card); }, progress);
-    writer.WriteTag("ZAPUJCKY", TagKind::Close);
-    return writer.Flush();
+    return documents("ZAPUJCKY", records, Key, Card, caption,
+                     [](TXMLStreamWriter& writer, const db::Record& first, qint64 rows) {
+                         openDocument(writer, "Zap", "0000000000", rows,
+                                      {{"ODBERATEL", first.text(Customer)},
+                                       {"PROVOZOVNA", first.text(Branch)},
+                                       {"CENIK", first.text(RentList)}});
+                     });
 }
 
 QByteArray reservationsDocument(Station& station, const QString& caption) {
@@ -98,25 +98,16 @@ QByteArray reservationsDocument(Station& station, const QString& caption) {
           << reservation.HLA_DO1.key() << "," << lines.BLO_RAD;
     const std::vector<db::Record> records = database.select(query);
 
-    sys::Progress progress(sys::Work::Report, caption, qint64(records.size()));
-    TXMLStreamWriter writer;
-    writer.Reset();
-    writer.WriteDeclaration();
-    writer.WriteTag("BLOKACE", TagKind::Open);
-    writeRuns(
-        writer, records, Key, Pieces,
-        [&](const db::Record& first, qint64 rows) {
-            openDocument(writer, "Blo", first.text(Number), rows,
-                         {{"VYSTAVENO", text::date(first.date(Date))},
-                          {"ODBERATEL", first.text(Customer)},
-                          {"PROVOZOVNA", first.text(Branch)},
-                          {"CENIK", first.text(PriceList)},
-                          {"BLOKOVAL", EncodeChars(first.text(Who), true)},
-                          {"EXPIRACE", text::date(first.date(Expiry))}});
-        },
-        [&](const db::Record& row) { writeLine(writer, row, Card); }, progress);
-    writer.WriteTag("BLOKACE", TagKind::Close);
-    return writer.Flush();
+    return documents("BLOKACE", records, Key, Card, caption,
+                     [](TXMLStreamWriter& writer, const db::Record& first, qint64 rows) {
+                         openDocument(writer, "Blo", first.text(Number), rows,
+                                      {{"VYSTAVENO", text::date(first.date(Date))},
+                                       {"ODBERATEL", first.text(Customer)},
+                                       {"PROVOZOVNA", first.text(Branch)},
+                                       {"CENIK", first.text(PriceList)},
+                                       {"BLOKOVAL", EncodeChars(first.text(Who), true)},
+                                       {"EXPIRACE", text::date(first.date(Expiry))}});
+                     });
 }
 
 void ExportVsechZapujcek(Station& station) {
