@@ -97,7 +97,7 @@ void writeElement(TXMLStreamWriter& writer, const QString& name, const db::Table
 void runTransferExport(Station& station, const TransferExport& transfer) {
     const auto path = files::chooseFileToSave({
         .start = QDir(station.configuration.importFolder).filePath(transfer.fileName),
-        .types = {{"CRM Data exchange", {"XML"}}},
+        .types = {{"CRM Data exchange (*.xml)", {"XML"}}},
         .asksToReplace = false,
     });
     if (!path) return;

@@ -222,7 +222,7 @@ TEST_F(TransferFile, OffersItsNameInTheImportFolderAndReplacesAFileWithoutAsking
 
     EXPECT_EQ(fileDialogs.asked.start, QDir(folder()).filePath("ExportSortimentuPriPrevoduRoku"));
     ASSERT_EQ(fileDialogs.asked.types.size(), 1);
-    EXPECT_EQ(fileDialogs.asked.types[0].name, "CRM Data exchange");
+    EXPECT_EQ(fileDialogs.asked.types[0].name, "CRM Data exchange (*.xml)");
     EXPECT_EQ(fileDialogs.asked.types[0].extensions, QStringList{"XML"});
     EXPECT_FALSE(fileDialogs.asked.asksToReplace);
     EXPECT_EQ(files::read(path), itemsDocument(station, {}));
