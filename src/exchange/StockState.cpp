@@ -13,7 +13,8 @@ QByteArray stockStateDocument(Station& station, StockOf stock, const QString& ca
     db::Database& database = station.database;
     {
         Vlastnik owner(database);
-        if (owner.first()) station.warehouse = owner.VLA_JED.get();
+        // Without an owner row the firm names no unit, and the file names none either.
+        station.warehouse = owner.first() ? owner.VLA_JED.get() : QString();
     }
     const Sklad variant(database);
     const Sortiment item(database);

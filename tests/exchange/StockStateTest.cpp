@@ -56,4 +56,20 @@ TEST_F(StockState, ListsTheVariantsInStockOfTheRentalStoreOrOfTheShop) {
         }));
 }
 
+TEST_F(StockState, NamesNoWarehouseWhenTheFirmHasNoOwnerRow) {
+    Vlastnik owner(database);
+    while (owner.first())
+        owner.remove();
+    station.warehouse = "0001";
+
+    EXPECT_EQ(stockStateDocument(station, StockOf::RentalStore, {}),
+              text::toWindows1250(QStringList{R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)",
+                                              R"(<DOKLAD TYP="Vyd"  VERZE="1.00" >)",
+                                              R"(  <HLAVICKA DOKLAD="0000000000" STOCK_SOURCE="" STOCK_DESTINATION="" )"
+                                              R"(UCEL="001" POCET_POLOZEK="0">)",
+                                              "  </HLAVICKA>", "  <POLOZKY>", "  </POLOZKY>", "</DOKLAD>"}
+                                      .join("\r\n")));
+    EXPECT_EQ(station.warehouse, "");
+}
+
 } // namespace
