@@ -26,10 +26,17 @@ void writeLine(TXMLStreamWriter& writer, const db::Record& row, int card) {
     writer.WriteTag("POLOZKA", TagKind::Close);
 }
 
-/// Under the root, one document for each run of rows with the same key in which a row holds pieces; the card, its
-/// name and its pieces stand from the column `card` on. `header` opens the document for the run's first row.
+bool sameKey(const db::Record& one, const db::Record& other, int keys) {
+    for (int column = 0; column < keys; ++column)
+        if (one.text(column) != other.text(column)) return false;
+    return true;
+}
+
+/// Under the root, one document for each run of rows with the same key, held in the first `keys` columns, in which a
+/// row holds pieces; the card, its name and its pieces stand from the column `card` on. `header` opens the document
+/// for the run's first row.
 template <class Header>
-QByteArray documents(const QString& root, const std::vector<db::Record>& records, int key, int card,
+QByteArray documents(const QString& root, const std::vector<db::Record>& records, int keys, int card,
                      const QString& caption, Header header) {
     const int count = card + 2;
     sys::Progress progress(sys::Work::Report, caption, qint64(records.size()));
@@ -40,7 +47,7 @@ QByteArray documents(const QString& root, const std::vector<db::Record>& records
     for (std::size_t at = 0; at < records.size();) {
         std::size_t end = at;
         bool holds = false;
-        while (end < records.size() && records[end].text(key) == records[at].text(key))
+        while (end < records.size() && sameKey(records[end], records[at], keys))
             holds = records[end++].number(count) > 0 || holds;
         if (holds) {
             header(writer, records[at], qint64(end - at));
@@ -63,9 +70,9 @@ QByteArray rentalsDocument(Station& station, const QString& caption) {
     const OdbPob branch(database);
     const SkladPujc rented(database);
 
-    enum { Key, Customer, Branch, RentList, Card, Name, Pieces };
+    enum { CustomerKey, BranchKey, Customer, Branch, RentList, Card, Name, Pieces };
     db::Sql query("SELECT");
-    query << customer.EXT_KOD.key() << "||'/'||" << branch.POS_KOD.key() << ","
+    query << customer.EXT_KOD.key() << "," << branch.POS_KOD.key() << ","
           << db::list(customer.EXT_KOD, branch.POS_KOD, customer.EXT_CEP, rented.SKL_KAV, rented.SKL_NAC,
                       rented.SKL_STA)
           << "FROM" << customer << "JOIN" << branch << "ON" << branch.POS_HLA.joins(customer.EXT_KOD) << "JOIN"
@@ -73,7 +80,7 @@ QByteArray rentalsDocument(Station& station, const QString& caption) {
           << "ORDER BY" << customer.EXT_KOD.key() << "," << branch.POS_KOD.key() << "," << rented.SKL_KAV.key();
     const std::vector<db::Record> records = database.select(query);
 
-    return documents("ZAPUJCKY", records, Key, Card, caption,
+    return documents("ZAPUJCKY", records, BranchKey + 1, Card, caption,
                      [](TXMLStreamWriter& writer, const db::Record& first, qint64 rows) {
                          openDocument(writer, "Zap", "0000000000", rows,
                                       {{"ODBERATEL", first.text(Customer)},
@@ -98,7 +105,7 @@ QByteArray reservationsDocument(Station& station, const QString& caption) {
           << reservation.HLA_DO1.key() << "," << lines.BLO_RAD;
     const std::vector<db::Record> records = database.select(query);
 
-    return documents("BLOKACE", records, Key, Card, caption,
+    return documents("BLOKACE", records, Key + 1, Card, caption,
                      [](TXMLStreamWriter& writer, const db::Record& first, qint64 rows) {
                          openDocument(writer, "Blo", first.text(Number), rows,
                                       {{"VYSTAVENO", text::date(first.date(Date))},

@@ -61,6 +61,21 @@ TEST_F(OpenBusiness, WritesADocumentForEachBranchWithPiecesOut) {
         }));
 }
 
+TEST_F(OpenBusiness, KeepsTheBranchesOfCustomersWhoseCodesRunIntoEachOtherApart) {
+    // "00001" with branch "1/2" and "00001/1" with branch "2" would read alike joined by a slash.
+    addCustomer(database, {.code = "00001", .rentList = "A"});
+    addBranch(database, {.customer = "00001", .code = "1/2"});
+    addCustomer(database, {.code = "00001/1", .rentList = "B"});
+    addBranch(database, {.customer = "00001/1", .code = "2"});
+    rent("00001", "1/2", "100001", 1);
+    rent("00001/1", "2", "100002", 2);
+
+    const QString written = text::fromWindows1250(rentalsDocument(station, {}));
+    EXPECT_EQ(written.count("<DOKLAD"), 2);
+    EXPECT_TRUE(written.contains(R"(ODBERATEL="00001" PROVOZOVNA="1/2" CENIK="A" POCET_POLOZEK="1")"));
+    EXPECT_TRUE(written.contains(R"(ODBERATEL="00001/1" PROVOZOVNA="2" CENIK="B" POCET_POLOZEK="1")"));
+}
+
 TEST_F(OpenBusiness, WritesTheReservationsThatHoldPiecesWithoutTheDamageLinesOfTheirNumber) {
     PujcBloHlav reservation(database);
     for (const char* number : {"0000000007", "0000000008"}) {
