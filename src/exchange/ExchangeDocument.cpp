@@ -100,9 +100,12 @@ void runTransferExport(Station& station, const TransferExport& transfer) {
         .types = {{"CRM Data exchange (*.xml)", {"XML"}}},
         .asksToReplace = false,
     });
-    if (!path) return;
+    if (path) writeExchangeFile(*path, [&] { return transfer.write(station, transfer.caption); });
+}
+
+void writeExchangeFile(const QString& path, const std::function<QByteArray()>& write) {
     try {
-        files::replace(*path, transfer.write(station, transfer.caption));
+        files::replace(path, write());
     } catch (const std::exception& error) {
         sys::showMessage(messageOf(error));
     }

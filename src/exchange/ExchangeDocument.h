@@ -44,6 +44,9 @@ void closeDocument(TXMLStreamWriter& writer);
 void writeElement(TXMLStreamWriter& writer, const QString& name, const db::Table& table, Attributes attributes,
                   const db::Record& record, int& column);
 
+/// Writes the document to the file, replacing it only with a whole document. A failure is shown.
+void writeExchangeFile(const QString& path, const std::function<QByteArray()>& write);
+
 /// A transfer of data to another database: its file's name as offered, the caption of its progress, and the
 /// document it writes.
 struct TransferExport {

@@ -1,13 +1,51 @@
 #include "exchange/StockState.h"
 
+#include "catalogue/DocumentLoaders.h"
+#include "catalogue/Prices.h"
 #include "core/Station.h"
+#include "core/tables/DocumentLines.h"
 #include "core/tables/Firm.h"
 #include "core/tables/Stock.h"
+#include "core/tables/WarehouseHeaders.h"
 #include "exchange/ExchangeDocument.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
+#include "platform/db/Walk.h"
+#include "platform/files/FileDialogs.h"
 #include "platform/system/Progress.h"
 #include "platform/text/Numbers.h"
+
+namespace {
+
+/// One line of a "Vyd" document, each value in its written form.
+struct IssuedLine {
+    QString card;
+    QString variant;
+    QString name;
+    double stockPrice;
+    double salePrice;
+    QString vat;
+    QString pieces;
+};
+
+QString price(double value) {
+    return text::fixed(value, 2).trimmed();
+}
+
+void writeLine(TXMLStreamWriter& writer, const IssuedLine& line) {
+    writer.WriteTag("POLOZKA", TagKind::Open, true);
+    writer.WriteAttr("KARTA", line.card);
+    writer.WriteAttr("VARIANTA", line.variant);
+    writer.WriteAttr("NAZEV", EncodeChars(line.name, true));
+    writer.WriteAttr("NC1", price(line.stockPrice));
+    writer.WriteAttr("PC1", price(line.salePrice));
+    writer.WriteAttr("DPH", line.vat);
+    writer.WriteAttr("KUSY", line.pieces);
+    writer.CloseTag(TagKind::Open);
+    writer.WriteTag("POLOZKA", TagKind::Close);
+}
+
+} // namespace
 
 QByteArray stockStateDocument(Station& station, StockOf stock, const QString& caption) {
     db::Database& database = station.database;
@@ -36,21 +74,51 @@ QByteArray stockStateDocument(Station& station, StockOf stock, const QString& ca
                  {{"STOCK_SOURCE", station.warehouse}, {"STOCK_DESTINATION", station.warehouse}, {"UCEL", "001"}});
     for (const db::Record& row : records) {
         if (row.number(Pieces) > 0 && !row.isNull(CardFound)) {
-            writer.WriteTag("POLOZKA", TagKind::Open, true);
-            writer.WriteAttr("KARTA", row.text(Card));
-            writer.WriteAttr("VARIANTA", row.text(Variant));
-            writer.WriteAttr("NAZEV", EncodeChars(row.text(Name), true));
-            writer.WriteAttr("NC1", text::fixed(row.number(StockPrice), 2).trimmed());
-            writer.WriteAttr("PC1", text::fixed(row.number(SalePrice), 2).trimmed());
-            writer.WriteAttr("DPH", row.isNull(Vat) ? QString() : text::general(row.number(Vat)));
-            writer.WriteAttr("KUSY", text::fixed(row.number(Pieces), 3).trimmed());
-            writer.CloseTag(TagKind::Open);
-            writer.WriteTag("POLOZKA", TagKind::Close);
+            writeLine(writer, {.card = row.text(Card),
+                               .variant = row.text(Variant),
+                               .name = row.text(Name),
+                               .stockPrice = row.number(StockPrice),
+                               .salePrice = row.number(SalePrice),
+                               .vat = row.isNull(Vat) ? QString() : text::general(row.number(Vat)),
+                               .pieces = text::fixed(row.number(Pieces), 3).trimmed()});
         }
         progress.step();
     }
     closeDocument(writer);
     return writer.Flush();
+}
+
+QByteArray issueSlipDocument(Station& station, const VydejkyPujc& slip) {
+    DocumentLines lines;
+    GetDokladPujc(station, lines, slip.HLA_DO1, DocumentKind::Issue, warehousePriceMode(station));
+
+    TXMLStreamWriter writer;
+    writer.Reset();
+    writer.WriteDeclaration();
+    openDocument(writer, "Vyd", slip.HLA_DO1, lines.count(),
+                 {{"VYSTAVENO", slip.HLA_DVY.asText()},
+                  {"STOCK_SOURCE", station.warehouse},
+                  {"STOCK_DESTINATION", slip.HLA_ORG},
+                  {"UCEL", slip.HLA_TYP}});
+    for (const DocumentLines& line : db::each(lines))
+        writeLine(writer, {.card = line.DOK_KAV,
+                           .variant = line.DOK_IND,
+                           .name = line.DOK_NAZ,
+                           .stockPrice = line.DOK_NC1,
+                           .salePrice = line.DOK_PC1,
+                           .vat = line.DOK_DAN.asText(),
+                           .pieces = line.DOK_KUS.asText()});
+    closeDocument(writer);
+    return writer.Flush();
+}
+
+void exportIssueSlip(Station& station, const VydejkyPujc& slip) {
+    const auto path = files::chooseFileToSave({
+        .title = "Uložení XML File",
+        .start = slip.HLA_DO1,
+        .types = {{"XML soubory", {"xml"}}},
+    });
+    if (path) writeExchangeFile(*path, [&] { return issueSlipDocument(station, slip); });
 }
 
 void ExportStavuSkladu(Station& station) {

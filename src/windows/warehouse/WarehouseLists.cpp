@@ -3,6 +3,7 @@
 #include "catalogue/DocumentLoaders.h"
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
+#include "exchange/StockState.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
 #include "rental/HeaderRebuild.h"
@@ -42,7 +43,10 @@ void WarehouseList::runWindow() {
 }
 
 TVydejkyPrehled::TVydejkyPrehled(QWidget* owner) : WarehouseList(owner, issueSlipKind()) {
-    dropDown("F9 Export", Qt::Key_F9, {{"Export do souboru", ui::Action()}});
+    dropDown("F9 Export", Qt::Key_F9, {{"Export do souboru", [] {
+                                            const VydejkyPujc& slip = DataPujc->ffVydejkyPujc;
+                                            if (slip.hasRow()) exportIssueSlip(*Data, slip);
+                                        }}});
     report("Přehled výdejek", [this] { showIssueSlipOverview(this); });
     rememberHeight(WindowSize::VydHeight);
 }

@@ -1,5 +1,9 @@
 #include "windows/warehouse/Storekeeper.h"
 
+#include "core/tables/Stock.h"
+#include "platform/files/Files.h"
+#include "platform/text/Error.h"
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -93,4 +97,52 @@ TEST_F(WarehouseLists, ADeliverysTotalsAreRebuiltFromTheJournal) {
     keys.press(Qt::CTRL | Qt::Key_F12);
     keys.expectMessage("Hlavička dokladu rekonstruována");
     EXPECT_EQ(grid.selected("HLA_NCA"), "1 200,00");
+}
+
+struct IssueSlipExport : WarehouseLists {
+    AnsweredFileDialogs fileDialogs;
+    const QString path = folder() + "/Vydejka.xml";
+
+    void exportFromList() {
+        keys.press(Qt::Key_F9);
+        keys.enter();
+    }
+};
+
+TEST_F(IssueSlipExport, WritesTheCurrentSlipFromTheF9MenuAndNothingWhenCancelled) {
+    writeDocument(issueSlips, 3);
+    openList(issueSlips);
+    exportFromList();
+    EXPECT_FALSE(QFile::exists(path));
+
+    fileDialogs.answer = path;
+    exportFromList();
+    keys.expectWindow("Přehled výdejek na jiný sklad - odtížení skladu");
+    EXPECT_EQ(fileDialogs.asked.start, firstNumber);
+    const std::string written = files::read(path).toStdString();
+    EXPECT_THAT(written, HasSubstr(R"(<HLAVICKA DOKLAD="0000000001" VYSTAVENO=")"));
+    EXPECT_THAT(written, HasSubstr(R"(STOCK_DESTINATION="0002")"));
+    EXPECT_THAT(written, HasSubstr(R"(KARTA="100001" VARIANTA="01")"));
+    EXPECT_THAT(written, HasSubstr(R"(KUSY="3">)"));
+}
+
+TEST_F(IssueSlipExport, AFailureIsShownAndLeavesTheEarlierFileWhole) {
+    writeDocument(issueSlips, 1);
+    openList(issueSlips);
+    fileDialogs.answer = folder() + "/chybi/Vydejka.xml";
+    exportFromList();
+    EXPECT_THAT(keys.takeMessage().toStdString(), HasSubstr("nelze zapsat"));
+    EXPECT_FALSE(QFile::exists(*fileDialogs.answer));
+
+    files::replace(path, "earlier");
+    fileDialogs.answer = path;
+    const QString journal = "FROM \"" + DenikPujc(database).name() + '"';
+    database.setStatementHook([&journal](const QString& sql) {
+        if (sql.contains(journal)) throw Error("Databáze neodpovídá.");
+    });
+    exportFromList();
+    keys.expectMessage("Databáze neodpovídá.");
+    database.setStatementHook({});
+    EXPECT_EQ(files::read(path), "earlier");
+    keys.expectWindow("Přehled výdejek na jiný sklad - odtížení skladu");
 }
