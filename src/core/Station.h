@@ -28,4 +28,6 @@ struct Station {
     QString warehouse;
     /// The content of the picture file printed on documents; empty when there is none.
     QByteArray logo;
+    /// While an import runs: no second one starts, and the delivery window leaves its lines alone.
+    bool importRunning = false;
 };
