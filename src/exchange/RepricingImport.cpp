@@ -5,6 +5,7 @@
 #include "core/Station.h"
 #include "core/tables/Repricing.h"
 #include "core/tables/Stock.h"
+#include "platform/db/Errors.h"
 #include "platform/system/Messages.h"
 
 namespace {
@@ -63,7 +64,9 @@ private:
         Prices next = pricesOf(item);
         for (int list = 0; list < priceListCount; ++list)
             next[list] = given[list].value_or(next[list]);
-        PrecenKartu(station_, header(), card, next);
+        // The writers answer a failure of the database with a no, which on a card that exists means nothing else:
+        // the document cannot come whole.
+        if (!PrecenKartu(station_, header(), card, next)) throw db::Failure("Karta " + card + " se nepřecenila.");
     }
 
     Station& station_;
