@@ -69,8 +69,9 @@ TEST_P(RepricingImport, RepricesEveryVariantOntoARepricingOfItsOwn) {
     // that is missing, stay as they were.
     EXPECT_THAT(rowsOf(PrecPol(database), {"PRP_DO1", "PRP_KAV", "PRP_IND", "PRP_PS1", "PRP_PC1", "PRP_PC2", "PRP_PC3",
                                            "PRP_ZPC", "PRP_ZPP", "PRP_OPE"}),
-                ElementsAre(number + "|100001|01|100|110|100|3|30|-20|010", number + "|100001|02|100|110|100|3|0|-10|010",
-                            number + "|100002|01|100|120|100|2|0|0|010", number + "|100002|02|100|120|100|2|0|40|010"));
+                ElementsAre(number + "|100001|01|100|110|100|3|30|-20|010",
+                            number + "|100001|02|100|110|100|3|0|-10|010", number + "|100002|01|100|120|100|2|0|0|010",
+                            number + "|100002|02|100|120|100|2|0|40|010"));
     EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_KAV", "SOR_PC1", "SOR_PC2", "SOR_PC3", "SOR_PC4", "SOR_PC5"}),
                 ElementsAre("100001|110|100|3|2|40", "100002|120|100|2|5|60"));
     EXPECT_EQ(rowsOf(Denik(database), {"DEN_DOK", "DEN_OPE"}), QStringList(4, number + "|010"));
