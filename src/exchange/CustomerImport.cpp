@@ -12,25 +12,27 @@ class CustomerSteps : public DocumentSteps {
 public:
     explicit CustomerSteps(db::Database& database) : database_(database), customer_(database), branch_(database) {}
 
-    // Each element appends one row at most, and that last.
+    // An element writes nothing that it would have to take back: its row waits for the document's end.
     bool nestsElements() const override { return false; }
 
     void end(const Captured& element) override {
         if (element.name() == u"ODBERATEL") {
-            if (appendMissing(customerRow_, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
+            QString code;
+            if (customers_.append(element, [&] { code = customer_.EXT_KOD; })) keepAbove(code);
         } else if (element.name() == u"POBOCKA") {
-            appendMissing(branchRow_, element, {"HLA", "KOD"});
+            branches_.append(element);
         }
     }
 
     void finish() override {
+        customers_.finish();
+        branches_.finish();
         if (highestCode_ > 0) keepCustomerCodesAbove(database_, highestCode_);
     }
 
 private:
-    void keepAbove(const db::Text& code) {
-        if (const auto number = text::parseInteger(code.value().toString()))
-            highestCode_ = std::max(highestCode_, *number);
+    void keepAbove(const QString& code) {
+        if (const auto number = text::parseInteger(code)) highestCode_ = std::max(highestCode_, *number);
     }
 
     db::Database& database_;
@@ -38,6 +40,8 @@ private:
     OdbPob branch_;
     const AttributeRow customerRow_{customer_, customerAttributes};
     const AttributeRow branchRow_{branch_, branchAttributes};
+    MissingRows customers_{customerRow_, customer_.KOD};
+    MissingRows branches_{branchRow_, branch_.KOD};
     qint64 highestCode_ = 0;
 };
 

@@ -141,24 +141,60 @@ void readAttributes(db::Table& row, Attributes attributes, const Captured& eleme
     AttributeRow(row, attributes).read(element);
 }
 
-bool appendMissing(const AttributeRow& row, const Captured& element, std::initializer_list<const char*> key,
-                   const std::function<void()>& complete) {
-    for (const char* part : key)
-        if (element.text(part).isEmpty()) throw ElementLeftOut();
-    db::Table& table = row.row();
+MissingRows::MissingRows(const AttributeRow& row, const db::Index& key) : row_(row), bulk_(row.row()) {
+    db::Sql query("SELECT");
+    for (const db::KeyField& part : key.fields()) {
+        if (!key_.empty()) query << ",";
+        query << part.field->key();
+        key_.push_back(part.field);
+    }
+    query << "FROM" << row.row();
+    for (const db::Record& record : row.row().database().select(query)) {
+        QStringList parts;
+        for (int column = 0; column < int(key_.size()); ++column)
+            parts << record.text(column);
+        keys_.insert(parts.join(QChar(0)));
+    }
+}
+
+QString MissingRows::keyOfRow() const {
+    QStringList parts;
+    for (const db::Field* part : key_)
+        parts << part->value().toString().toUpper();
+    return parts.join(QChar(0));
+}
+
+void MissingRows::storing(const std::function<void()>& store) {
+    try {
+        store();
+    } catch (const db::DuplicateKey&) {
+        throw db::Failure("Záznam se stejným klíčem mezitím zapsal někdo jiný.");
+    }
+}
+
+bool MissingRows::append(const Captured& element, const std::function<void()>& complete) {
+    db::Table& table = row_.row();
     table.append();
     try {
-        row.read(element);
+        row_.read(element);
         if (complete) complete();
-        table.post();
-        return true;
-    } catch (const db::DuplicateKey&) {
-        table.cancel();
-        return false;
+        for (const db::Field* part : key_)
+            if (part->isEmpty()) throw ElementLeftOut();
+        if (keys_.contains(keyOfRow())) {
+            table.cancel();
+            return false;
+        }
     } catch (...) {
         table.cancel();
         throw;
     }
+    keys_.insert(keyOfRow());
+    storing([this] { bulk_.add(); });
+    return true;
+}
+
+void MissingRows::finish() {
+    storing([this] { bulk_.finish(); });
 }
 
 QStringList DocumentSteps::cards(const ReadDocument&) const {

@@ -6,8 +6,10 @@
 
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
+#include "platform/db/BulkInsert.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -69,10 +71,28 @@ private:
 /// Sets the row's fields from the element's attributes, in the order of the attributes.
 void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
 
-/// Appends the row from the element's attributes unless its key is there already; `complete` may set more fields
-/// before it is stored. An element without every part of its key is left out. False when the key was there.
-bool appendMissing(const AttributeRow& row, const Captured& element, std::initializer_list<const char*> key,
-                   const std::function<void()>& complete = {});
+/// Appends, many to a statement, the rows of a document whose keys the table lacks. The table's keys are read once;
+/// a row whose key it has, or that an element before has given, is passed over.
+class MissingRows {
+public:
+    MissingRows(const AttributeRow& row, const db::Index& key);
+
+    /// Reads the row from the element's attributes; `complete` may set more fields. An element without every part
+    /// of the key is left out. False when the key was there.
+    bool append(const Captured& element, const std::function<void()>& complete = {});
+    /// Stores the rows that wait. A step calls it before the document ends.
+    void finish();
+
+private:
+    QString keyOfRow() const;
+    /// A key that came into the table meanwhile fails the document, as every failure to store does.
+    void storing(const std::function<void()>& store);
+
+    const AttributeRow& row_;
+    std::vector<const db::Field*> key_;
+    QSet<QString> keys_;
+    db::BulkInsert bulk_;
+};
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};

@@ -13,19 +13,24 @@ class ItemSteps : public DocumentSteps {
 public:
     explicit ItemSteps(db::Database& database) : item_(database), variant_(database) {}
 
-    // Each element appends one row at most, and that last.
+    // An element writes nothing that it would have to take back: its row waits for the document's end.
     bool nestsElements() const override { return false; }
 
     void end(const Captured& element) override {
         if (element.name() == u"KARTA") {
-            appendMissing(card_, element, {"KAV"}, [&] { volume_.read(element); });
+            cards_.append(element, [&] { volume_.read(element); });
         } else if (element.name() == u"VARIANTA") {
             // Quantities do not travel: the stock of the new year arrives by its own documents.
-            appendMissing(variantRow_, element, {"KAV", "IND"}, [this] {
+            variants_.append(element, [this] {
                 variant_.SKL_POC = 0.0;
                 variant_.SKL_STA = 0.0;
             });
         }
+    }
+
+    void finish() override {
+        cards_.finish();
+        variants_.finish();
     }
 
 private:
@@ -34,6 +39,8 @@ private:
     const AttributeRow card_{item_, cardAttributes};
     const AttributeRow volume_{item_, volume};
     const AttributeRow variantRow_{variant_, variantAttributes};
+    MissingRows cards_{card_, item_.KAV};
+    MissingRows variants_{variantRow_, variant_.KAV};
 };
 
 } // namespace

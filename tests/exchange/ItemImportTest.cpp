@@ -126,6 +126,7 @@ TEST_P(ItemImport, ReadsEachValueAsItsAttributeSaysAndTakesNothingFromTheElement
         R"(<VARIANTA KAV="100001" IND="02" SNC="5" POZ="poznámka" />)"
         R"(<KARTA KAV="200001" NAC="  Deska&#x2E;  " PC1="zz" PC2="1,5" EAN="123" SKL="Ano" OLD="Ne" KOM="True" )"
         R"(PLO="x" MIN="2,5" SLE="abc" OTV="" PPO="30.12.1899" BAL="3" OBJ="0,25" VYR="V/1" />)"
+        R"(<KARTA KAV="2000019" NAC="Delší číslo" />)"
         R"(<KARTA KAV="200002" SKL="ano" KOM="Ano" PPO="" />)"
         R"(<VARIANTA KAV="999999" IND="000" SNC="x" KUR="" />)"
         R"(<VARIANTA KAV="200002" />)"
