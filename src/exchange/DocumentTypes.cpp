@@ -1,10 +1,13 @@
 #include "exchange/CustomerImport.h"
+#include "exchange/OpenBusinessImport.h"
 
 namespace {
 
 // Compared in this order, exactly.
 const DocumentType types[] = {
     {"Odb", true, customerSteps},
+    {"Zap", false, rentalSteps},
+    {"Blo", false, reservationSteps},
 };
 
 } // namespace
