@@ -27,8 +27,7 @@ struct Branch {
     QString customer; ///< `ODBERATEL`
     QString branch;   ///< `PROVOZOVNA`
 
-    explicit Branch(const Captured& header)
-        : customer(header.text("ODBERATEL")), branch(header.text("PROVOZOVNA")) {}
+    explicit Branch(const Captured& header) : customer(header.text("ODBERATEL")), branch(header.text("PROVOZOVNA")) {}
     Branch() = default;
 
     /// Codes that run together into fewer than ten characters name no branch of ours.
@@ -106,9 +105,7 @@ public:
 
 private:
     /// The card number with the variant appended, as far as a card number reaches: our own files give none.
-    static QString cardOf(const Captured& line) {
-        return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth);
-    }
+    static QString cardOf(const Captured& line) { return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth); }
 
     void makeContract() {
         db::Database& database = station_.database;

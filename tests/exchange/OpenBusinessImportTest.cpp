@@ -71,9 +71,10 @@ QStringList reservedOf(db::Database& database) {
     for (const PujcBloHlav& reservation : db::each(header))
         for (const PujcBlokPol& line : db::each(lines, lines.DO1, reservation.HLA_DO1.get()))
             if (line.BLO_KUS > 0)
-                rows << QStringList{reservation.HLA_ODB, reservation.HLA_ODP, reservation.HLA_NAC,
-                                    reservation.HLA_CEN, reservation.HLA_KDO, reservation.HLA_EXP.asText(),
-                                    line.BLO_KAV, line.BLO_NAC, line.BLO_KUS.asText(), line.BLO_PC1.asText()}
+                rows << QStringList{reservation.HLA_ODB,  reservation.HLA_ODP, reservation.HLA_NAC,
+                                    reservation.HLA_CEN,  reservation.HLA_KDO, reservation.HLA_EXP.asText(),
+                                    line.BLO_KAV,         line.BLO_NAC,        line.BLO_KUS.asText(),
+                                    line.BLO_PC1.asText()}
                             .join('|');
     rows.sort();
     return rows;
@@ -138,8 +139,8 @@ TEST_P(OpenBusinessImport, TheExportsOfTheOldYearComeBackIntoANewDatabaseWithThe
     addItems(fresh);
     for (const QByteArray& bytes : {customers, rentals, reservations})
         EXPECT_EQ(::import(next.station, folder, bytes), ImportEnd::ReadToEnd);
-    EXPECT_THAT(messages.take(), ElementsAre("Konec dokladu 0000002/001", "Konec dokladu 0000002/A01",
-                                             "Konec dokladu 0000003/001"));
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Konec dokladu 0000002/001", "Konec dokladu 0000002/A01", "Konec dokladu 0000003/001"));
 
     EXPECT_EQ(piecesOf(fresh), piecesOf(database));
     EXPECT_EQ(rentedOf(fresh), rentedOf(database));
@@ -151,13 +152,22 @@ TEST_P(OpenBusinessImport, TheExportsOfTheOldYearComeBackIntoANewDatabaseWithThe
     EXPECT_THAT(audit(fresh), IsEmpty());
 
     // Each contract is of the day of the import, under the branch's name and its customer's rent list.
-    EXPECT_THAT(rowsOf(Pujcky(fresh), {"HLA_DO1", "HLA_DAT", "HLA_DVS", "HLA_ODB", "HLA_ODP", "HLA_NAC", "HLA_CEN",
-                                       "HLA_REF"}),
-                ElementsAre("0001000001|15.03.2024|15.03.2024|0000002|001|Stavby Novák|D|",
-                            "0001000002|15.03.2024|15.03.2024|0000002|A01|Stavba Jih|D|",
-                            "0001000003|15.03.2024|15.03.2024|0000003|001|Skrytý|E|"));
+    EXPECT_THAT(
+        rowsOf(Pujcky(fresh), {"HLA_DO1", "HLA_DAT", "HLA_DVS", "HLA_ODB", "HLA_ODP", "HLA_NAC", "HLA_CEN", "HLA_REF"}),
+        ElementsAre("0001000001|15.03.2024|15.03.2024|0000002|001|Stavby Novák|D|",
+                    "0001000002|15.03.2024|15.03.2024|0000002|A01|Stavba Jih|D|",
+                    "0001000003|15.03.2024|15.03.2024|0000003|001|Skrytý|E|"));
     EXPECT_THAT(rowsOf(PujcBloHlav(fresh), {"HLA_DO1", "HLA_DAT", "HLA_PRN", "HLA_REF"}),
                 ElementsAre("0003000001|15.03.2024|Ano|SP", "0003000002|15.03.2024|Ano|SP"));
+}
+
+/// Every file below the folder.
+QStringList filesIn(const QString& folder) {
+    QStringList files;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); walk.hasNext();)
+        files << walk.next();
+    files.sort();
+    return files;
 }
 
 /// A card without a stock card: the store has never had it.
@@ -263,27 +273,131 @@ TEST_P(OpenBusinessImport, ADocumentComesWholeOrNotAtAll) {
 TEST_P(OpenBusinessImport, CodesThatReadAsPathsWriteNoFileOutsideTheDocumentsFolder) {
     addItem(database, {.card = "100001", .owned = 20});
     const QString codes = R"(ODBERATEL="..\..\/" PROVOZOVNA="../")";
-    const QByteArray rentals = file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />",
-                                                         R"(<POLOZKA KARTA="100001" KUSY="3" />)"));
-    const QByteArray reservations = file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />",
-                                                             R"(<POLOZKA KARTA="100001" KUSY="2" />)"));
+    const QByteArray rentals =
+        file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="3" />)"));
+    const QByteArray reservations =
+        file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="2" />)"));
     const QDir documents(sys::GetPersonalFolder());
-    const QStringList before = documents.entryList(QDir::Files);
+    const QString history = documents.filePath("Historie.._..___.._.txt");
+    QFile::remove(history);
+    const QStringList before = filesIn(QDir::homePath());
     EXPECT_EQ(import(rentals), ImportEnd::ReadToEnd);
     EXPECT_EQ(import(reservations), ImportEnd::ReadToEnd);
-    EXPECT_EQ(documents.entryList(QDir::Files), before);
+    EXPECT_EQ(filesIn(QDir::homePath()), before);
     EXPECT_THAT(rentedOf(database), ElementsAre(R"(..\..\/|../|100001|3)"));
 
     // The branch's history, which invoicing writes, lands in the Documents folder.
-    RentalHistory history;
-    ASSERT_TRUE(GetHist(database, history, R"(..\..\/)", "../"));
-    QStringList written = documents.entryList(QDir::Files);
+    RentalHistory table;
+    ASSERT_TRUE(GetHist(database, table, R"(..\..\/)", "../"));
+    QStringList written = filesIn(QDir::homePath());
     for (const QString& name : before)
         written.removeOne(name);
-    EXPECT_THAT(written, ElementsAre("Historie.._..___.._.txt"));
+    EXPECT_THAT(written, ElementsAre(history));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(OpenBusinessImport, ALineThatTheDatabaseRefusesEndsTheFileWithoutItsDocument) {
+    addItem(database, {.card = "100001", .owned = 20});
+    addCustomer(database, {.code = "0000002"});
+    const QString contract = document("Zap", R"(<HLAVICKA ODBERATEL="0000002" PROVOZOVNA="001" />)",
+                                      R"(<POLOZKA KARTA="100001" KUSY="3" />)");
+    int movements = 0;
+    const Fault fault(database, [&](const QString& sql) {
+        return sql.startsWith("INSERT") && sql.contains(ZapujDen(database).name()) && ++movements == 2;
+    });
+    EXPECT_EQ(import(file("ZAPUJCKY", contract + contract + contract)), ImportEnd::Broken);
+    EXPECT_TRUE(fault.hasStruck());
+    EXPECT_THAT(messages.take(), ElementsAre("Konec dokladu 0000002/001",
+                                             "Import souboru import.xml přerušen: Nepotvrzen zápis do karty Doklad, "
+                                             "který se zapisoval, se nezapsal."));
+    EXPECT_THAT(rowsOf(Pujcky(database), {"HLA_DO1"}), ElementsAre("0001000001"));
+    EXPECT_THAT(rentedOf(database), ElementsAre("0000002|001|100001|3"));
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
 ON_BOTH_ENGINES(OpenBusinessImport);
+
+} // namespace
+
+namespace {
+
+/// A large open-rentals file imported in a process of its own, killed at random moments and started again.
+/// BRELINDA_IMPORT_KILLS sets how many kills (3 unless set).
+struct ImportKilled : testing::TestWithParam<db::Engine> {
+    static constexpr int documents = 60;
+    static constexpr int linesEach = 20;
+
+    ImportKilled() : installation(GetParam()) {
+        db::Database database(installation.settings());
+        addCustomer(database);
+        QString contracts;
+        for (int line = 1; line <= linesEach; ++line)
+            addItem(database, {.card = card(line), .owned = 100000});
+        for (int made = 0; made < documents; ++made) {
+            QString lines;
+            for (int line = 1; line <= linesEach; ++line)
+                lines += QString(R"(<POLOZKA KARTA="%1" KUSY="%2" />)").arg(card(line)).arg(line);
+            contracts += document("Zap", R"(<HLAVICKA ODBERATEL="0000002" PROVOZOVNA="001" />)", lines);
+        }
+        files::replace(path(), file("ZAPUJCKY", contracts));
+    }
+
+    static QString card(int line) { return QString::number(100000 + line); }
+    QString path() const { return installation.folder() + "/zapujcky.xml"; }
+
+    void importInChild(const Child::Report& report) const {
+        RecordedMessages messages;
+        Station station;
+        startStation(station, installation.folder());
+        report("started");
+        if (importExchangeFile(station, path()) != ImportEnd::ReadToEnd) throw Error("Not read to its end");
+    }
+
+    /// The contracts that do not hold each of their lines once.
+    static QStringList brokenContracts(db::Database& database) {
+        std::map<QString, int> moved;
+        for (const QString& number : rowsOf(Pujcky(database), {"HLA_DO1"}))
+            moved[number] = 0;
+        for (const QString& number : rowsOf(ZapujDen(database), {"ZAP_DOK"}))
+            ++moved[number];
+        QStringList broken;
+        for (const auto& [number, lines] : moved)
+            if (lines != linesEach) broken << number + ": " + QString::number(lines);
+        return broken;
+    }
+
+    Installation installation;
+};
+
+TEST_P(ImportKilled, AtRandomLeavesWholeContractsAndBooksThatBalance) {
+    const int kills =
+        qEnvironmentVariableIsSet("BRELINDA_IMPORT_KILLS") ? qEnvironmentVariableIntValue("BRELINDA_IMPORT_KILLS") : 3;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(Child([this](const Child::Report& report) { importInChild(report); }).finish());
+    const qint64 importMicroseconds = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+
+    QRandomGenerator random(20241229);
+    int killed = 0, finished = 0;
+    QStringList contracts;
+    while (killed < kills) {
+        Child import([this](const Child::Report& report) { importInChild(report); });
+        import.waitForLines(1);
+        QThread::usleep(random.bounded(importMicroseconds));
+        import.kill();
+        ++(import.finish() ? finished : killed);
+
+        db::Database database(installation.settings());
+        contracts << QString::number(Pujcky(database).count());
+        EXPECT_THAT(brokenContracts(database), IsEmpty());
+        EXPECT_THAT(audit(database), IsEmpty());
+    }
+    std::cout << "An import of " << documents << " contracts of " << linesEach << " lines takes "
+              << importMicroseconds / 1000 << " ms; " << killed << " kills, " << finished
+              << " imports that finished first; contracts after each: " << contracts.join(' ').toStdString()
+              << std::endl;
+}
+
+ON_BOTH_ENGINES(ImportKilled);
 
 } // namespace
