@@ -76,7 +76,6 @@ void postAll(Station& station, const OpenDelivery& delivery, const std::vector<B
     const bool isNew = header.state() == db::State::Inserting;
     std::vector<db::Bookmark> added;
     try {
-        sys::Progress progress(sys::Work::Import, "Import podkladů dodávky", qint64(rows.size()));
         db::Transaction run(station.database);
         run.protect(header);
         QStringList codes;
@@ -84,9 +83,13 @@ void postAll(Station& station, const OpenDelivery& delivery, const std::vector<B
             codes << row.card;
         LockedCards cards = lockItemCards(station.database, codes);
         if (isNew) numberDocument(header, deliveryRules.series, delivery.lock);
-        for (const BasisRow& row : rows) {
-            progress.step();
-            if (post(station, delivery, cards, row)) added.push_back(delivery.lines.bookmark());
+        {
+            // Gone before the commit shows the messages of the lines.
+            sys::Progress progress(sys::Work::Import, "Import podkladů dodávky", qint64(rows.size()));
+            for (const BasisRow& row : rows) {
+                progress.step();
+                if (post(station, delivery, cards, row)) added.push_back(delivery.lines.bookmark());
+            }
         }
         run.commit();
     } catch (const std::exception& error) {
