@@ -113,13 +113,19 @@ TEST_P(DeliveryBasis, NothingIsNumberedWithoutAMatchingRowOrASupplier) {
     EXPECT_EQ(data.ffCiselnik.CIS_PPD.get(), "0");
 }
 
-TEST_P(DeliveryBasis, TheFileIsFoundInAnyCaseOrNamed) {
+TEST_P(DeliveryBasis, TheFileIsFoundInAnyCaseOrNamedAndReadAsOftenAsAsked) {
     import("P-1");
     EXPECT_THAT(messages.take(), ElementsAre("Soubor " + QDir(folder()).filePath("Pod0000.dbf") + " nebyl nalezen "));
 
     writeBasis({basisRow("100001", "01", "1", "P-1")}, "POD0000.DBF");
     import("P-1");
     EXPECT_THAT(journal(), ElementsAre("0000000001|100001|01|1|121"));
+
+    // Once more into the numbered delivery.
+    import("P-1");
+    EXPECT_THAT(journal(), ElementsAre("0000000001|100001|01|1|121", "0000000001|100001|01|1|121"));
+    EXPECT_EQ(data.ffCiselnik.CIS_PPD.get(), "1");
+    EXPECT_THAT(rowsOf(DodavkyPujc(database), {"HLA_DO1", "HLA_PCA"}), ElementsAre("0000000001|242"));
 }
 
 TEST_P(DeliveryBasis, ADamagedFileIsNamedAndNothingIsImported) {
