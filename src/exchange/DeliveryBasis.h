@@ -32,8 +32,8 @@ inline constexpr auto basisFileName = "Pod0000.dbf";
 /// capitals, and posts each as a typed line is posted, at the card's price A; a new delivery takes its number first.
 /// One import runs at a time, and `importRunning` is set while it does.
 ///
-/// The rows are all read before anything is written, so a damaged file imports nothing. The run is one transaction,
-/// in which a line that the rules refuse rolls back alone, with its message; after a failure of the database the
-/// whole run is rolled back and an Error says so.
+/// The rows are all read before anything is written, so a damaged file imports nothing. A row whose card or variant
+/// is missing is named and left out. The run is one transaction: when a card's books cannot be written, or the
+/// database fails, all of it is rolled back, the number a new delivery took included, and an Error says so.
 void PodkladyImport(Station& station, const OpenDelivery& delivery,
                     const std::function<std::optional<QString>()>& askNumber);
