@@ -1,10 +1,13 @@
 #include "exchange/CustomerImport.h"
+#include "exchange/WarehouseImport.h"
 
 namespace {
 
 // Compared in this order, exactly.
 const DocumentType types[] = {
     {"Odb", true, customerSteps},
+    {"Vyd", true, receiptSteps},
+    {"Dod", true, deliverySteps},
 };
 
 } // namespace
