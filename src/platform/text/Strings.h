@@ -21,6 +21,9 @@ QString upperAscii(QString text);
 QByteArray toWindows1250(const QString& text);
 QString fromWindows1250(const QByteArray& bytes);
 
+/// The DOS code page of Czech programs.
+QString fromCodePage852(const QByteArray& bytes);
+
 /// Keys compared character by character follow the Czech alphabet and ignore case: "č", "ch", "ř", "š" and "ž" are
 /// letters of their own, and the other accents only decide between words that are otherwise equal.
 /// Databases store these keys, so their form must not change.
