@@ -1,9 +1,11 @@
 #include "exchange/Imports.h"
 
 #include "core/tables/Counters.h"
+#include "core/tables/Firm.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "exchange/StockState.h"
 #include "platform/files/Files.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Strings.h"
@@ -94,6 +96,19 @@ TEST_P(WarehouseImport, AnIssueSlipBecomesAReceiptAtTheCardsOwnPrices) {
     messages.take();
     EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_DO1"}), ElementsAre("0000000001", "0000000002"));
     EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND"}), ElementsAre("01", "02", "03"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(WarehouseImport, AStockStateComesInAsAReceiptFromTheUnitThatWroteIt) {
+    addVariant(database, {.variant = "A01", .stockPrice = 7.5, .owned = 5});
+    data.ffVlastnik.edit();
+    data.ffVlastnik.VLA_JED = "0002";
+    data.ffVlastnik.post();
+    EXPECT_EQ(import(stockStateDocument(station, StockOf::RentalStore, {})), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_DO2", "HLA_ORG", "HLA_TYP", "HLA_NCA"}),
+                ElementsAre("0000000000|0002|001|6037,5"));
+    EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND", "SKL_STP"}), ElementsAre("01|20", "A01|10"));
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
