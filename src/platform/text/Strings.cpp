@@ -42,6 +42,15 @@ QString upperAscii(QString text) {
     return text;
 }
 
+QString trimmedOfControls(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from].unicode() <= ' ')
+        ++from;
+    while (to > from && text[to - 1].unicode() <= ' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
 QByteArray toWindows1250(const QString& text) {
     const QString& upperHalf = upperHalfOfWindows1250();
     QByteArray bytes(text.size(), Qt::Uninitialized);

@@ -16,6 +16,8 @@ inline QString zeroPadded(qint64 number, int width) {
 
 /// Upper-cases the letters a to z and leaves the accented ones alone.
 QString upperAscii(QString text);
+/// Without the characters of codes 0 to 32 at either end: blanks, and control characters too.
+QString trimmedOfControls(const QString& text);
 
 /// The code page of every text file; what it lacks becomes "?".
 QByteArray toWindows1250(const QString& text);
