@@ -1,6 +1,8 @@
 #include "exchange/CustomerImport.h"
 #include "exchange/ItemImport.h"
+#include "exchange/OpenBusinessImport.h"
 #include "exchange/RepricingImport.h"
+#include "exchange/WarehouseImport.h"
 
 namespace {
 
@@ -9,6 +11,10 @@ const DocumentType types[] = {
     {.code = "Odb", .checksVersion = true, .make = customerSteps},
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
     {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
+    {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
+    {.code = "Zap", .checksVersion = false, .make = rentalSteps},
+    {.code = "Dod", .checksVersion = true, .make = deliverySteps},
+    {.code = "Blo", .checksVersion = false, .make = reservationSteps},
 };
 
 } // namespace
