@@ -11,6 +11,7 @@
 #include "platform/system/Progress.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -18,6 +19,7 @@
 namespace {
 
 const QDate noDate(1899, 12, 30);
+const QString noDateText = "30.12.1899";
 /// A message shows no more of a value than this.
 constexpr qsizetype shownValue = 200;
 
@@ -49,7 +51,9 @@ QString Captured::text(const char* attribute) const {
 }
 
 QString Captured::decoded(const char* attribute) const {
-    return DecodeHexEntities(text(attribute));
+    const QString value = text(attribute);
+    // Most free text is empty, or holds no reference.
+    return value.contains(u'&') ? DecodeHexEntities(value) : text::trimmedOfControls(value);
 }
 
 std::optional<double> Captured::number(const char* attribute) const {
@@ -70,7 +74,7 @@ std::optional<qint64> Captured::whole(const char* attribute) const {
 
 std::optional<QDate> Captured::date(const char* attribute) const {
     const QString value = text(attribute);
-    if (value.isEmpty()) return std::nullopt;
+    if (value.isEmpty() || value == noDateText) return std::nullopt;
     const auto date = text::parseDate(value);
     if (!date) cannotRead(attribute, value);
     if (date == noDate) return std::nullopt;
