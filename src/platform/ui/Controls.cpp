@@ -126,6 +126,17 @@ ComboBox& ComboBox::onTabExit(std::function<void(bool)> action) {
     return *this;
 }
 
+ComboBox& ComboBox::check(std::function<bool(QString&)> check) {
+    check_ = std::move(check);
+    return *this;
+}
+
+bool ComboBox::leave(Leaving leaving) {
+    if (!check_ || leaving != Leaving::Onwards) return true;
+    QString text = currentText();
+    return check_(text);
+}
+
 void ComboBox::tabbedOut(bool backwards) {
     if (onTabExit_) onTabExit_(backwards);
 }

@@ -59,9 +59,11 @@ public:
     ComboBox& onSpace(Action action);
     /// After it has been left by Tab or Enter.
     ComboBox& onTabExit(std::function<void(bool backwards)> action);
+    /// Whether it may be left showing its text; false keeps the focus there.
+    ComboBox& check(std::function<bool(QString& text)> check);
 
     bool isChanged() const override { return false; }
-    bool leave(Leaving) override { return true; }
+    bool leave(Leaving leaving) override;
     void tabbedOut(bool backwards) override;
 
 private:
@@ -69,6 +71,7 @@ private:
 
     Action onSpace_;
     std::function<void(bool)> onTabExit_;
+    std::function<bool(QString&)> check_;
 };
 
 /// Radio buttons, of which the first is chosen. They are one tab stop, and the arrows choose.
