@@ -64,6 +64,8 @@ struct HeaderField {
     std::function<bool(QString& typed)> check = {};
     /// Makes it a code field, whose picker the window owns.
     std::function<ui::Codes(QWidget* window)> codes = {};
+    /// A date's calendar has this title.
+    QString calendarTitle = {};
     /// Makes it a drop-down list of these values, to which of the settings here only `check` applies.
     QStringList choices = {};
     /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty

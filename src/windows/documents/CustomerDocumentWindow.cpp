@@ -49,6 +49,7 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
     if (field.codes) edit.codes(field.codes(this));
+    if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
     if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
     if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });

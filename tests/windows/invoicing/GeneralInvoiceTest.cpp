@@ -172,6 +172,17 @@ TEST_P(GeneralInvoiceKeys, TheTypeIsChosenFromItsList) {
     EXPECT_THAT(rowsOf(FakVolHla(database), {"HLA_TYP"}), ElementsAre("2"));
 }
 
+TEST_P(GeneralInvoiceKeys, OnlyTheCalendarOfTheDueDateHasATitle) {
+    openList();
+    startInvoice();
+    for (const auto& [label, titled] : {std::pair{"Datum výdeje", false}, std::pair{"Datum splatn.", true}}) {
+        keys.lookUp(label);
+        EXPECT_EQ(keys.shows("Vyber datum"), titled) << label;
+        keys.press(Qt::Key_Escape);
+    }
+    keys.expectWindow(window);
+}
+
 TEST_P(GeneralInvoiceKeys, InHouseInstallationsProposeTheZeroRateAndPrintAnInHouseInvoice) {
     station.configuration.userRequestType = 2;
     openList();
