@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QRadioButton;
 
 namespace db {
@@ -82,11 +83,15 @@ public:
     int chosen() const;
     Options& choose(int index);
     QRadioButton& option(int index) const { return *options_.at(index); }
+    /// Puts a control of its own, such as the code that the option needs, to the right of the option.
+    Options& beside(int index, QWidget* control);
     /// After another has been chosen, by the user or by choose().
     Options& onChange(Action action);
 
 private:
     std::vector<QRadioButton*> options_;
+    QGridLayout* layout_;
+    Qt::Orientation orientation_;
 };
 
 } // namespace ui
