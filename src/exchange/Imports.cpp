@@ -202,7 +202,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path) {
     qint64 elements = 0;
     for (const ReadDocument& document : documents)
         elements += qint64(document.elements.size());
-    sys::Progress progress(sys::Work::Posting, "Import " + fileName, elements);
+    sys::Progress progress(sys::Work::Import, "Import " + fileName, elements);
     try {
         for (const ReadDocument& document : documents) {
             const DocumentType& type = *documentType(document.type);
@@ -229,4 +229,8 @@ std::optional<QString> chooseImportFile(Station& station) {
 void runTransferImport(Station& station) {
     const std::optional<QString> path = chooseImportFile(station);
     if (path && importExchangeFile(station, *path) == ImportEnd::ReadToEnd) sys::showMessage("Import dokončen !");
+}
+
+void runListImport(Station& station) {
+    if (const std::optional<QString> path = chooseImportFile(station)) importExchangeFile(station, *path);
 }
