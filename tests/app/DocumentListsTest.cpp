@@ -13,6 +13,7 @@ struct ListLayout {
     QString command;
     QStringList buttons;
     QStringList menus;
+    QStringList reachedByTab = {};
 };
 
 /// The lists of documents made out to customers: searching and printing first, each kind's own commands, then
@@ -27,7 +28,8 @@ const std::vector<ListLayout> layouts{
      {"Doklady", "Hledej", "Konec"}},
     {"Protokoly o poškození",
      {"F5 Hledej", "F8 Tisk", "F10 Převod", "F4 Oprava", "F2 Nový"},
-     {"Doklady", "Hledej", "Konec"}},
+     {"Doklady", "Hledej", "Konec"},
+     {"F10 Převod"}},
     {"Faktury odprodej", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Sestavy", "Konec"}},
     {"Dobropisy", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Sestavy", "Konec"}},
     {"Faktury obecné", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Sestavy", "Konec"}},
@@ -40,14 +42,14 @@ const std::vector<ListLayout> layouts{
     {"Nabídky", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Konec"}},
 };
 
-/// The captions of the window's buttons from left to right.
-QStringList buttonsOf(QWidget& window) {
+/// The captions of the window's buttons from left to right, or of those that Tab reaches.
+QStringList buttonsOf(QWidget& window, bool reachedByTab = false) {
     QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
     std::ranges::sort(buttons, {},
                       [&window](const QPushButton* button) { return button->mapTo(&window, QPoint()).x(); });
     QStringList captions;
     for (const QPushButton* button : buttons)
-        if (button->isVisible()) captions << button->text();
+        if (button->isVisible() && (!reachedByTab || button->focusPolicy() & Qt::TabFocus)) captions << button->text();
     return captions;
 }
 
@@ -68,6 +70,7 @@ TEST_P(DocumentLists, StandTheirButtonsAndMenusInTheOrderOfTheirKind) {
     QWidget& list = keys.front();
     EXPECT_THAT(buttonsOf(list), ElementsAreArray(GetParam().buttons));
     EXPECT_THAT(menusOf(list), ElementsAreArray(GetParam().menus));
+    EXPECT_THAT(buttonsOf(list, /*reachedByTab=*/true), ElementsAreArray(GetParam().reachedByTab));
 }
 
 } // namespace

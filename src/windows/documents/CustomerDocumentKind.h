@@ -41,6 +41,7 @@ struct ListCommand {
     bool needsRight = false; ///< the one that opening the document needs
     QString menuLine = {};   ///< in the menu "Doklady", if it has one
     bool startsNew = false;  ///< and then starts a new document, as "F2 Nový" does
+    bool reachedByTab = false;
 };
 
 /// A key of the window that works on the lines as F2 does: only on a document that takes lines and whose header is

@@ -40,6 +40,7 @@ void CustomerDocumentList::addCommands() {
         ui::Command& added =
             command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
         if (command.needsRight) added.onlyIf(mayEdit);
+        if (command.reachedByTab) added.reachedByTab();
         if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
     }
 }
