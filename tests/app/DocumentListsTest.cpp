@@ -25,7 +25,7 @@ const std::vector<ListLayout> layouts{
      {"Doklady", "Hledej", "Sestavy", "Konec"}},
     {"Blokace Brelinda",
      {"F5 Hledej", "F8 Tisk", "F10 Převod", "F11 Storno", "F4 Oprava", "F2 Nový"},
-     {"Doklady", "Hledej", "Konec"}},
+     {"Doklady", "Hledej"}},
     {"Protokoly o poškození",
      {"F5 Hledej", "F8 Tisk", "F10 Převod", "F4 Oprava", "F2 Nový"},
      {"Doklady", "Hledej", "Konec"},
@@ -39,7 +39,7 @@ const std::vector<ListLayout> layouts{
     {"Faktury pronájem interní",
      {"F2 Nový", "F4 Oprava", "F5 Hledej", "F8 Tisk"},
      {"Doklady", "Hledej", "Sestavy", "Konec"}},
-    {"Nabídky", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Konec"}},
+    {"Nabídky", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej"}},
 };
 
 /// The captions of the window's buttons from left to right, or of those that Tab reaches.

@@ -123,6 +123,7 @@ struct CustomerDocumentKind {
     std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
     /// Whether the list has the menu "Sestavy", which stays grey while it has no line.
     bool hasReports = true;
+    bool hasClosingMenu = true; ///< the menu "Konec"
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     /// Kept in the configuration; none: the list keeps no height.

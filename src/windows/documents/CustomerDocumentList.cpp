@@ -13,7 +13,10 @@
 CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
     : DocumentList(owner, kind.listTitle, kind.header,
                    kind.isOpenToAll ? std::nullopt : std::optional<DocumentRights>(kind.rights),
-                   {.hasReports = kind.hasReports, .editingLast = true, .recordLock = kind.recordLock}),
+                   {.hasReports = kind.hasReports,
+                    .hasClosingMenu = kind.hasClosingMenu,
+                    .editingLast = true,
+                    .recordLock = kind.recordLock}),
       kind_(std::move(kind)) {
     columns(kind_.columns);
     searchBy(kind_.searches, kind_.enterInSearch);

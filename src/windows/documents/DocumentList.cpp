@@ -83,7 +83,7 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     menu(shape.menuTitle, documents);
     if (find) menu("Hledej", *find);
     if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());
-    closingMenu();
+    if (shape.hasClosingMenu) closingMenu();
 }
 
 bool DocumentList::mayEditCurrent() const {

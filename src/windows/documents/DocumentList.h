@@ -21,6 +21,7 @@ struct ListShape {
     QString newLine = "Nový doklad";
     QString editLine = "Oprava Dokladu";
     bool hasReports = true;     ///< the menu "Sestavy"
+    bool hasClosingMenu = true; ///< the menu "Konec"; Esc closes the list all the same
     bool hasPrintButton = true; ///< or F8 alone
     bool newLast = false;       ///< "F2 Nový" after the other buttons
     /// "F5 Hledej", "F8 Tisk" and the list's own buttons first, then "F4 Oprava" and "F2 Nový".

@@ -105,6 +105,7 @@ CustomerDocumentKind reservationKind() {
                          {"F11 Storno", Qt::Key_F11, cancelReservation, true, "Storno rezervace"},
                          {{}, Qt::Key_F12, showReservationValue}},
             .hasReports = false,
+            .hasClosingMenu = false,
             .prepareNew = prepareNew(reservation),
             .title = "Doklad o rezervaci v Brelinda",
             .priceListLabel = "Odběr.ceník",
