@@ -16,8 +16,8 @@ struct ListLayout {
     QStringList reachedByTab = {};
 };
 
-/// The lists of documents made out to customers: searching and printing first, each kind's own commands, then
-/// correcting and creating.
+/// The lists of documents made out to customers, and those of deliveries and returns to suppliers: searching and
+/// printing first, each kind's own commands, then correcting and creating.
 const std::vector<ListLayout> layouts{
     {"Doklady o zápůjčce", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Sestavy", "Konec"}},
     {"Doklady o vracení zápůjčky",
@@ -40,6 +40,11 @@ const std::vector<ListLayout> layouts{
      {"F2 Nový", "F4 Oprava", "F5 Hledej", "F8 Tisk"},
      {"Doklady", "Hledej", "Sestavy", "Konec"}},
     {"Nabídky", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej"}},
+    {"Příjem od dodavatele",
+     {"F5 Hledej", "F8 Tisk", "F9 Import", "F4 Oprava", "F2 Nový"},
+     {"Doklady", "Hledej", "Sestavy", "Konec"},
+     {"F9 Import"}},
+    {"Vratky dodavateli", {"F5 Hledej", "F8 Tisk", "F4 Oprava", "F2 Nový"}, {"Doklady", "Hledej", "Sestavy", "Konec"}},
 };
 
 /// The captions of the window's buttons from left to right, or of those that Tab reaches.
