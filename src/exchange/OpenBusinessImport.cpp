@@ -102,7 +102,9 @@ public:
 
     void finish() override {
         sys::showMessage("Konec dokladu " + codes_.customer + "/" + codes_.branch);
-        if (isMade_) contract_.post();
+        // A document without its contract has nothing to finish, and says so.
+        if (!isMade_) throw ElementLeftOut();
+        contract_.post();
     }
 
 private:

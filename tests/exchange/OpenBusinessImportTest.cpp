@@ -209,7 +209,7 @@ TEST_P(OpenBusinessImport, AContractTellsWhatItLeavesOutAndKeepsTheRest) {
                     "Konec dokladu 0000002/001", "Problem s dekodovanim Element=HLAVICKA Name=VYSTAVENO Hodnota x",
                     "Odběratel 0000009001 nenalezen ", "Konec dokladu 0000009/001", "Odběratel 0000002777 nenalezen ",
                     "Konec dokladu 0000002/777", "U Odb 0000004/001 není zadán ceník.", "Konec dokladu 0000004/001",
-                    "Problem se zápisem POLOZKA", "Konec dokladu /"));
+                    "Problem se zápisem POLOZKA", "Konec dokladu /", "Problem se zápisem DOKLAD"));
     // A contract without its customer or branch stays, under the codes alone, and lends what it had out.
     EXPECT_THAT(rowsOf(Pujcky(database), {"HLA_DO1", "HLA_ODB", "HLA_ODP", "HLA_NAC", "HLA_CEN"}),
                 ElementsAre("0001000001|0000002|001|Stavby Novák|C", "0001000002|0000009|001||",
