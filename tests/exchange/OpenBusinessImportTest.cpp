@@ -1,5 +1,6 @@
 #include "exchange/OpenBusinessImport.h"
 
+#include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/Partners.h"
@@ -271,6 +272,39 @@ TEST_P(OpenBusinessImport, ADocumentComesWholeOrNotAtAll) {
         expectAllOrNothing(database, [&] { return import(bytes) == ImportEnd::ReadToEnd; });
     }
     EXPECT_THAT(piecesOf(database), ElementsAre("100001|20|3|3", "100002|20|2|2"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(OpenBusinessImport, AHeaderThatCannotBeNumberedLeavesItsDocumentOutWhole) {
+    addItem(database, {.card = "100001", .owned = 20});
+    addCustomer(database);
+    const QString header = R"(<HLAVICKA ODBERATEL="0000002" PROVOZOVNA="001" CENIK="C" />)";
+    const QString line = R"(<POLOZKA KARTA="100001" KUSY="3" />)";
+    struct Case {
+        Series series;
+        QByteArray bytes;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {&Ciselnik::CIS_PUJ,
+         file("ZAPUJCKY", document("Zap", header, line)),
+         {"Problem se zápisem HLAVICKA", "Problem se zápisem POLOZKA", "Konec dokladu 0000002/001",
+          "Problem se zápisem DOKLAD"}},
+        {&Ciselnik::CIS_PBL,
+         file("BLOKACE", document("Blo", header, line)),
+         {"Problem se zápisem HLAVICKA", "Problem se zápisem POLOZKA"}},
+    };
+    const QStringList pieces = piecesOf(database);
+    for (const Case& test : cases) {
+        overwrite(Ciselnik(database).*test.series, "x");
+        EXPECT_EQ(import(test.bytes), ImportEnd::ReadToEnd);
+        EXPECT_EQ(messages.take(), test.messages);
+    }
+    EXPECT_EQ(Pujcky(database).count(), 0);
+    EXPECT_EQ(PujcBloHlav(database).count(), 0);
+    EXPECT_EQ(PujcBlokPol(database).count(), 0);
+    EXPECT_EQ(piecesOf(database), pieces);
+    EXPECT_THAT(rentedOf(database), IsEmpty());
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
