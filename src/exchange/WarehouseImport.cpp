@@ -20,6 +20,8 @@
 namespace {
 
 constexpr qsizetype cardWidth = 6, variantWidth = 3;
+/// What the user is told, before the reason, of a line that failed otherwise than the rules foresee.
+constexpr auto lineFailed = "Osetreni vyjimky";
 /// Whatever the document, a line comes in at the card's first price.
 constexpr auto importPriceList = "A";
 
@@ -95,7 +97,22 @@ public:
     }
 
     void end(const Captured& element) override {
-        if (element.name() == u"POLOZKA") post(read(element));
+        if (element.name() != u"POLOZKA") return;
+        const ImportedLine line = read(element);
+        const auto failed = [](const std::exception& error) {
+            return ElementFailed(lineFailed + QString('\n') + messageOf(error));
+        };
+        try {
+            post(line);
+        } catch (const ElementLeftOut&) {
+            throw;
+        } catch (const db::DuplicateKey& error) {
+            throw failed(error);
+        } catch (const db::Failure&) {
+            throw; // ends the file
+        } catch (const std::exception& error) {
+            throw failed(error);
+        }
     }
 
     void finish() override { header_.cancel(); }

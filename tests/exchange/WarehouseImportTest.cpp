@@ -151,6 +151,19 @@ TEST_P(WarehouseImport, AnElementWithoutWhatItNeedsIsLeftOutAndTheHeaderStays) {
     EXPECT_THAT(rowsOf(DodavkyPujc(database), {"HLA_DO1"}), ElementsAre("0000000001"));
 }
 
+TEST_P(WarehouseImport, ALineThatFailsOtherwiseIsLeftOutWithItsReason) {
+    // The card's variants are used up: the one after "999" does not fit the three places of the index.
+    for (const char* index : {"100", "999"})
+        addVariant(database, {.variant = index});
+    const QByteArray file = document(
+        "Vyd", slipHeader, {R"(KARTA="100001" VARIANTA="00" KUSY="1")", R"(KARTA="100001" VARIANTA="01" KUSY="2")"});
+    EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Osetreni vyjimky\nZáznam s tímto klíčem již existuje"));
+    EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000"));
+    EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND"}), ElementsAre("01", "100", "999"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
 TEST_P(WarehouseImport, APartnerThatIsNotOursLeavesTheWholeDocumentOut) {
     const QString line = R"(KARTA="100001" VARIANTA="01" KUSY="1")";
     const struct {
