@@ -74,8 +74,10 @@ bool findSupplier(Dodavatele& supplier, const QString& prefix) {
 template <class Header>
 class WarehouseSteps : public DocumentSteps {
 public:
-    WarehouseSteps(Station& station, const WarehouseRules& rules, bool carriesValues)
-        : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues) {}
+    /// `notMade` tells the user of a document that could not be numbered.
+    WarehouseSteps(Station& station, const WarehouseRules& rules, bool carriesValues, const char* notMade)
+        : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues),
+          notMade_(notMade) {}
 
     QStringList cards(const ReadDocument& document) const override {
         QStringList cards;
@@ -93,7 +95,13 @@ public:
             if (element.name == u"HLAVICKA") head = &element;
         header_.append();
         takePartner(Captured(*head));
-        numberDocument(header_, rules_.series);
+        try {
+            numberDocument(header_, rules_.series);
+        } catch (const db::Failure&) {
+            throw; // ends the file
+        } catch (const std::exception& error) {
+            throw Error(notMade_ + QString('\n') + messageOf(error));
+        }
     }
 
     void end(const Captured& element) override {
@@ -172,12 +180,14 @@ private:
     Station& station_;
     const WarehouseRules& rules_;
     const bool carriesValues_;
+    const char* const notMade_;
     ImportedLine line_;
 };
 
 class ReceiptSteps : public WarehouseSteps<PrijemkyPujc> {
 public:
-    explicit ReceiptSteps(Station& station) : WarehouseSteps(station, receiptRules, false) {}
+    explicit ReceiptSteps(Station& station)
+        : WarehouseSteps(station, receiptRules, false, "Problém s importem příjemky") {}
 
 protected:
     void takePartner(const Captured& head) override {
@@ -200,7 +210,8 @@ protected:
 
 class DeliverySteps : public WarehouseSteps<DodavkyPujc> {
 public:
-    explicit DeliverySteps(Station& station) : WarehouseSteps(station, deliveryRules, true) {}
+    explicit DeliverySteps(Station& station)
+        : WarehouseSteps(station, deliveryRules, true, "Problém s importem dodávky") {}
 
 protected:
     void takePartner(const Captured& head) override {

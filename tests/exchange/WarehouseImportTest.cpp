@@ -189,6 +189,19 @@ TEST_P(WarehouseImport, APartnerThatIsNotOursLeavesTheWholeDocumentOut) {
     }
 }
 
+TEST_P(WarehouseImport, ADocumentThatCannotBeNumberedIsLeftOutAsItsTypeSays) {
+    for (auto series : {&Ciselnik::CIS_PPU, &Ciselnik::CIS_PPD})
+        overwrite(data.ffCiselnik.*series, QString("x"));
+    const QStringList before = contentsOf(database);
+    const QStringList lines{R"(KARTA="100001" VARIANTA="01" KUSY="1")"};
+    const QString reason = "\nČíselná řada neobsahuje platné číslo (\"x\"). Opravte ji v nastavení číselných řad.";
+    EXPECT_EQ(import(document("Vyd", slipHeader, lines)), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Problém s importem příjemky" + reason));
+    EXPECT_EQ(import(document("Dod", deliveryHeader, lines)), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Problém s importem dodávky" + reason));
+    EXPECT_EQ(contentsOf(database), before);
+}
+
 TEST_P(WarehouseImport, AReceiptOrADeliveryIsWrittenWholeOrNotAtAll) {
     const QStringList lines{R"(KARTA="100001" VARIANTA="01" KUSY="2")", R"(KARTA="100001" VARIANTA="00" KUSY="1")"};
     for (const QByteArray& file : {document("Vyd", slipHeader, lines), document("Dod", deliveryHeader, lines)}) {
