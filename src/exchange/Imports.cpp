@@ -146,6 +146,9 @@ void runStep(db::Database& database, const QString& name, const std::function<vo
     try {
         step();
         savepoint.commit();
+    } catch (const ElementFailed& failure) {
+        savepoint.rollback();
+        sys::showMessage(messageOf(failure));
     } catch (const db::DuplicateKey&) {
         savepoint.rollback();
         sys::showMessage("Problem se zápisem " + name);
