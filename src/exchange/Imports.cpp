@@ -226,6 +226,9 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     try {
         step();
         if (savepoint) savepoint->commit();
+    } catch (const ElementFailed& failure) {
+        if (savepoint) savepoint->rollback();
+        sys::showMessage(messageOf(failure));
     } catch (const db::DuplicateKey&) {
         leaveOut();
     } catch (const db::Failure&) {

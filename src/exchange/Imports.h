@@ -7,6 +7,7 @@
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
 #include "platform/db/BulkInsert.h"
+#include "platform/text/Error.h"
 
 #include <QDate>
 #include <QSet>
@@ -96,6 +97,10 @@ private:
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
+/// Thrown by a step for an element that it leaves out with a message of its own, told in place of that one.
+struct ElementFailed : Error {
+    using Error::Error;
+};
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
