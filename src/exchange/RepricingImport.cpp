@@ -19,7 +19,7 @@ public:
     QStringList cards(const ReadDocument& document) const override {
         QStringList cards;
         for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << element.attributes.value(QLatin1StringView("KARTA")).toString();
+            if (element.name == u"POLOZKA") cards << Captured(element).text("KARTA");
         return cards;
     }
 
