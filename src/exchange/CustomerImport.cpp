@@ -4,7 +4,6 @@
 #include "core/Station.h"
 #include "core/tables/Partners.h"
 #include "exchange/MasterData.h"
-#include "platform/db/Errors.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -15,9 +14,9 @@ public:
 
     void end(const Captured& element) override {
         if (element.name() == u"ODBERATEL") {
-            if (add(customer_, customerAttributes, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
+            if (appendMissing(customer_, customerAttributes, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
         } else if (element.name() == u"POBOCKA") {
-            add(branch_, branchAttributes, element, {"HLA", "KOD"});
+            appendMissing(branch_, branchAttributes, element, {"HLA", "KOD"});
         }
     }
 
@@ -26,25 +25,6 @@ public:
     }
 
 private:
-    /// Appends the row unless its key is there already. False when it was.
-    static bool add(db::Table& row, Attributes attributes, const Captured& element,
-                    std::initializer_list<const char*> key) {
-        for (const char* part : key)
-            if (element.text(part).isEmpty()) throw ElementLeftOut();
-        row.append();
-        try {
-            readAttributes(row, attributes, element);
-            row.post();
-            return true;
-        } catch (const db::DuplicateKey&) {
-            row.cancel();
-            return false;
-        } catch (...) {
-            row.cancel();
-            throw;
-        }
-    }
-
     void keepAbove(const db::Text& code) {
         if (const auto number = text::parseInteger(code.value().toString()))
             highestCode_ = std::max(highestCode_, *number);

@@ -1,10 +1,14 @@
 #include "exchange/CustomerImport.h"
+#include "exchange/ItemImport.h"
+#include "exchange/RepricingImport.h"
 
 namespace {
 
 // Compared in this order, exactly.
 const DocumentType types[] = {
-    {"Odb", true, customerSteps},
+    {.code = "Odb", .checksVersion = true, .make = customerSteps},
+    {.code = "Sor", .checksVersion = true, .make = itemSteps},
+    {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
 };
 
 } // namespace

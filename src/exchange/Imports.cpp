@@ -127,6 +127,25 @@ void readAttributes(db::Table& row, Attributes attributes, const Captured& eleme
     }
 }
 
+bool appendMissing(db::Table& row, Attributes attributes, const Captured& element,
+                   std::initializer_list<const char*> key, const std::function<void()>& complete) {
+    for (const char* part : key)
+        if (element.text(part).isEmpty()) throw ElementLeftOut();
+    row.append();
+    try {
+        readAttributes(row, attributes, element);
+        if (complete) complete();
+        row.post();
+        return true;
+    } catch (const db::DuplicateKey&) {
+        row.cancel();
+        return false;
+    } catch (...) {
+        row.cancel();
+        throw;
+    }
+}
+
 QStringList DocumentSteps::cards(const ReadDocument&) const {
     return {};
 }
@@ -158,12 +177,12 @@ void runStep(db::Database& database, const QString& name, const std::function<vo
 }
 
 /// One document in one transaction. False when it was left out.
-void importDocument(Station& station, const DocumentType& type, const ReadDocument& document, sys::Progress& progress,
-                    const QString& fileName) {
+void importDocument(Station& station, const DocumentType& type, const ImportTarget& target,
+                    const ReadDocument& document, sys::Progress& progress, const QString& fileName) {
     db::Database& database = station.database;
     try {
         db::Transaction transaction(database);
-        const std::unique_ptr<DocumentSteps> steps = type.make(station);
+        const std::unique_ptr<DocumentSteps> steps = type.makeFor ? type.makeFor(station, target) : type.make(station);
         const LockedCards locked = lockItemCards(database, steps->cards(document));
         steps->begin(document);
         for (const ReadElement& element : document.elements) {
@@ -183,7 +202,7 @@ void importDocument(Station& station, const DocumentType& type, const ReadDocume
 
 } // namespace
 
-ImportEnd importExchangeFile(Station& station, const QString& path) {
+ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
     if (station.importRunning) return ImportEnd::Busy;
     station.importRunning = true;
     const auto running = qScopeGuard([&station] { station.importRunning = false; });
@@ -211,7 +230,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path) {
                 progress.step(qint64(document.elements.size()));
                 continue;
             }
-            importDocument(station, type, document, progress, fileName);
+            importDocument(station, type, target, document, progress, fileName);
         }
     } catch (const FileBroken&) {
         return ImportEnd::Broken;

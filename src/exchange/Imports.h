@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+struct PrecHlav;
 struct Station;
 
 /// The attributes of one element as its document type reads them. A missing or empty value is empty; a value that
@@ -50,6 +51,11 @@ private:
 /// Sets the row's fields from the element's attributes, in the order of the attributes.
 void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
 
+/// Appends the row from the element's attributes unless its key is there already; `complete` may set more fields
+/// before it is stored. An element without every part of its key is left out. False when the key was there.
+bool appendMissing(db::Table& row, Attributes attributes, const Captured& element,
+                   std::initializer_list<const char*> key, const std::function<void()>& complete = {});
+
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
 
@@ -70,12 +76,20 @@ public:
     virtual void finish();
 };
 
+/// What the command that started an import lends to the documents of the file.
+struct ImportTarget {
+    /// A repricing that the command has numbered for the file, in edit: its repricing documents go onto it.
+    PrecHlav* repricing = nullptr;
+};
+
 /// A type of document that a file may hold.
 struct DocumentType {
     const char* code; ///< "TYP"
     /// "Zap" and "Blo" are imported whatever their version.
     bool checksVersion;
-    std::unique_ptr<DocumentSteps> (*make)(Station& station);
+    std::unique_ptr<DocumentSteps> (*make)(Station& station) = nullptr;
+    /// In place of `make`, for a type that takes what the command lends.
+    std::unique_ptr<DocumentSteps> (*makeFor)(Station& station, const ImportTarget& target) = nullptr;
 };
 
 /// The type of that code, compared exactly; null for none.
@@ -89,7 +103,7 @@ enum class ImportEnd {
 };
 
 /// Imports the file. Messages follow each document, in order.
-ImportEnd importExchangeFile(Station& station, const QString& path);
+ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target = {});
 
 /// Asks for an exchange file in the import folder.
 std::optional<QString> chooseImportFile(Station& station);

@@ -1,0 +1,37 @@
+#include "exchange/ItemImport.h"
+
+#include "core/Station.h"
+#include "core/tables/Stock.h"
+#include "exchange/MasterData.h"
+
+namespace {
+
+/// Read where another program gives it; our own files carry no volume.
+const Attribute volume[] = {{"OBJ", "SOR_OBJ", Form::Field}};
+
+class ItemSteps : public DocumentSteps {
+public:
+    explicit ItemSteps(db::Database& database) : item_(database), variant_(database) {}
+
+    void end(const Captured& element) override {
+        if (element.name() == u"KARTA") {
+            appendMissing(item_, cardAttributes, element, {"KAV"}, [&] { readAttributes(item_, volume, element); });
+        } else if (element.name() == u"VARIANTA") {
+            // Quantities do not travel: the stock of the new year arrives by its own documents.
+            appendMissing(variant_, variantAttributes, element, {"KAV", "IND"}, [this] {
+                variant_.SKL_POC = 0.0;
+                variant_.SKL_STA = 0.0;
+            });
+        }
+    }
+
+private:
+    Sortiment item_;
+    Sklad variant_;
+};
+
+} // namespace
+
+std::unique_ptr<DocumentSteps> itemSteps(Station& station) {
+    return std::make_unique<ItemSteps>(station.database);
+}
