@@ -50,15 +50,16 @@ bool WarehouseLine::takeCount(qint64 count) {
 }
 
 bool WarehouseLine::allows(double count) const {
+    const bool isCountAllowed = count >= 0 || rules_.takesAnyCount;
     switch (rules_.kind) {
     // It may be negative, and may take pieces that are out on rent.
     case DocumentKind::SupplierReturn: return variantHolds(count);
-    case DocumentKind::Issue: return count >= 0 && hasFreePieces(count) && variantHolds(count);
+    case DocumentKind::Issue: return isCountAllowed && hasFreePieces(count) && variantHolds(count);
     // Whether the store still holds what a lowered delivery takes back shows only at the posting.
     case DocumentKind::Delivery:
-        return count >= 0 &&
+        return isCountAllowed &&
                (isNew() || KontrolaStavu(station_.database, line_.DOK_KAV, line_.DOK_IND, count, PuvodniPocet_));
-    default: return count >= 0 && variantHolds(count);
+    default: return isCountAllowed && variantHolds(count);
     }
 }
 

@@ -19,6 +19,7 @@ struct WarehouseRules {
     const char* operation; ///< a JournalOperation
     int direction;
     const char* priceList; ///< of a typed line
+    bool takesAnyCount = false; ///< a quantity below 0 posts too, as a file may bring it
 };
 
 inline constexpr WarehouseRules issueSlipRules{DocumentKind::Issue, &Ciselnik::CIS_VPU, JournalOperation::issue,
@@ -29,6 +30,12 @@ inline constexpr WarehouseRules deliveryRules{DocumentKind::Delivery, &Ciselnik:
                                               WarehouseRules::inwards, "E"};
 inline constexpr WarehouseRules supplierReturnRules{DocumentKind::SupplierReturn, &Ciselnik::CIS_VRP,
                                                     JournalOperation::supplierReturn, WarehouseRules::outwards, "A"};
+
+/// Receipts and deliveries as exchange files bring them: a line takes the card's first price, whatever its count.
+inline constexpr WarehouseRules importedReceiptRules{DocumentKind::Receipt, &Ciselnik::CIS_PPU,
+                                                     JournalOperation::receipt, WarehouseRules::inwards, "A", true};
+inline constexpr WarehouseRules importedDeliveryRules{DocumentKind::Delivery, &Ciselnik::CIS_PPD,
+                                                      JournalOperation::delivery, WarehouseRules::inwards, "A", true};
 
 /// A line of a warehouse document on its way into the journal: the row of `lines` that has just been appended or put
 /// into edit. A correction posts the difference, so a line is taken back by correcting it to 0.

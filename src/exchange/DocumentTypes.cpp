@@ -1,6 +1,7 @@
 #include "exchange/CustomerImport.h"
 #include "exchange/ItemImport.h"
 #include "exchange/RepricingImport.h"
+#include "exchange/WarehouseImport.h"
 
 namespace {
 
@@ -9,6 +10,8 @@ const DocumentType types[] = {
     {.code = "Odb", .checksVersion = true, .make = customerSteps},
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
     {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
+    {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
+    {.code = "Dod", .checksVersion = true, .make = deliverySteps},
 };
 
 } // namespace

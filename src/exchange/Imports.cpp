@@ -249,3 +249,7 @@ void runTransferImport(Station& station) {
     const std::optional<QString> path = chooseImportFile(station);
     if (path && importExchangeFile(station, *path) == ImportEnd::ReadToEnd) sys::showMessage("Import dokončen !");
 }
+
+void runListImport(Station& station) {
+    if (const std::optional<QString> path = chooseImportFile(station)) importExchangeFile(station, *path);
+}

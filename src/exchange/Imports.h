@@ -108,5 +108,8 @@ ImportEnd importExchangeFile(Station& station, const QString& path, const Import
 /// Asks for an exchange file in the import folder.
 std::optional<QString> chooseImportFile(Station& station);
 
+/// The import command of a document list: a file and its import, with no word of its own. The list shows what came.
+void runListImport(Station& station);
+
 /// A year-end command of the main menu: a file, its import and "Import dokončen !" once it has been read to its end.
 void runTransferImport(Station& station);
