@@ -1,5 +1,6 @@
 #include "exchange/CustomerImport.h"
 #include "exchange/ItemImport.h"
+#include "exchange/OpenBusinessImport.h"
 #include "exchange/RepricingImport.h"
 #include "exchange/WarehouseImport.h"
 
@@ -11,7 +12,9 @@ const DocumentType types[] = {
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
     {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
     {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
+    {.code = "Zap", .checksVersion = false, .make = rentalSteps},
     {.code = "Dod", .checksVersion = true, .make = deliverySteps},
+    {.code = "Blo", .checksVersion = false, .make = reservationSteps},
 };
 
 } // namespace
