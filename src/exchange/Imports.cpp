@@ -221,7 +221,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path, const Import
     qint64 elements = 0;
     for (const ReadDocument& document : documents)
         elements += qint64(document.elements.size());
-    sys::Progress progress(sys::Work::Posting, "Import " + fileName, elements);
+    sys::Progress progress(sys::Work::Import, "Import " + fileName, elements);
     try {
         for (const ReadDocument& document : documents) {
             const DocumentType& type = *documentType(document.type);

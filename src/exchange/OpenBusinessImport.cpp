@@ -136,7 +136,8 @@ private:
         if (!pieces) return;
 
         db::Database& database = station_.database;
-        const bool isLent = postLine({database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
+        // A refused line has told why, and the next one follows.
+        postLine({database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
             Sortiment* item = locked.find(card);
             if (!isStockedCard(database, item, card)) return LineWritten::Refused;
             // The pieces are out already: the check asks only whether the store owns them.
@@ -148,7 +149,6 @@ private:
                 throw PostingRefused();
             return LineWritten::Yes;
         });
-        (void)isLent; // a refused line has told why, and the next one follows
     }
 
     Station& station_;

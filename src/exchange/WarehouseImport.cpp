@@ -20,6 +20,8 @@
 namespace {
 
 constexpr qsizetype cardWidth = 6, variantWidth = 3;
+/// Whatever the document, a line comes in at the card's first price.
+constexpr auto importPriceList = "A";
 
 /// What a line of the file asks for.
 struct ImportedLine {
@@ -30,19 +32,9 @@ struct ImportedLine {
     std::optional<double> stockPrice;
 };
 
-/// Without blanks or control characters at either end.
-QString stripped(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from].unicode() <= ' ')
-        ++from;
-    while (to > from && text[to - 1].unicode() <= ' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 /// "00" or "000" asks for a new variant of the card.
 bool asksForNewVariant(const QString& variant) {
-    const QString index = stripped(variant);
+    const QString index = text::trimmedOfControls(variant);
     return index == u"00" || index == u"000";
 }
 
@@ -152,12 +144,12 @@ private:
         DocumentLines lines;
         lines.append();
         WarehouseLine posted(station_, rules_, header_, lines);
-        posted.takeItem(item);
+        posted.takeItem(item, importPriceList);
         posted.takeVariant(variant);
+        posted.takeImportedCount(qint64(count));
         // The card and its variant are there and locked, so a writer that still refuses has met a failure of the
         // database, which it does not pass on: the document goes back whole.
-        if (posted.takeCount(qint64(count)) && !posted.post())
-            throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
+        if (!posted.post()) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
     }
 
     Station& station_;
@@ -168,7 +160,7 @@ private:
 
 class ReceiptSteps : public WarehouseSteps<PrijemkyPujc> {
 public:
-    explicit ReceiptSteps(Station& station) : WarehouseSteps(station, importedReceiptRules, false) {}
+    explicit ReceiptSteps(Station& station) : WarehouseSteps(station, receiptRules, false) {}
 
 protected:
     void takePartner(const Captured& head) override {
@@ -191,7 +183,7 @@ protected:
 
 class DeliverySteps : public WarehouseSteps<DodavkyPujc> {
 public:
-    explicit DeliverySteps(Station& station) : WarehouseSteps(station, importedDeliveryRules, true) {}
+    explicit DeliverySteps(Station& station) : WarehouseSteps(station, deliveryRules, true) {}
 
 protected:
     void takePartner(const Captured& head) override {

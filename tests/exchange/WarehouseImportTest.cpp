@@ -1,9 +1,11 @@
 #include "exchange/Imports.h"
 
 #include "core/tables/Counters.h"
+#include "core/tables/Firm.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "exchange/StockState.h"
 #include "platform/files/Files.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Strings.h"
@@ -24,7 +26,8 @@ QByteArray document(const QString& type, const QString& header, const QStringLis
                     const QString& version = "1.00") {
     QString text = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
                    "\r\n<DOKLAD TYP=\"" +
-                   type + "\"  VERZE=\"" + version + "\" >\r\n  <HLAVICKA " + header + ">\r\n  </HLAVICKA>\r\n  <POLOZKY>\r\n";
+                   type + "\"  VERZE=\"" + version + "\" >\r\n  <HLAVICKA " + header +
+                   ">\r\n  </HLAVICKA>\r\n  <POLOZKY>\r\n";
     for (const QString& line : lines)
         text += "    <POLOZKA " + line + ">\r\n    </POLOZKA>\r\n";
     return text::toWindows1250(text + "  </POLOZKY>\r\n</DOKLAD>");
@@ -59,31 +62,32 @@ struct WarehouseImport : FirmOnBothEngines {
         return importExchangeFile(station, path);
     }
 
-    QStringList journal() { return rowsOf(DenikPujc(database), {"DEN_DOK", "DEN_OPE", "DEN_IND", "DEN_KUS", "DEN_HPC"}); }
+    QStringList journal() {
+        return rowsOf(DenikPujc(database), {"DEN_DOK", "DEN_OPE", "DEN_IND", "DEN_KUS", "DEN_HPC"});
+    }
 
     QTemporaryDir folder;
 };
 
 TEST_P(WarehouseImport, AnIssueSlipBecomesAReceiptAtTheCardsOwnPrices) {
-    const QByteArray file = document("Vyd", slipHeader,
-                                     {R"(KARTA="100001" VARIANTA="01" NAZEV="Jin&#xE9;" NC1="7" PC1="5" DPH="21" KUSY="2,5")",
-                                      R"(KARTA="1000019" VARIANTA="01" NC1="7" PC1="5" KUSY="3,5")",
-                                      R"(KARTA="100001" VARIANTA=" 000 " NC1="55,5" PC1="5" KUSY="-1")",
-                                      R"(KARTA="999999" VARIANTA="01" KUSY="1")",
-                                      R"(KARTA="100001" VARIANTA="07" KUSY="1")",
-                                      R"(KARTA="100001" KUSY="1")"});
+    const QByteArray file = document(
+        "Vyd", slipHeader,
+        {R"(KARTA="100001" VARIANTA="01" NAZEV="Jin&#xE9;" NC1="7" PC1="5" DPH="21" KUSY="2,5")",
+         R"(KARTA="1000019" VARIANTA="01" NC1="7" PC1="5" KUSY="3,5")",
+         R"(KARTA="100001" VARIANTA=" 000 " NC1="55,5" PC1="5" KUSY="-1")", R"(KARTA="999999" VARIANTA="01" KUSY="1")",
+         R"(KARTA="100001" VARIANTA="07" KUSY="1")", R"(KARTA="100001" KUSY="1")"});
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
     EXPECT_THAT(messages.take(), ElementsAre("Karta 999999 není v sortimentu ", "Karta 100001/07 není ve skladu ",
                                              "Karta 100001 není ve skladu "));
-    EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_DO1", "HLA_DO2", "HLA_ORG", "HLA_TYP", "HLA_NAC", "HLA_PCA",
-                                                "HLA_NCA", "HLA_DO3"}),
+    EXPECT_THAT(rowsOf(PrijemkyPujc(database),
+                       {"HLA_DO1", "HLA_DO2", "HLA_ORG", "HLA_TYP", "HLA_NAC", "HLA_PCA", "HLA_NCA", "HLA_DO3"}),
                 ElementsAre("0000000001|0000000004|0002|034|Sklad Sever|5000|3544,5|"));
     const PrijemkyPujc receipt(database);
     EXPECT_EQ(receipt.HLA_DAT.get(), sys::today());
     EXPECT_EQ(receipt.HLA_DVY.get(), sys::today());
     // Halves go to the even neighbour, and a quantity below 0 posts as the file says.
-    EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000", "0000000001|003|01|4|4000",
-                                       "0000000001|003|02|-1|-1000"));
+    EXPECT_THAT(journal(),
+                ElementsAre("0000000001|003|01|2|2000", "0000000001|003|01|4|4000", "0000000001|003|02|-1|-1000"));
     EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND", "SKL_SNC", "SKL_STP", "SKL_MEN", "SKL_KUR"}),
                 ElementsAre("01|600|16||", "02|55,5|-1|CZK|1"));
 
@@ -95,36 +99,48 @@ TEST_P(WarehouseImport, AnIssueSlipBecomesAReceiptAtTheCardsOwnPrices) {
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
+TEST_P(WarehouseImport, AStockStateComesInAsAReceiptFromTheUnitThatWroteIt) {
+    addVariant(database, {.variant = "A01", .stockPrice = 7.5, .owned = 5});
+    data.ffVlastnik.edit();
+    data.ffVlastnik.VLA_JED = "0002";
+    data.ffVlastnik.post();
+    EXPECT_EQ(import(stockStateDocument(station, StockOf::RentalStore, {})), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_DO2", "HLA_ORG", "HLA_TYP", "HLA_NCA"}),
+                ElementsAre("0000000000|0002|001|6037,5"));
+    EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND", "SKL_STP"}), ElementsAre("01|20", "A01|10"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
 TEST_P(WarehouseImport, ADeliverysLinesTakeWhatTheyLackFromTheLineBefore) {
     overwrite(data.ffCeniky.CEN_DPH, true);
     overwrite(data.ffSortiment.SOR_PC1, 1210.0);
-    const QByteArray file = document("Dod", deliveryHeader,
-                                     {R"(KARTA="100001" VARIANTA="01" NC1="500" KUSY="3")", R"(KUSY="2")",
-                                      R"(KARTA="555555" KUSY="1")", R"(KARTA="100001" VARIANTA="09")",
-                                      R"(VARIANTA="00" NC1="80" KUSY="1")"});
+    const QByteArray file =
+        document("Dod", deliveryHeader,
+                 {R"(KARTA="100001" VARIANTA="01" NC1="500" KUSY="3")", R"(KUSY="2")", R"(KARTA="555555" KUSY="1")",
+                  R"(KARTA="100001" VARIANTA="09")", R"(VARIANTA="00" NC1="80" KUSY="1")"});
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
-    EXPECT_THAT(messages.take(),
-                ElementsAre("Karta 555555/01 není v sortimentu ", "Karta 100001/09 není ve skladu "));
-    EXPECT_THAT(rowsOf(DodavkyPujc(database), {"HLA_DO1", "HLA_DO2", "HLA_ODB", "HLA_NAC", "HLA_FAC", "HLA_PCA",
-                                               "HLA_NCA"}),
-                ElementsAre("0000000001|FV-2024-04|000003|Ocel Kladno|1234,5|7260|3080"));
+    EXPECT_THAT(messages.take(), ElementsAre("Karta 555555/01 není v sortimentu ", "Karta 100001/09 není ve skladu "));
+    EXPECT_THAT(
+        rowsOf(DodavkyPujc(database), {"HLA_DO1", "HLA_DO2", "HLA_ODB", "HLA_NAC", "HLA_FAC", "HLA_PCA", "HLA_NCA"}),
+        ElementsAre("0000000001|FV-2024-04|000003|Ocel Kladno|1234,5|7260|3080"));
     EXPECT_EQ(DodavkyPujc(database).HLA_DDO.get(), sys::today());
     // Net in the journal, gross in the header; the file's stock price counts only for the new variant.
-    EXPECT_THAT(journal(), ElementsAre("0000000001|001|01|3|3000", "0000000001|001|01|2|2000",
-                                       "0000000001|001|02|1|1000"));
+    EXPECT_THAT(journal(),
+                ElementsAre("0000000001|001|01|3|3000", "0000000001|001|01|2|2000", "0000000001|001|02|1|1000"));
     EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND", "SKL_SNC"}), ElementsAre("01|600", "02|80"));
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
 TEST_P(WarehouseImport, AnElementWithoutWhatItNeedsIsLeftOutAndTheHeaderStays) {
-    const QByteArray file = document("Vyd", slipHeader,
-                                     {R"(VARIANTA="01" KUSY="1")", R"(KARTA="100001" VARIANTA="01")",
-                                      R"(KARTA="100001" VARIANTA="01" KUSY="dva")",
-                                      R"(KARTA="100001" VARIANTA="01" KUSY="9999999999")"});
+    const QByteArray file =
+        document("Vyd", slipHeader,
+                 {R"(VARIANTA="01" KUSY="1")", R"(KARTA="100001" VARIANTA="01")",
+                  R"(KARTA="100001" VARIANTA="01" KUSY="dva")", R"(KARTA="100001" VARIANTA="01" KUSY="9999999999")"});
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
-    EXPECT_THAT(messages.take(),
-                ElementsAre("Problem se zápisem POLOZKA", "Problem se zápisem POLOZKA",
-                            "Problem s dekodovanim Element=POLOZKA Name=KUSY Hodnota dva", "Problem se zápisem POLOZKA"));
+    EXPECT_THAT(messages.take(), ElementsAre("Problem se zápisem POLOZKA", "Problem se zápisem POLOZKA",
+                                             "Problem s dekodovanim Element=POLOZKA Name=KUSY Hodnota dva",
+                                             "Problem se zápisem POLOZKA"));
     EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_DO1", "HLA_PCA"}), ElementsAre("0000000001|"));
     EXPECT_THAT(journal(), IsEmpty());
 

@@ -62,6 +62,7 @@ TDodavkyPrehled::TDodavkyPrehled(QWidget* owner) : WarehouseList(owner, delivery
     DodavkyPujc& delivery = DataPujc->ffDodavkyPujc;
     newCommand().onlyIf(userHas(Right::NewDelivery));
     command("F9 Import", [] { runListImport(*Data); })
+        .reachedByTab()
         .onlyIf(userHas(Right::NewDelivery))
         .onlyIf(userHas(Right::Deliveries));
     rowCommand(Qt::CTRL | Qt::Key_F12, [&delivery] {
