@@ -12,11 +12,14 @@ class CustomerSteps : public DocumentSteps {
 public:
     explicit CustomerSteps(db::Database& database) : database_(database), customer_(database), branch_(database) {}
 
+    // Each element appends one row at most, and that last.
+    bool nestsElements() const override { return false; }
+
     void end(const Captured& element) override {
         if (element.name() == u"ODBERATEL") {
-            if (appendMissing(customer_, customerAttributes, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
+            if (appendMissing(customerRow_, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
         } else if (element.name() == u"POBOCKA") {
-            appendMissing(branch_, branchAttributes, element, {"HLA", "KOD"});
+            appendMissing(branchRow_, element, {"HLA", "KOD"});
         }
     }
 
@@ -33,6 +36,8 @@ private:
     db::Database& database_;
     Odberatele customer_;
     OdbPob branch_;
+    const AttributeRow customerRow_{customer_, customerAttributes};
+    const AttributeRow branchRow_{branch_, branchAttributes};
     qint64 highestCode_ = 0;
 };
 

@@ -25,12 +25,18 @@ constexpr qsizetype shownValue = 200;
 
 std::optional<QString> Captured::given(const char* attribute) const {
     const QLatin1StringView name(attribute);
-    if (!element_.attributes.hasAttribute(name)) return std::nullopt;
-    return element_.attributes.value(name).toString();
+    const QXmlStreamAttributes& all = element_.attributes;
+    for (qsizetype looked = 0, count = all.size(); looked < count; ++looked) {
+        const qsizetype at = (next_ + looked) % count;
+        if (all[at].qualifiedName() != name) continue;
+        next_ = at + 1;
+        return all[at].value().toString();
+    }
+    return std::nullopt;
 }
 
 bool Captured::has(const char* attribute) const {
-    return element_.attributes.hasAttribute(QLatin1StringView(attribute));
+    return given(attribute).has_value();
 }
 
 void Captured::cannotRead(const char* attribute, const QString& value) const {
@@ -120,28 +126,37 @@ db::Value Captured::value(const Attribute& attribute, const db::Field& field) co
     }
 }
 
-void readAttributes(db::Table& row, Attributes attributes, const Captured& element) {
-    for (const Attribute& attribute : attributes) {
-        db::Field& field = *row.field(QString::fromLatin1(attribute.field));
-        field.setValue(element.value(attribute, field));
-    }
+AttributeRow::AttributeRow(db::Table& row, Attributes attributes) : row_(row), attributes_(attributes) {
+    fields_.reserve(attributes.size());
+    for (const Attribute& attribute : attributes)
+        fields_.push_back(row.field(QString::fromLatin1(attribute.field)));
 }
 
-bool appendMissing(db::Table& row, Attributes attributes, const Captured& element,
-                   std::initializer_list<const char*> key, const std::function<void()>& complete) {
+void AttributeRow::read(const Captured& element) const {
+    for (std::size_t at = 0; at < fields_.size(); ++at)
+        fields_[at]->setValue(element.value(attributes_[at], *fields_[at]));
+}
+
+void readAttributes(db::Table& row, Attributes attributes, const Captured& element) {
+    AttributeRow(row, attributes).read(element);
+}
+
+bool appendMissing(const AttributeRow& row, const Captured& element, std::initializer_list<const char*> key,
+                   const std::function<void()>& complete) {
     for (const char* part : key)
         if (element.text(part).isEmpty()) throw ElementLeftOut();
-    row.append();
+    db::Table& table = row.row();
+    table.append();
     try {
-        readAttributes(row, attributes, element);
+        row.read(element);
         if (complete) complete();
-        row.post();
+        table.post();
         return true;
     } catch (const db::DuplicateKey&) {
-        row.cancel();
+        table.cancel();
         return false;
     } catch (...) {
-        row.cancel();
+        table.cancel();
         throw;
     }
 }
@@ -159,20 +174,24 @@ namespace {
 /// A database failure that has ended the file.
 struct FileBroken : std::exception {};
 
-/// One element, or the document's end, in a savepoint: an Error leaves it out, a database failure goes up.
-void runStep(db::Database& database, const QString& name, const std::function<void()>& step) {
-    db::Transaction savepoint(database);
+/// One element, or the document's end, in a savepoint if it `nests`: an Error leaves it out, a database failure goes
+/// up.
+void runStep(db::Database& database, bool nests, const QString& name, const std::function<void()>& step) {
+    std::optional<db::Transaction> savepoint;
+    if (nests) savepoint.emplace(database);
+    const auto leaveOut = [&] {
+        if (savepoint) savepoint->rollback();
+        sys::showMessage("Problem se zápisem " + name);
+    };
     try {
         step();
-        savepoint.commit();
+        if (savepoint) savepoint->commit();
     } catch (const db::DuplicateKey&) {
-        savepoint.rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        leaveOut();
     } catch (const db::Failure&) {
         throw;
     } catch (const std::exception&) {
-        savepoint.rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        leaveOut();
     }
 }
 
@@ -186,10 +205,10 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
         const LockedCards locked = lockItemCards(database, steps->cards(document));
         steps->begin(document);
         for (const ReadElement& element : document.elements) {
-            runStep(database, element.name, [&] { steps->end(Captured(element)); });
+            runStep(database, steps->nestsElements(), element.name, [&] { steps->end(Captured(element)); });
             progress.step();
         }
-        runStep(database, "DOKLAD", [&] { steps->finish(); });
+        runStep(database, true, "DOKLAD", [&] { steps->finish(); });
         transaction.commit();
     } catch (const db::Failure& failure) {
         sys::showMessage("Import souboru " + fileName + " přerušen: " + messageOf(failure) +

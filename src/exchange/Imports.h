@@ -46,6 +46,24 @@ private:
     void cannotRead(const char* attribute, const QString& value) const;
 
     const ReadElement& element_;
+    /// Where the search for the next attribute starts: past the last one found, as a row reads them in the file's
+    /// order.
+    mutable qsizetype next_ = 0;
+};
+
+/// A row and the fields that its attributes carry, found once for all the elements that it takes.
+class AttributeRow {
+public:
+    AttributeRow(db::Table& row, Attributes attributes);
+
+    db::Table& row() const { return row_; }
+    /// Sets the fields from the element's attributes, in the order of the attributes.
+    void read(const Captured& element) const;
+
+private:
+    db::Table& row_;
+    Attributes attributes_;
+    std::vector<db::Field*> fields_;
 };
 
 /// Sets the row's fields from the element's attributes, in the order of the attributes.
@@ -53,8 +71,8 @@ void readAttributes(db::Table& row, Attributes attributes, const Captured& eleme
 
 /// Appends the row from the element's attributes unless its key is there already; `complete` may set more fields
 /// before it is stored. An element without every part of its key is left out. False when the key was there.
-bool appendMissing(db::Table& row, Attributes attributes, const Captured& element,
-                   std::initializer_list<const char*> key, const std::function<void()>& complete = {});
+bool appendMissing(const AttributeRow& row, const Captured& element, std::initializer_list<const char*> key,
+                   const std::function<void()>& complete = {});
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
@@ -70,8 +88,11 @@ public:
     virtual QStringList cards(const ReadDocument& document) const;
     /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
     virtual void begin(const ReadDocument& document);
-    /// At the end of each element, in the order of the file, in a savepoint of its own.
+    /// At the end of each element, in the order of the file, in a savepoint of its own unless it does not nest.
     virtual void end(const Captured& element) = 0;
+    /// Whether each element needs a savepoint. One whose elements each write a single row at most, and that last, has
+    /// nothing to undo when an element fails, and saves the two statements of a savepoint for each.
+    virtual bool nestsElements() const { return true; }
     /// At the end of the document, in a savepoint as an element of the name "DOKLAD".
     virtual void finish();
 };

@@ -13,12 +13,15 @@ class ItemSteps : public DocumentSteps {
 public:
     explicit ItemSteps(db::Database& database) : item_(database), variant_(database) {}
 
+    // Each element appends one row at most, and that last.
+    bool nestsElements() const override { return false; }
+
     void end(const Captured& element) override {
         if (element.name() == u"KARTA") {
-            appendMissing(item_, cardAttributes, element, {"KAV"}, [&] { readAttributes(item_, volume, element); });
+            appendMissing(card_, element, {"KAV"}, [&] { volume_.read(element); });
         } else if (element.name() == u"VARIANTA") {
             // Quantities do not travel: the stock of the new year arrives by its own documents.
-            appendMissing(variant_, variantAttributes, element, {"KAV", "IND"}, [this] {
+            appendMissing(variantRow_, element, {"KAV", "IND"}, [this] {
                 variant_.SKL_POC = 0.0;
                 variant_.SKL_STA = 0.0;
             });
@@ -28,6 +31,9 @@ public:
 private:
     Sortiment item_;
     Sklad variant_;
+    const AttributeRow card_{item_, cardAttributes};
+    const AttributeRow volume_{item_, volume};
+    const AttributeRow variantRow_{variant_, variantAttributes};
 };
 
 } // namespace

@@ -150,4 +150,26 @@ TEST_P(RepricingDocument, F9ImportsAFileOntoANewDocument) {
     keys.press(Qt::Key_Escape);
 }
 
+TEST_P(RepricingDocument, F9ReadsNoFileWhenNoNumberCanBeTaken) {
+    AnsweredFileDialogs fileDialogs;
+    QTemporaryDir folder;
+    fileDialogs.answer = folder.filePath("Precen.xml");
+    files::replace(*fileDialogs.answer,
+                   R"(<DOKLAD TYP="Prc" VERZE="1.00"><POLOZKA KARTA="100001" PC1="1" /></DOKLAD>)");
+    overwrite(data.ffCiselnik.CIS_PRC, QString("0"));
+    {
+        PrecHlav taken(database);
+        taken.append();
+        taken.PRH_DO1 = firstNumber;
+        taken.post();
+    }
+    keys.menu({"Doklady", "Doklady o přecenění"});
+    keys.press(Qt::Key_F9);
+    keys.expectMessage("Doklad číslo 0000000001 již existuje. Opravte číselnou řadu v nastavení.");
+    keys.expectWindow(list);
+    EXPECT_THAT(rowsOf(PrecHlav(database), {"PRH_DO1"}), ElementsAre(firstNumber));
+    EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_PC1"}), ElementsAre("1000"));
+    keys.press(Qt::Key_Escape);
+}
+
 ON_BOTH_ENGINES(RepricingDocument);
