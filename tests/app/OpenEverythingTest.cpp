@@ -19,6 +19,7 @@ const QStringList expectedMessages{
     "Celková cena blokovaného materiálu je",
     "Není vyplněna hlavička dokladu !!!", // a new offer's rent line
     "Celková cena pronajímanéhno materiálu je",
+    "Import přecenění dokončen.", // the repricing list's Import, also when no file was chosen
 };
 
 std::vector<QKeyCombination> commandKeys() {
