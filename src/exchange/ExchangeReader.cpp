@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool startsWith(const QByteArray& bytes, std::initializer_list<uchar> mark) {
@@ -61,6 +63,9 @@ QString decodeExchangeText(const QByteArray& bytes) {
     const bool isUtf8 = declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
                         declared.compare("UTF8", Qt::CaseInsensitive) == 0;
     if (!isUtf8) return decodedBy(QStringDecoder(declared.constData()), bytes);
+    // Our writer gives most characters as references, so a file is often ASCII alone, which reads the same either way.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError() && text::fromWindows1250(text::toWindows1250(text)) == text) return text;

@@ -1,4 +1,4 @@
-#include "exchange/Imports.h"
+#include "ExchangeFiles.h"
 
 #include "core/tables/Stock.h"
 #include "exchange/MasterData.h"
@@ -8,16 +8,12 @@
 #include "support/firm/Firm.h"
 #include "support/firm/Rows.h"
 
-#include <QTemporaryDir>
-
 using testing::ElementsAre;
 
 namespace {
 
 QByteArray itemsFile(const QString& elements, const QString& version = "1.00") {
-    return text::toWindows1250(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                               "\r\n<DOKLAD TYP=\"Sor\"  VERZE=\"" +
-                               version + "\" >\r\n<POLOZKY>\r\n" + elements + "\r\n</POLOZKY>\r\n</DOKLAD>");
+    return exchangeFile("Sor", elements, version);
 }
 
 QStringList fieldsOf(Attributes attributes) {
@@ -27,13 +23,7 @@ QStringList fieldsOf(Attributes attributes) {
     return fields;
 }
 
-struct ItemImport : FirmOnBothEngines {
-    ImportEnd import(const QByteArray& bytes) {
-        const QString path = folder.filePath("import.xml");
-        files::replace(path, bytes);
-        return importExchangeFile(station, path);
-    }
-
+struct ItemImport : ImportTest {
     /// Every card and variant as the file carries them, and what a new variant starts with.
     QStringList items() {
         QStringList fields = fieldsOf(cardAttributes);
@@ -58,8 +48,6 @@ struct ItemImport : FirmOnBothEngines {
         database.execute(db::Sql("DELETE FROM") << Sklad(database));
         database.execute(db::Sql("DELETE FROM") << Sortiment(database));
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_P(ItemImport, BringsBackWhatTheExportWroteButTheStockAndNeverChangesACardThatIsThere) {

@@ -1,4 +1,4 @@
-#include "exchange/Imports.h"
+#include "ExchangeFiles.h"
 
 #include "core/tables/Counters.h"
 #include "core/tables/Repricing.h"
@@ -10,21 +10,17 @@
 #include "support/firm/Firm.h"
 #include "support/firm/Rows.h"
 
-#include <QTemporaryDir>
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
 QByteArray repricingFile(const QString& elements, const QString& version = "1.00") {
-    return text::toWindows1250(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                               "\r\n<DOKLAD TYP=\"Prc\" VERZE=\"" +
-                               version + "\">\r\n" + elements + "\r\n</DOKLAD>");
+    return exchangeFile("Prc", elements, version);
 }
 
 /// Two cards of two variants each, at A 100 and E 50.
-struct RepricingImport : FirmOnBothEngines {
+struct RepricingImport : ImportTest {
     RepricingImport() {
         addItem(database, {.card = "100001", .owned = 2, .shopStock = 3, .salePrice = 100});
         addVariant(database, {.card = "100001", .variant = "02", .owned = 1});
@@ -35,27 +31,17 @@ struct RepricingImport : FirmOnBothEngines {
 
     void TearDown() override { EXPECT_THAT(audit(database), IsEmpty()); }
 
-    ImportEnd import(const QByteArray& bytes) {
-        const QString path = folder.filePath("import.xml");
-        files::replace(path, bytes);
-        return importExchangeFile(station, path);
-    }
-
     QString lastNumber() { return Ciselnik(database).CIS_PRC.asText().rightJustified(10, '0'); }
-
-    QTemporaryDir folder;
 };
 
 TEST_P(RepricingImport, RepricesEveryVariantOntoARepricingOfItsOwn) {
     const QByteArray file = repricingFile(
         R"(<HLAVICKA DOKLAD="K-2024/17" VYSTAVENO="1.2.2024" POZNAMKA="Ceník&#x2E;" />)"
-        "<POLOZKY>"
         R"(<POLOZKA KARTA="100001" PC1="110" PC2="100" PC3="3" PC4="2" PC5="40" PC6="2" PC7="2" DPH="21">)"
         R"(<VARIANTY><VARIANTA VAR="01" CNE="1" PO2="x" /></VARIANTY></POLOZKA>)"
         R"(<POLOZKA KARTA="999999" PC1="1" PC2="1" PC3="1" PC4="1" PC5="1" PC6="1" PC7="1" />)"
         R"(<POLOZKA KARTA="100002" PC1="120" PC2="x" PC4="5" PC5="60" PC6="2" PC7="2" BALENI="1,5" />)"
-        R"(<POLOZKA PC1="1" />)"
-        "</POLOZKY>");
+        R"(<POLOZKA PC1="1" />)");
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
     EXPECT_EQ(messages.take(), QStringList({"Problem s dekodovanim Element=VARIANTA Name=PO2 Hodnota x",
                                             "Problem s dekodovanim Element=POLOZKA Name=PC2 Hodnota x",
