@@ -49,6 +49,12 @@ QString decodedBy(QStringDecoder decoder, const QByteArray& bytes) {
     return text;
 }
 
+/// The roots under which a year's transfer writes one document a branch with pieces out or an open reservation: a
+/// firm that has none of them writes the root alone.
+bool mayHoldNone(const QString& root) {
+    return root == u"ZAPUJCKY" || root == u"BLOKACE";
+}
+
 } // namespace
 
 QString decodeExchangeText(const QByteArray& bytes) {
@@ -72,12 +78,14 @@ std::vector<ReadDocument> readExchangeFile(const QByteArray& bytes) {
     std::vector<ReadDocument> documents;
     std::vector<ReadElement> open;
     std::optional<std::size_t> documentDepth;
+    QString root;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference: throw DamagedFile();
         case QXmlStreamReader::StartElement: {
             ReadElement element{reader.qualifiedName().toString(), reader.attributes()};
+            if (root.isEmpty()) root = element.name;
             if (element.name == u"DOKLAD") {
                 if (documentDepth) throw DamagedFile();
                 documentDepth = open.size();
@@ -101,6 +109,6 @@ std::vector<ReadDocument> readExchangeFile(const QByteArray& bytes) {
         default: break;
         }
     }
-    if (reader.hasError() || documents.empty()) throw DamagedFile();
+    if (reader.hasError() || (documents.empty() && !mayHoldNone(root))) throw DamagedFile();
     return documents;
 }
