@@ -41,12 +41,8 @@ namespace {
 
 QSet<QString> namesIn(const Result& result) {
     QSet<QString> names;
-    for (const Values& row : result.rows) {
-        QStringList parts;
-        for (const Value& part : row)
-            parts += part.toString().toLower();
-        names.insert(parts.join('.'));
-    }
+    for (const Values& row : result.rows)
+        names.insert(lowered(row[0].toString()));
     return names;
 }
 
@@ -56,12 +52,13 @@ void Database::completeSchema(const std::function<void(const std::function<void(
     Catalogue catalogue;
     if (connection_->engine() == Engine::SQLite) {
         const auto names = [&](const char* sql) { return namesIn(connection_->run(sql, {}, Effect::Reads)); };
-        catalogue = {
-            .tables = names("SELECT name FROM sqlite_master WHERE type = 'table'"),
-            .columns = names("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                             "WHERE m.type = 'table'"),
-            .indexes = names("SELECT name FROM sqlite_master WHERE type = 'index'"),
-        };
+        catalogue.tables = names("SELECT name FROM sqlite_master WHERE type = 'table'");
+        catalogue.indexes = names("SELECT name FROM sqlite_master WHERE type = 'index'");
+        const Result columns = connection_->run(
+            "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE m.type = 'table'", {},
+            Effect::Reads);
+        for (const Values& row : columns.rows)
+            catalogue.columns[lowered(row[0].toString())].insert(lowered(row[1].toString()));
     } else {
         // The server's own catalogue, which answers in a fifth of the time of its standard views, in one statement:
         // a row for each index, and for each column of a table (a table without columns has one, without a name).
@@ -73,13 +70,13 @@ void Database::completeSchema(const std::function<void(const std::function<void(
                              "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p', 'i', 'I')",
                              {}, Effect::Reads);
         for (const Values& row : result.rows) {
-            const QString name = row[1].toString().toLower();
+            const QString name = lowered(row[1].toString());
             if (row[0].toBool()) {
                 catalogue.indexes.insert(name);
                 continue;
             }
             catalogue.tables.insert(name);
-            if (!row[2].isNull()) catalogue.columns.insert(name + '.' + row[2].toString().toLower());
+            if (!row[2].isNull()) catalogue.columns[name].insert(lowered(row[2].toString()));
         }
     }
     bool lacksAny = false;
