@@ -48,6 +48,7 @@ TZakladniForm::TZakladniForm()
     toolDrawings_.emplace(drawings, toolIconSize * qApp->devicePixelRatio());
     addMenus();
     addTools(buttons);
+    addStatus();
     notYetOnScreen_.setInterval(std::chrono::seconds(1));
     connect(&notYetOnScreen_, &QTimer::timeout, this, &TZakladniForm::askAgainToBeShown);
 }
@@ -56,7 +57,7 @@ void TZakladniForm::showForStation() {
     takeToolDrawings();
     const Vlastnik owner(Data->database);
     setWindowTitle(QString(programName) + programVersion + " - " + owner.VLA_NAC.get());
-    addStatus();
+    status_->setText(Data->user.name + " na " + Data->address);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     returnToConfiguredPosition();
     show();
@@ -151,11 +152,11 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
         tools->widgetForAction(action)->setMinimumWidth(widest);
 }
 
+/// Built with the window, and named for the user after the login.
 void TZakladniForm::addStatus() {
-    auto* status = new ui::StatusBar(this);
-    status->setText(Data->user.name + " na " + Data->address);
-    status->addPermanentWidget(stayOnTopSwitch());
-    setStatusBar(status);
+    status_ = new ui::StatusBar(this);
+    status_->addPermanentWidget(stayOnTopSwitch());
+    setStatusBar(status_);
 }
 
 /// A position saved on a monitor that is no longer there would put the window out of reach.

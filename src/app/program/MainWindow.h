@@ -12,6 +12,9 @@
 struct MenuItem;
 struct ToolButton;
 class QToolBar;
+namespace ui {
+class StatusBar;
+}
 
 /// The strip with the menu and the toolbar, from which every other window is opened. It is built before the login,
 /// and shown after it.
@@ -43,6 +46,7 @@ private:
     void askAgainToBeShown();
 
     QToolBar* tools_ = nullptr;
+    ui::StatusBar* status_ = nullptr;
     std::optional<ui::IconDrawings> toolDrawings_;
     ReservationSweep sweep_;
     QTimer notYetOnScreen_;
