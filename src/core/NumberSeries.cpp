@@ -92,6 +92,16 @@ QString takeCustomerCode(db::Database& database) {
     return takePartnerCode(database, customerDigits);
 }
 
+void keepCustomerCodesAbove(db::Database& database, qint64 code) {
+    db::Transaction transaction(database);
+    Ciselnik counters(database);
+    counters.edit();
+    if (lastNumber(counters.CIS_ODB) >= code) return;
+    counters.CIS_ODB = double(code);
+    counters.post();
+    transaction.commit();
+}
+
 QString takeRepairShopCode(db::Database& database) {
     return QString::number(raiseCounter(database, &Ciselnik::CIS_OPR, repairShopDigits));
 }

@@ -27,6 +27,8 @@ void numberDocument(db::Text& number, db::Date& date, Series series, std::option
 // These raise a counter under its lock. Inside the caller's transaction the code is used up only if that commits.
 QString takeCustomerCode(db::Database& database);
 QString takeRepairShopCode(db::Database& database);
+/// Raises the customers' counter to at least `code`, so that no new customer takes a code that came in otherwise.
+void keepCustomerCodesAbove(db::Database& database, qint64 code);
 
 /// Starts a new supplier with its code, which comes from the customers' counter and stays used even if the supplier
 /// is cancelled. When no code can be taken it throws, and no row is started.

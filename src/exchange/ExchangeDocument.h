@@ -19,11 +19,23 @@ enum class Form {
     Truth, ///< a flag as "True" or "False"
 };
 
-/// One attribute of an element: its name, the table field it carries, and how it writes it.
+/// How an attribute is read back, where its form and its field's type do not say it all.
+enum class Reading {
+    AsWritten,    ///< free text decoded, a date, a flag: "True", or the field's "Ano"; else as the field's type
+    Whole,        ///< a whole number, into a field of decimals
+    OldMark,      ///< "A" stays "A", anything else becomes "N"
+    Guarded,      ///< a number that cannot be read takes the fallback, silently
+    GuardedWhole, ///< the same for a whole number
+};
+
+/// One attribute of an element: its name, the table field it carries, and how it writes it and reads it back.
 struct Attribute {
     const char* name;
     const char* field;
     Form form;
+    Reading reading = Reading::AsWritten;
+    double fallback = 0;      ///< of a guarded reading
+    bool emptyIsZero = false; ///< a guarded reading takes an empty value for 0 rather than for the fallback
 };
 using Attributes = std::span<const Attribute>;
 

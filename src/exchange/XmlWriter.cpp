@@ -2,6 +2,8 @@
 
 #include "platform/text/Strings.h"
 
+#include <algorithm>
+
 void TXMLStreamWriter::Reset() {
     buffer_.clear();
     indent_ = 0;
@@ -97,20 +99,24 @@ QString EncodeChars(const QString& text, bool keepMarkup) {
 }
 
 QString DecodeHexEntities(const QString& text) {
-    QString decoded = text;
-    // From the end, so that what one reference gives is never taken for part of a later one.
-    for (qsizetype i = decoded.size() - 1; i >= 0; --i) {
-        if (decoded[i] != '&' || i + 5 >= decoded.size() || decoded[i + 1] != '#' || decoded[i + 2] != 'x') continue;
-        const int code = HexToInt(decoded.mid(i + 3, 2)) & 0xFF;
-        decoded.replace(i, 6, text::fromWindows1250(QByteArray(1, char(code))));
+    // From the end, so that what one reference gives is never taken for part of a later one. What has been decoded
+    // is kept reversed, so that each reference costs the same however long the text.
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const qsizetype after = reversed.size();
+        const bool isReference =
+            text[i] == '&' && after >= 5 && reversed[after - 1] == '#' && reversed[after - 2] == 'x';
+        if (!isReference) {
+            reversed += text[i];
+            continue;
+        }
+        const QString digits = QString(reversed[after - 3]) + reversed[after - 4];
+        reversed.chop(5);
+        reversed += text::fromWindows1250(QByteArray(1, char(HexToInt(digits) & 0xFF)));
     }
-    qsizetype from = 0;
-    qsizetype to = decoded.size();
-    while (from < to && decoded[from].unicode() <= 32)
-        ++from;
-    while (to > from && decoded[to - 1].unicode() <= 32)
-        --to;
-    return decoded.mid(from, to - from);
+    std::reverse(reversed.begin(), reversed.end());
+    return text::trimmedOfControls(reversed);
 }
 
 int HexToInt(const QString& text) {

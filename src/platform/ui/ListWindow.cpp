@@ -26,7 +26,13 @@ ListWindow::ListWindow(QWidget* owner, const QString& title) : Window(owner, tit
     body().addWidget(grid_, 1);
     focus(*grid_);
 
-    Command& open = rowCommand(Qt::Key_Return, [this] { openOrChooseRow(); });
+    // Enter presses a button that the user has tabbed to, and otherwise opens or chooses the row.
+    Command& open = command(Qt::Key_Return, [this] {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else if (table().hasRow())
+            openOrChooseRow();
+    });
     grid_->onDoubleClick([this, &open] { perform(open); });
     grid_->onChange([this] { showCommandStates(); });
 }

@@ -2,6 +2,7 @@
 #include "app/program/menu/Opens.h"
 #include "catalogue/VatChange.h"
 #include "core/DataModules.h"
+#include "exchange/Imports.h"
 #include "exchange/MasterData.h"
 #include "exchange/OpenBusiness.h"
 #include "exchange/StockState.h"
@@ -71,10 +72,10 @@ std::vector<MenuItem> serviceCommands() {
         {"Export sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportSortimentu(*Data); }},
         {"Export blokací ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportVsechBlokaci(*Data); }},
         separator,
-        {"Import sortimentu ( převod roku )", {}, nullptr},
-        {"Import odběratelů ( převod roku )", {}, nullptr},
-        {"Import zápůjček ( převod roku )", {}, nullptr},
-        {"Import blokací ( převod roku )", {}, nullptr},
+        {"Import sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
+        {"Import odběratelů ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
+        {"Import zápůjček ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
+        {"Import blokací ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
         separator,
         {"Vymazání karty sortimentu", {130, 30}, deleteChosenCard},
         {"Volitelné texty na doklady", {140, 50}, opens<TEditaceHlasekForm>},

@@ -1,0 +1,101 @@
+#pragma once
+
+// The frame of every import of an exchange file. A file is read and checked whole first; then each of its documents
+// ("DOKLAD") is one transaction, so that it arrives whole or not at all, and each element in it nests as a
+// savepoint, so that an element the rules refuse is left out alone.
+
+#include "exchange/ExchangeDocument.h"
+#include "exchange/ExchangeReader.h"
+
+#include <QDate>
+
+#include <memory>
+#include <optional>
+
+struct Station;
+
+/// The attributes of one element as its document type reads them. A missing or empty value is empty; a value that
+/// cannot be read is shown ("Problem s dekodovanim …") and is empty too.
+class Captured {
+public:
+    explicit Captured(const ReadElement& element) : element_(element) {}
+
+    const QString& name() const { return element_.name; }
+    bool has(const char* attribute) const;
+
+    /// As written, blanks included.
+    QString text(const char* attribute) const;
+    /// Through DecodeHexEntities.
+    QString decoded(const char* attribute) const;
+    std::optional<double> number(const char* attribute) const;
+    std::optional<qint64> whole(const char* attribute) const;
+    /// "30.12.1899", which the writer gives an empty date, is empty.
+    std::optional<QDate> date(const char* attribute) const;
+    /// Whether the value is exactly the literal.
+    bool flag(const char* attribute, const char* literal) const;
+    /// A number that cannot be read takes the fallback without a word; so does an empty one, unless `emptyIsZero`.
+    double guarded(const char* attribute, double fallback, bool emptyIsZero) const;
+    qint64 guardedWhole(const char* attribute, qint64 fallback, bool emptyIsZero) const;
+
+    /// The value of a table's attribute, read as the attribute says.
+    db::Value value(const Attribute& attribute, const db::Field& field) const;
+
+private:
+    std::optional<QString> given(const char* attribute) const;
+    void cannotRead(const char* attribute, const QString& value) const;
+
+    const ReadElement& element_;
+};
+
+/// Sets the row's fields from the element's attributes, in the order of the attributes.
+void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
+
+/// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
+struct ElementLeftOut : std::exception {};
+
+/// What one document type does with a document. A new one serves each document, so nothing of one passes to the
+/// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
+/// the file.
+class DocumentSteps {
+public:
+    virtual ~DocumentSteps() = default;
+
+    /// The item cards that the document names, locked in the one order before anything is written.
+    virtual QStringList cards(const ReadDocument& document) const;
+    /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
+    virtual void begin(const ReadDocument& document);
+    /// At the end of each element, in the order of the file, in a savepoint of its own.
+    virtual void end(const Captured& element) = 0;
+    /// At the end of the document, in a savepoint as an element of the name "DOKLAD".
+    virtual void finish();
+};
+
+/// A type of document that a file may hold.
+struct DocumentType {
+    const char* code; ///< "TYP"
+    /// "Zap" and "Blo" are imported whatever their version.
+    bool checksVersion;
+    std::unique_ptr<DocumentSteps> (*make)(Station& station);
+};
+
+/// The type of that code, compared exactly; null for none.
+const DocumentType* documentType(const QString& code);
+
+enum class ImportEnd {
+    ReadToEnd,
+    Damaged, ///< nothing imported: "Soubor poškozen, nebo špatný formát."
+    Broken,  ///< a database failure rolled the document back and ended the file, as the user has been told
+    Busy,    ///< another import runs
+};
+
+/// Imports the file. Messages follow each document, in order.
+ImportEnd importExchangeFile(Station& station, const QString& path);
+
+/// Asks for an exchange file in the import folder.
+std::optional<QString> chooseImportFile(Station& station);
+
+/// The import command of a document list: a file and its import, with no word of its own. The list shows what came.
+void runListImport(Station& station);
+
+/// A year-end command of the main menu: a file, its import and "Import dokončen !" once it has been read to its end.
+void runTransferImport(Station& station);
