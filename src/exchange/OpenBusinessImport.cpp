@@ -39,11 +39,12 @@ bool findBranch(OdbPob& row, const Branch& codes) {
     return codes.isWhole() && row.find(row.KOD, codes.customer, codes.branch);
 }
 
-/// The quantity of a line, or nothing for a line to leave out: one without a quantity is named, one whose
-/// quantity cannot be read has been shown already.
-std::optional<double> piecesOf(const Captured& line) {
-    if (line.text("KUSY").isEmpty()) throw ElementLeftOut();
-    return line.number("KUSY");
+/// The quantity of a line, or nothing for a line to leave out. A quantity that cannot be read is told of first, as
+/// the file gives it; a line without its card, its quantity or a header to join is then named.
+std::optional<double> piecesOf(const Captured& line, bool hasHeader) {
+    const std::optional<double> pieces = line.number("KUSY");
+    if (!hasHeader || line.text("KARTA").isEmpty() || line.text("KUSY").isEmpty()) throw ElementLeftOut();
+    return pieces;
 }
 
 /// The card of the line, or a message why the line is left out.
@@ -92,6 +93,7 @@ public:
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
             codes_ = Branch(element);
+            element.date("VYSTAVENO"); // not taken, but a date that cannot be read is told of
             makeHeader(contract_, isMade_, [&] { makeContract(); });
         } else if (element.name() == u"POLOZKA") {
             lend(element);
@@ -100,7 +102,9 @@ public:
 
     void finish() override {
         sys::showMessage("Konec dokladu " + codes_.customer + "/" + codes_.branch);
-        if (isMade_) contract_.post();
+        // A document without its contract has nothing to finish, and says so.
+        if (!isMade_) throw ElementLeftOut();
+        contract_.post();
     }
 
 private:
@@ -131,8 +135,7 @@ private:
 
     void lend(const Captured& line) {
         const QString card = cardOf(line);
-        if (!isMade_ || line.text("KARTA").isEmpty()) throw ElementLeftOut();
-        const std::optional<double> pieces = piecesOf(line);
+        const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
         db::Database& database = station_.database;
@@ -185,6 +188,7 @@ public:
 private:
     void makeReservation(const Captured& header) {
         const Branch codes(header);
+        header.date("VYSTAVENO"); // not taken, but a date that cannot be read is told of
         reservation_.append();
         reservation_.HLA_EXP = header.date("EXPIRACE").value_or(QDate());
         reservation_.HLA_PRN = true;
@@ -207,8 +211,7 @@ private:
 
     void book(const Captured& line) {
         const QString card = line.text("KARTA");
-        if (!isMade_ || card.isEmpty()) throw ElementLeftOut();
-        const std::optional<double> pieces = piecesOf(line);
+        const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
         Sortiment item(station_.database);

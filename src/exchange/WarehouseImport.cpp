@@ -20,6 +20,8 @@
 namespace {
 
 constexpr qsizetype cardWidth = 6, variantWidth = 3;
+/// What the user is told, before the reason, of a line that failed otherwise than the rules foresee.
+constexpr auto lineFailed = "Osetreni vyjimky";
 /// Whatever the document, a line comes in at the card's first price.
 constexpr auto importPriceList = "A";
 
@@ -72,8 +74,10 @@ bool findSupplier(Dodavatele& supplier, const QString& prefix) {
 template <class Header>
 class WarehouseSteps : public DocumentSteps {
 public:
-    WarehouseSteps(Station& station, const WarehouseRules& rules, bool carriesValues)
-        : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues) {}
+    /// `notMade` tells the user of a document that could not be numbered.
+    WarehouseSteps(Station& station, const WarehouseRules& rules, bool carriesValues, const char* notMade)
+        : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues),
+          notMade_(notMade) {}
 
     QStringList cards(const ReadDocument& document) const override {
         QStringList cards;
@@ -91,11 +95,32 @@ public:
             if (element.name == u"HLAVICKA") head = &element;
         header_.append();
         takePartner(Captured(*head));
-        numberDocument(header_, rules_.series);
+        try {
+            numberDocument(header_, rules_.series);
+        } catch (const db::Failure&) {
+            throw; // ends the file
+        } catch (const std::exception& error) {
+            throw Error(notMade_ + QString('\n') + messageOf(error));
+        }
     }
 
     void end(const Captured& element) override {
-        if (element.name() == u"POLOZKA") post(read(element));
+        if (element.name() != u"POLOZKA") return;
+        const ImportedLine line = read(element);
+        const auto failed = [](const std::exception& error) {
+            return ElementFailed(lineFailed + QString('\n') + messageOf(error));
+        };
+        try {
+            post(line);
+        } catch (const ElementLeftOut&) {
+            throw;
+        } catch (const db::DuplicateKey& error) {
+            throw failed(error);
+        } catch (const db::Failure&) {
+            throw; // ends the file
+        } catch (const std::exception& error) {
+            throw failed(error);
+        }
     }
 
     void finish() override { header_.cancel(); }
@@ -155,12 +180,14 @@ private:
     Station& station_;
     const WarehouseRules& rules_;
     const bool carriesValues_;
+    const char* const notMade_;
     ImportedLine line_;
 };
 
 class ReceiptSteps : public WarehouseSteps<PrijemkyPujc> {
 public:
-    explicit ReceiptSteps(Station& station) : WarehouseSteps(station, receiptRules, false) {}
+    explicit ReceiptSteps(Station& station)
+        : WarehouseSteps(station, receiptRules, false, "Problém s importem příjemky") {}
 
 protected:
     void takePartner(const Captured& head) override {
@@ -183,7 +210,8 @@ protected:
 
 class DeliverySteps : public WarehouseSteps<DodavkyPujc> {
 public:
-    explicit DeliverySteps(Station& station) : WarehouseSteps(station, deliveryRules, true) {}
+    explicit DeliverySteps(Station& station)
+        : WarehouseSteps(station, deliveryRules, true, "Problém s importem dodávky") {}
 
 protected:
     void takePartner(const Captured& head) override {

@@ -1,5 +1,6 @@
 #include "exchange/OpenBusinessImport.h"
 
+#include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
 #include "core/tables/Partners.h"
@@ -189,26 +190,27 @@ TEST_P(OpenBusinessImport, AContractTellsWhatItLeavesOutAndKeepsTheRest) {
             .arg(customer, branch);
     };
     const QString one = R"(<POLOZKA KARTA="100001" KUSY="1" />)";
-    const QByteArray bytes =
-        file("ZAPUJCKY",
-             QString(document("Zap", header("0000002", "001"),
-                              R"(<POLOZKA KARTA="100001" KUSY="3" /><POLOZKA KARTA="999999" KUSY="1" />)"
-                              R"(<POLOZKA KARTA="100009" KUSY="1" /><POLOZKA KARTA="100001" />)"
-                              R"(<POLOZKA KARTA="100001" KUSY="x" /><POLOZKA KUSY="1" />)"
-                              R"(<polozka KARTA="100001" KUSY="1" /><POLOZKA KARTA="100001" KUSY="2,5" />)"))
-                     .replace("1.00", "2.00") +
-                 document("Zap", header("0000009", "001"), one) + document("Zap", header("0000002", "777"), one) +
-                 document("Zap", header("0000004", "001")) + document("Zap", {}, one));
+    const QByteArray bytes = file(
+        "ZAPUJCKY", QString(document("Zap", header("0000002", "001"),
+                                     R"(<POLOZKA KARTA="100001" KUSY="3" /><POLOZKA KARTA="999999" KUSY="1" />)"
+                                     R"(<POLOZKA KARTA="100009" KUSY="1" /><POLOZKA KARTA="100001" />)"
+                                     R"(<POLOZKA KARTA="100001" KUSY="x" /><POLOZKA KUSY="y" />)"
+                                     R"(<polozka KARTA="100001" KUSY="1" /><POLOZKA KARTA="100001" KUSY="2,5" />)"))
+                            .replace("1.00", "2.00") +
+                        document("Zap", header("0000009", "001").replace("/>", R"(VYSTAVENO="x" />)"), one) +
+                        document("Zap", header("0000002", "777"), one) + document("Zap", header("0000004", "001")) +
+                        document("Zap", {}, one));
 
     EXPECT_EQ(import(bytes), ImportEnd::ReadToEnd);
-    EXPECT_THAT(messages.take(),
-                ElementsAre("Karta 999999 není v sortimentu ", "Karta 100009 není ve skladu ",
-                            "Problem se zápisem POLOZKA", "Problem s dekodovanim Element=POLOZKA Name=KUSY Hodnota x",
-                            "Problem se zápisem POLOZKA", "Konec dokladu 0000002/001",
-                            "Odběratel 0000009001 nenalezen ", "Konec dokladu 0000009/001",
-                            "Odběratel 0000002777 nenalezen ", "Konec dokladu 0000002/777",
-                            "U Odb 0000004/001 není zadán ceník.", "Konec dokladu 0000004/001",
-                            "Problem se zápisem POLOZKA", "Konec dokladu /"));
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("Karta 999999 není v sortimentu ", "Karta 100009 není ve skladu ", "Problem se zápisem POLOZKA",
+                    "Problem s dekodovanim Element=POLOZKA Name=KUSY Hodnota x",
+                    "Problem s dekodovanim Element=POLOZKA Name=KUSY Hodnota y", "Problem se zápisem POLOZKA",
+                    "Konec dokladu 0000002/001", "Problem s dekodovanim Element=HLAVICKA Name=VYSTAVENO Hodnota x",
+                    "Odběratel 0000009001 nenalezen ", "Konec dokladu 0000009/001", "Odběratel 0000002777 nenalezen ",
+                    "Konec dokladu 0000002/777", "U Odb 0000004/001 není zadán ceník.", "Konec dokladu 0000004/001",
+                    "Problem se zápisem POLOZKA", "Konec dokladu /", "Problem se zápisem DOKLAD"));
     // A contract without its customer or branch stays, under the codes alone, and lends what it had out.
     EXPECT_THAT(rowsOf(Pujcky(database), {"HLA_DO1", "HLA_ODB", "HLA_ODP", "HLA_NAC", "HLA_CEN"}),
                 ElementsAre("0001000001|0000002|001|Stavby Novák|C", "0001000002|0000009|001||",
@@ -239,7 +241,7 @@ TEST_P(OpenBusinessImport, AReservationBooksWhatIsFreeAndTellsWhatItLeavesOut) {
                       R"(<HLAVICKA DOKLAD="0000000044" VYSTAVENO="01.02.2024" ODBERATEL="0000002" PROVOZOVNA="001" )"
                       R"(CENIK="C" BLOKOVAL="Jana Nov&amp;#xE1;kov&amp;#xE1;" EXPIRACE="30.04.2024" />)",
                       lines) +
-                 document("Blo", R"(<HLAVICKA ODBERATEL="0000009" PROVOZOVNA="001" />)",
+                 document("Blo", R"(<HLAVICKA VYSTAVENO="x" ODBERATEL="0000009" PROVOZOVNA="001" EXPIRACE="y" />)",
                           R"(<POLOZKA KARTA="100001" KUSY="1" />)") +
                  document("Blo", {}, R"(<POLOZKA KARTA="100001" KUSY="1" />)"));
 
@@ -247,7 +249,10 @@ TEST_P(OpenBusinessImport, AReservationBooksWhatIsFreeAndTellsWhatItLeavesOut) {
     EXPECT_THAT(messages.take(),
                 ElementsAre("Na skladě Brelinda je pouze volných1 kusů !", "Karta 999999 není v sortimentu ",
                             "Karta 100009 není ve skladu ", "Počet kusů 0,4 nelze zapsat, nejméně je 1 ks",
-                            "Problem se zápisem POLOZKA", "Problem se zápisem POLOZKA", "Problem se zápisem POLOZKA"));
+                            "Problem se zápisem POLOZKA", "Problem se zápisem POLOZKA",
+                            "Problem s dekodovanim Element=HLAVICKA Name=VYSTAVENO Hodnota x",
+                            "Problem s dekodovanim Element=HLAVICKA Name=EXPIRACE Hodnota y",
+                            "Problem se zápisem POLOZKA"));
     EXPECT_THAT(reservedOf(database),
                 ElementsAre("0000002|001|Stavby Novák|C|Jana Nováková|30.04.2024|100001|Rám lešení|4|2",
                             "0000009|001|||||100001|Rám lešení|1|"));
@@ -267,6 +272,39 @@ TEST_P(OpenBusinessImport, ADocumentComesWholeOrNotAtAll) {
         expectAllOrNothing(database, [&] { return import(bytes) == ImportEnd::ReadToEnd; });
     }
     EXPECT_THAT(piecesOf(database), ElementsAre("100001|20|3|3", "100002|20|2|2"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(OpenBusinessImport, AHeaderThatCannotBeNumberedLeavesItsDocumentOutWhole) {
+    addItem(database, {.card = "100001", .owned = 20});
+    addCustomer(database);
+    const QString header = R"(<HLAVICKA ODBERATEL="0000002" PROVOZOVNA="001" CENIK="C" />)";
+    const QString line = R"(<POLOZKA KARTA="100001" KUSY="3" />)";
+    struct Case {
+        Series series;
+        QByteArray bytes;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {&Ciselnik::CIS_PUJ,
+         file("ZAPUJCKY", document("Zap", header, line)),
+         {"Problem se zápisem HLAVICKA", "Problem se zápisem POLOZKA", "Konec dokladu 0000002/001",
+          "Problem se zápisem DOKLAD"}},
+        {&Ciselnik::CIS_PBL,
+         file("BLOKACE", document("Blo", header, line)),
+         {"Problem se zápisem HLAVICKA", "Problem se zápisem POLOZKA"}},
+    };
+    const QStringList pieces = piecesOf(database);
+    for (const Case& test : cases) {
+        overwrite(Ciselnik(database).*test.series, "x");
+        EXPECT_EQ(import(test.bytes), ImportEnd::ReadToEnd);
+        EXPECT_EQ(messages.take(), test.messages);
+    }
+    EXPECT_EQ(Pujcky(database).count(), 0);
+    EXPECT_EQ(PujcBloHlav(database).count(), 0);
+    EXPECT_EQ(PujcBlokPol(database).count(), 0);
+    EXPECT_EQ(piecesOf(database), pieces);
+    EXPECT_THAT(rentedOf(database), IsEmpty());
     EXPECT_THAT(audit(database), IsEmpty());
 }
 

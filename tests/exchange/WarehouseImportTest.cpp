@@ -151,6 +151,19 @@ TEST_P(WarehouseImport, AnElementWithoutWhatItNeedsIsLeftOutAndTheHeaderStays) {
     EXPECT_THAT(rowsOf(DodavkyPujc(database), {"HLA_DO1"}), ElementsAre("0000000001"));
 }
 
+TEST_P(WarehouseImport, ALineThatFailsOtherwiseIsLeftOutWithItsReason) {
+    // The card's variants are used up: the one after "999" does not fit the three places of the index.
+    for (const char* index : {"100", "999"})
+        addVariant(database, {.variant = index});
+    const QByteArray file = document(
+        "Vyd", slipHeader, {R"(KARTA="100001" VARIANTA="00" KUSY="1")", R"(KARTA="100001" VARIANTA="01" KUSY="2")"});
+    EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Osetreni vyjimky\nKarta 100001 již nemá volné číslo varianty."));
+    EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000"));
+    EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND"}), ElementsAre("01", "100", "999"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
 TEST_P(WarehouseImport, APartnerThatIsNotOursLeavesTheWholeDocumentOut) {
     const QString line = R"(KARTA="100001" VARIANTA="01" KUSY="1")";
     const struct {
@@ -174,6 +187,19 @@ TEST_P(WarehouseImport, APartnerThatIsNotOursLeavesTheWholeDocumentOut) {
         EXPECT_THAT(messages.take(), ElementsAre(message));
         EXPECT_EQ(contentsOf(database), before) << message;
     }
+}
+
+TEST_P(WarehouseImport, ADocumentThatCannotBeNumberedIsLeftOutAsItsTypeSays) {
+    for (auto series : {&Ciselnik::CIS_PPU, &Ciselnik::CIS_PPD})
+        overwrite(data.ffCiselnik.*series, QString("x"));
+    const QStringList before = contentsOf(database);
+    const QStringList lines{R"(KARTA="100001" VARIANTA="01" KUSY="1")"};
+    const QString reason = "\nČíselná řada neobsahuje platné číslo (\"x\"). Opravte ji v nastavení číselných řad.";
+    EXPECT_EQ(import(document("Vyd", slipHeader, lines)), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Problém s importem příjemky" + reason));
+    EXPECT_EQ(import(document("Dod", deliveryHeader, lines)), ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Problém s importem dodávky" + reason));
+    EXPECT_EQ(contentsOf(database), before);
 }
 
 TEST_P(WarehouseImport, AReceiptOrADeliveryIsWrittenWholeOrNotAtAll) {

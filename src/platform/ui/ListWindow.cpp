@@ -105,7 +105,7 @@ Command& ListWindow::command(const QString& caption, Action action) {
     added.button_->setAutoDefault(false);
     added.button_->setFocusPolicy(Qt::NoFocus);
     connect(added.button_, &QPushButton::clicked, this, [this, &added] { perform(added); });
-    toolRow().addWidget(added.button_);
+    toolRow().insertWidget(toolRow().count() - keptLast_, added.button_);
     return added;
 }
 
@@ -125,6 +125,10 @@ Command& ListWindow::rowCommand(QKeyCombination key, Action action) {
 
 Condition ListWindow::hasRow() const {
     return [this] { return table().hasRow(); };
+}
+
+void ListWindow::keepLast(Command& first) {
+    keptLast_ = toolRow().count() - toolRow().indexOf(first.button_);
 }
 
 void ListWindow::alsoOn(QKeyCombination key, Command& command) {

@@ -13,7 +13,7 @@
 #include "windows/warehouse/WarehouseWindow.h"
 
 WarehouseList::WarehouseList(QWidget* owner, const WarehouseKind& kind)
-    : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
+    : DocumentList(owner, kind.listTitle, kind.header, kind.rights, kind.listShape), kind_(kind) {
     columns(kind.columns);
     searchBy(kind.searches, kind.enterInSearch);
 }

@@ -29,7 +29,8 @@ WarehouseWindow::WarehouseWindow(QWidget* list, const WarehouseKind& kind)
     footer().display(kind.numberLabel, kind.header.HLA_DO1).bold();
     footer().beside().display("Celkem v NC", kind.header.HLA_NCA).bold();
     if (kind.hasNotes) notesKey();
-    if (kind.importsLines) command("F9 Import", Qt::Key_F9, [this] { importLines(); });
+    // A key alone: the window's bar holds no button for it.
+    if (kind.importsLines) key(Qt::Key_F9, [this] { importLines(); });
     if (!isNew()) takeStoredPartner(list);
 }
 

@@ -47,6 +47,30 @@ TEST_F(XBase, ReadsTheLiveRowsByFieldNamesInAnyCase) {
     EXPECT_EQ(file.integer(2, count), 2147483647);
 }
 
+/// Written by another program than the tests' writer, in its own field order and with its language byte: four rows
+/// of the basis file, the third deleted, the last with a blank quantity.
+TEST_F(XBase, ReadsATableAsAnotherProgramWroteIt) {
+    const QByteArray written = QByteArray::fromBase64(
+        "A34MHQQAAAChABkAAAAAAAAAAAAAAAAAAAAAAAAfAABQT0RfS0FWAAAAAEMBAAAABgAAAAAAAAAAAAAAAAAAAFBPRF9JTkQAAAAAQwcAAAAC"
+        "AAAAAAAAAAAAAAAAAAAAUE9EX0tTRAAAAABOCQAAAAYAAAAAAAAAAAAAAAAAAABQT0RfUENEAAAAAEMPAAAACgAAAAAAAAAAAAAAAAAAAA0g"
+        "MTAwMDAxMDEgICAgIDRQLTesICAgICAgIDEwMDAyICAgICAgIC0zUC04ICAgICAgICoxMDAwMDMwMiAgICAgNlAtN6wgICAgICAgprVETrUg"
+        "MSAgICAgICAgICAgICAgICAgGg==");
+    const files::XBaseFile file(write(written));
+    const files::XBaseField& card = file.field("POD_KAV", "C");
+    const files::XBaseField& variant = file.field("POD_IND", "C");
+    const files::XBaseField& count = file.field("POD_KSD", "N");
+    const files::XBaseField& document = file.field("POD_PCD", "C");
+
+    ASSERT_EQ(file.count(), 3);
+    const auto row = [&](qsizetype at) {
+        return QStringList{file.text(at, card), file.text(at, variant), QString::number(file.integer(at, count)),
+                           file.text(at, document)};
+    };
+    EXPECT_EQ(row(0), QStringList({"100001", "01", "4", "P-7Č"}));
+    EXPECT_EQ(row(1), QStringList({"10002", "", "-3", "P-8"}));
+    EXPECT_EQ(row(2), QStringList({"ŽÁDNÁ", "1", "0", ""}));
+}
+
 TEST_F(XBase, AFieldMustExistWithItsType) {
     const files::XBaseFile file(write(whole));
     EXPECT_THAT([&] { file.field("POD_CEN", "N"); },

@@ -4,10 +4,13 @@
 #include "windows/warehouse/Storekeeper.h"
 
 #include <QDir>
+#include <QPushButton>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -40,6 +43,11 @@ struct BasisImport : Storekeeper {
 
 TEST_F(BasisImport, F9TakesTheLinesOfTheTypedNumberIntoTheDelivery) {
     startDocument(deliveries);
+    // F9 is a key of the window, with no button on its bar.
+    QStringList captions;
+    for (const QPushButton* button : keys.front().findChildren<QPushButton*>())
+        captions << button->text();
+    EXPECT_THAT(captions, Not(Contains("F9 Import")));
     keys.press(Qt::Key_F9);
     keys.expectWindow(numberDialog);
     keys.type("p-7\n");
