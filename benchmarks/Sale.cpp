@@ -10,6 +10,7 @@
 #include "core/tables/Stock.h"
 #include "invoicing/SaleLines.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Walk.h"
 #include "support/firm/Makers.h"
 
 namespace bench {
@@ -20,7 +21,7 @@ constexpr int linesOfInvoice = 200;
 
 // A branch that no other benchmark reads, and a card of four variants that none sells.
 const QString customer = "0000007", branch = "001", card = "900001";
-const QString reopenedNumber = "9900000001", deliveredBack = "9900000002";
+const QString reopenedNumber = "9900000001", deliveredBack = "9900000002", restoredNumber = "9900000003";
 
 QString variantOf(int index) {
     return QString::number(index + 1).rightJustified(2, '0');
@@ -39,6 +40,23 @@ void addCardOfVariants(db::Database& database) {
     addItem(database, {.card = card, .name = "Rám prodejní", .owned = piecesOfVariant});
     for (int index = 1; index < variants; ++index)
         addVariant(database, {.card = card, .variant = variantOf(index), .owned = piecesOfVariant});
+}
+
+/// Other benchmarks post on every card of the kept firm; a stocktaking puts its differences on other variants than its
+/// floor does. A round starts from five pieces in each variant, whatever a run before left, so the journal takes the
+/// rest as a stocktaking difference.
+void restoreVariants(Station& station) {
+    std::vector<std::pair<QString, double>> wrong;
+    Sklad variants(station.database);
+    for (const Sklad& variant : db::each(variants, variants.KAV, card))
+        if (variant.SKL_STP.get() != piecesOfVariant)
+            wrong.emplace_back(variant.SKL_IND.get(), piecesOfVariant - variant.SKL_STP.get());
+    if (wrong.empty()) return;
+    db::Transaction transaction(station.database);
+    for (const auto& [variant, count] : wrong)
+        if (!ZapisPohybuVarPuj(station, {card, variant, restoredNumber, JournalOperation::stocktaking, 900, 21, count}))
+            throw Error(postingRefused);
+    transaction.commit();
 }
 
 /// The branch gets the pieces on rent, so that it can buy them.
@@ -151,6 +169,7 @@ const Benchmark saleLine("sale-line", [](const Site& site) {
     Station station;
     station.database.open(settings);
     addCardOfVariants(station.database);
+    restoreVariants(station);
     PlainSale plain(settings);
     FakOdpro invoice(station.database);
 
