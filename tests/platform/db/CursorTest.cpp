@@ -85,6 +85,36 @@ TEST_P(CursorTest, OrdersCodesByCharacterAndTiesByInsertion) {
     EXPECT_FALSE(parcels.open("none"));
 }
 
+TEST_P(CursorTest, OrdersRowsFilledByTheFirstPartOfTheOrderRead) {
+    struct Parcel {
+        const char* code;
+        const char* site;
+        int day;
+        double weight;
+        int pieces;
+    };
+    // In order by site, and within a site in none of the orders read; the last two tie in both.
+    for (const Parcel& parcel : {Parcel{"a1", "A", 3, 1, 2},
+                                 {"a2", "A", 1, 3, 1},
+                                 {"a3", "A", 2, 3, 0},
+                                 {"b1", "B", 2, 2, 1},
+                                 {"b2", "B", 1, 5, 1},
+                                 {"c1", "C", 1, 0, 0},
+                                 {"c2", "C", 1, 0, 0}}) {
+        parcels.append();
+        parcels.code = parcel.code;
+        parcels.site = parcel.site;
+        parcels.day = QDate(2024, 1, parcel.day);
+        parcels.weight = parcel.weight;
+        parcels.pieces = parcel.pieces;
+        parcels.post();
+    }
+    parcels.use(parcels.POS);
+    EXPECT_EQ(parcels.all(parcels.code), "a2 a3 a1 b2 b1 c1 c2");
+    parcels.use(parcels.MAX);
+    EXPECT_EQ(parcels.all(parcels.code), "a3 a2 a1 b2 b1 c1 c2");
+}
+
 TEST_P(CursorTest, OrdersNamesByTheCzechAlphabet) {
     const QStringList names{"Cibule", "cukr",  "Čáp",      "Hrad", "chata", "Ivan",
                             "Novak",  "Novák", "Novakova", "Rys",  "Řez",   "Žula"};

@@ -36,11 +36,30 @@ MemoryStore::Sorted& MemoryStore::sortedBy(size_t order) {
         entries.reserve(rows_.size());
         for (const Row& row : rows_)
             entries.push_back({schema.keyOf(sortOrder, row), row});
-        // A table is often filled in the order in which it is read: then one look at each row is enough.
-        const auto before = [&](const Entry& a, const Entry& b) { return sortOrder.compare(a.key, b.key) < 0; };
-        if (!std::ranges::is_sorted(entries, before)) std::ranges::sort(entries, before);
+        sortEntries(sortOrder, entries);
     }
     return entries;
+}
+
+void MemoryStore::sortEntries(const Order& order, Sorted& entries) {
+    // A table is often filled in an order that begins as this one does (by card, say), or in this very order. One look
+    // at each row finds how many first parts are in order already; then only the rows that agree in those parts are
+    // sorted among themselves, by the parts after them.
+    auto ordered = qsizetype(order.parts.size());
+    for (size_t place = 1; place < entries.size() && ordered > 0; ++place)
+        if (const auto [part, result] = order.difference(entries[place - 1].key, entries[place].key); result > 0)
+            ordered = std::min(ordered, part);
+    if (ordered == qsizetype(order.parts.size())) return;
+    const auto before = [&](const Entry& a, const Entry& b) {
+        return order.difference(a.key, b.key, ordered).result < 0;
+    };
+    for (auto run = entries.begin(); run != entries.end();) {
+        auto end = std::next(run);
+        while (end != entries.end() && order.difference(run->key, end->key).part >= ordered)
+            ++end;
+        std::sort(run, end, before);
+        run = end;
+    }
 }
 
 int MemoryStore::compareAt(size_t order, size_t place, const Values& key) const {

@@ -30,6 +30,7 @@ private:
 
     void clear();
     Sorted& sortedBy(size_t order);
+    static void sortEntries(const Order& order, Sorted& entries);
     /// The place of the first row whose key is not before `key`, or, if `past`, of the first that is after it.
     size_t placeOf(size_t order, const Values& key, bool past);
     int compareAt(size_t order, size_t place, const Values& key) const;
