@@ -56,6 +56,8 @@ public:
     // ---- The page
 
     void margins(const Margins& margins);
+    /// Where the right margin begins.
+    double rightEdge() const { return document_.paper.width() - margins_.right; }
     /// The line below the current one becomes the first line of this and every later page.
     void topOfPageFromHere();
     /// Divides the width between the margins; lines start in the first column.
