@@ -157,6 +157,7 @@ TEST_F(StockPrint, ARepricingOfLargePricesSetsThemSmallerRatherThanRunTogether) 
     lines.post();
     lines.setRange(lines.DO1, number);
     const Printed printed = pagesOf(repricingDocument(header, lines)); // which fails on texts that touch
+    printed.screenshot("repricing-large-prices");
     EXPECT_TRUE(printed.lineWith("987654,30").endsWith("987654,30 | -> | 1200,00 | -4932271,50"));
     EXPECT_LT(printed.find("-4932271,50").font.points, 11);
 }
