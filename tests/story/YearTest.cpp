@@ -38,7 +38,11 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
         shop.post();
     }
 
-    void on(int day, int month) { clock.time = QDateTime(QDate(2024, month, day), QTime(9, 0)); }
+    /// The day begins once the last one's sweep of lapsed reservations has ended.
+    void on(int day, int month) {
+        mainWindow.sweep().wait();
+        clock.time = QDateTime(QDate(2024, month, day), QTime(9, 0));
+    }
 
     void deliver(const QList<std::pair<QString, int>>& lines) {
         keys.menu({"Doklady", "Příjem od dodavatele"});
@@ -163,8 +167,7 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod na opravnu");
     keys.type("001\n\n");
-    const QString repairMessage = keys.takeMessage();
-    EXPECT_THAT(repairMessage.toStdString(), testing::HasSubstr("převedeno 1 položek"));
+    keys.expectMessage("Převod na zápůjčku 0001000002 dokončen, převedeno 1 položek !");
     keys.press(Qt::Key_Escape);
     expectMainWindow();
 
@@ -179,10 +182,16 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod blokace na zápůjčku");
     keys.type("\n\n\n\n\n");
-    const QString transferMessage = keys.takeMessage();
-    EXPECT_THAT(transferMessage.toStdString(), testing::HasSubstr("dokončen"));
+    keys.expectMessage("Převod na zápůjčku 0001000003 dokončen !");
     keys.press(Qt::Key_Escape);
     expectMainWindow();
+    // The return still blocks its two, which the protocol has sent on; the block lapses after five days.
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_REK", "BLO_TYP"}),
+                ElementsAre("0003000001|100001|2||", "0004000001|100001|0|2|1", "0003000002|100002|0||0"));
+    EXPECT_THAT(rowsOf(ZapujDen(database), {"ZAP_DOK", "ZAP_EXT", "ZAP_OPE", "ZAP_KAV", "ZAP_KUS"}),
+                ElementsAre("0001000001|0000002|001|100001|40", "0001000001|0000002|001|100002|10",
+                            "0002000001|0000002|002|100001|-13", "0002000001|0000002|002|100001|-2",
+                            "0001000002|0000001|001|100001|2", "0001000003|0000002|001|100002|10"));
 
     // March, from the 1st through the 31st:
     //     40 frames x 10 days (2nd-11th)  x 2,00 =   800,00
@@ -223,6 +232,8 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     EXPECT_EQ(grid.selected("HLA_UZA"), "Uzavřeno");
     keys.press(Qt::Key_Escape);
     expectMainWindow();
+    EXPECT_THAT(rowsOf(DenikPujc(database), {"DEN_OPE", "DEN_KAV", "DEN_KUS"}),
+                ElementsAre("001|100001|100", "001|100002|40", "010|100001|-1"));
 
     // 1 June: the frames' rent rises to 2,50 a day.
     on(1, 6);
@@ -365,9 +376,10 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
                                    "01.07.202401.07.2024501     4   1       15000002             0.00+311101",
                                    "25.06.2024  .  .    204     5   1     0013000001          1210.00+818101"));
 
+    mainWindow.sweep().wait();
     // Owned: 100 frames, less the lost one and the five sold, and 40 props. Out: 20 frames and 20 props at the
-    // customer's, and 2 frames at the repair shop, which took them off the block of the return. The shop holds the
-    // frame that came back on the credit note.
+    // customer's, and 2 frames at the repair shop. The return's block has lapsed. The shop holds the frame that came
+    // back on the credit note.
     EXPECT_THAT(pieces(), ElementsAre("100001|94|22|0|1", "100002|40|20|0|0"));
     EXPECT_THAT(audit(database), IsEmpty());
 }
