@@ -18,15 +18,14 @@ using testing::IsEmpty;
 namespace {
 
 constexpr auto rentInvoiceList = "Přehled vydaných faktur - vyúčtování nájmu za období externí firmy";
-const QString frame = "100001", prop = "100002", customer = "0000002", supplier = "000003";
+const QString frame = "100001", prop = "100002", supplier = "000003";
 
-/// Frames at 2 a day and props at 3,50 (list C), both sold at 1000 and bought at 600; one customer on list C, one
-/// supplier, and a repair shop that takes what it mends on the repair account. The store is empty.
+/// Frames at 2 a day and props at 3,50 (list C), both sold at 1000 and bought at 600; one supplier, and a repair shop
+/// that takes what it mends on the repair account. The store is empty, and the firm has no customer yet.
 struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
     YearOfAFirm() : Clerk(GetParam()) {
         addItem(database, {.card = frame});
         addItem(database, {.card = prop, .name = "Stojka", .rentPrice = 3.5});
-        addCustomer(database);
         addSupplier(database);
         Opravny shop(database);
         shop.append();
@@ -42,6 +41,27 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
     void on(int day, int month) {
         mainWindow.sweep().wait();
         clock.time = QDateTime(QDate(2024, month, day), QTime(9, 0));
+    }
+
+    /// On list A for sales and C for rent, paying by transfer in 14 days; its first branch takes the same terms.
+    void enterCustomer() {
+        keys.press(Qt::SHIFT | Qt::Key_F2);
+        keys.expectWindow("Přehled odběratelů");
+        keys.press(Qt::Key_F2);
+        keys.expectWindow("Editace odběratele");
+        keys.enter("22222222");
+        keys.fill("Oficiální název firmy", "Stavby Novák");
+        keys.press(Qt::CTRL | Qt::Key_Tab);
+        keys.fill("Splatnost faktur ve dnech", "14");
+        keys.fill("Nejčastější forma úhrady faktur", "2");
+        keys.press(Qt::CTRL | Qt::Key_Tab);
+        keys.fill("Základní prodejní ceny dle ceníku", "A");
+        keys.fill("Základní ceny pronájmu dle ceníku", "C");
+        keys.pressButton("Zapiš");
+        keys.expectWindow("Přehled odběratelů");
+        customer = grid.selected("EXT_KOD");
+        keys.press(Qt::Key_Escape);
+        expectMainWindow();
     }
 
     void deliver(const QList<std::pair<QString, int>>& lines) {
@@ -99,7 +119,6 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
         keys.enter();
         keys.fill("Fakturovat nájem od", from);
         keys.fill("Fakturovat nájem do", through);
-        keys.fill("Forma úhrady faktury", "2");
         keys.pressButton("Zapiš");
         keys.expectWindow(rentInvoiceList);
     }
@@ -127,6 +146,7 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
         return rowsOf(Sortiment(database), {"SOR_KAV", "SOR_MAJ", "SOR_PUJ", "SOR_PBL", "SOR_STA"});
     }
 
+    QString customer;
     Printouts printouts;
     AnsweredFileDialogs fileDialogs;
     GridReader grid{keys};
@@ -136,6 +156,10 @@ ON_BOTH_ENGINES(YearOfAFirm);
 
 // The day of issue of a contract is free and the day of return is charged, as is the day of a sale.
 TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
+    on(2, 1);
+    enterCustomer();
+    EXPECT_EQ(customer, "0000004"); // customers and suppliers share a counter, past the supplier and the repair account
+
     // 8 January: a hundred frames and forty props come from the supplier.
     on(8, 1);
     deliver({{frame, 100}, {prop, 40}});
@@ -189,9 +213,9 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_REK", "BLO_TYP"}),
                 ElementsAre("0003000001|100001|2||", "0004000001|100001|0|2|1", "0003000002|100002|0||0"));
     EXPECT_THAT(rowsOf(ZapujDen(database), {"ZAP_DOK", "ZAP_EXT", "ZAP_OPE", "ZAP_KAV", "ZAP_KUS"}),
-                ElementsAre("0001000001|0000002|001|100001|40", "0001000001|0000002|001|100002|10",
-                            "0002000001|0000002|002|100001|-13", "0002000001|0000002|002|100001|-2",
-                            "0001000002|0000001|001|100001|2", "0001000003|0000002|001|100002|10"));
+                ElementsAre("0001000001|0000004|001|100001|40", "0001000001|0000004|001|100002|10",
+                            "0002000001|0000004|002|100001|-13", "0002000001|0000004|002|100001|-2",
+                            "0001000002|0000001|001|100001|2", "0001000003|0000004|001|100002|10"));
 
     // March, from the 1st through the 31st:
     //     40 frames x 10 days (2nd-11th)  x 2,00 =   800,00
@@ -348,7 +372,7 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     EXPECT_THAT(basis.lines(), ElementsAre("Sestava podkladů k fakturaci od 01.07.2024 do 31.07.2024",
                                            "Odb. | Pob. | Název pobočky | Ceník | Sleva % | Nájem Kč",
                                            "0000001 | 001 | Opravna | C | 0,00 | 155,00",
-                                           "0000002 | 001 | Stavby Novák | C | 0,00 | 3720,00",
+                                           "0000004 | 001 | Stavby Novák | C | 0,00 | 3720,00",
                                            "Celkem nájem za období bez DPH | 3875,00"));
     expectMainWindow();
 
@@ -368,12 +392,13 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     QStringList heads;
     for (const QString& line : batch) {
         EXPECT_EQ(line.size(), 458);
-        heads << line.left(72); // the dates, the kind, the line and batch numbers, the invoice, the amount, the account
+        heads << line.left(
+            72); // issued, due, the kind, the line and batch numbers, the invoice, the amount, the account
     }
-    EXPECT_THAT(heads, ElementsAre("01.04.202401.04.2024501     1   1       15000001          3914.35+311101",
-                                   "01.04.202401.04.2024501     2   1       15000001             0.00+311101",
-                                   "01.07.202401.07.2024501     3   1       15000002         14362.70+311101",
-                                   "01.07.202401.07.2024501     4   1       15000002             0.00+311101",
+    EXPECT_THAT(heads, ElementsAre("01.04.202415.04.2024501     1   1       15000001          3914.35+311101",
+                                   "01.04.202415.04.2024501     2   1       15000001             0.00+311101",
+                                   "01.07.202415.07.2024501     3   1       15000002         14362.70+311101",
+                                   "01.07.202415.07.2024501     4   1       15000002             0.00+311101",
                                    "25.06.2024  .  .    204     5   1     0013000001          1210.00+818101"));
 
     mainWindow.sweep().wait();
