@@ -20,21 +20,13 @@ namespace {
 constexpr auto rentInvoiceList = "Přehled vydaných faktur - vyúčtování nájmu za období externí firmy";
 const QString frame = "100001", prop = "100002", supplier = "000003";
 
-/// Frames at 2 a day and props at 3,50 (list C), both sold at 1000 and bought at 600; one supplier, and a repair shop
-/// that takes what it mends on the repair account. The store is empty, and the firm has no customer yet.
+/// Frames at 2 a day and props at 3,50 (list C), both sold at 1000 and bought at 600, and one supplier. The store is
+/// empty, and the firm has no customer and no repair shop yet.
 struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
     YearOfAFirm() : Clerk(GetParam()) {
         addItem(database, {.card = frame});
         addItem(database, {.card = prop, .name = "Stojka", .rentPrice = 3.5});
         addSupplier(database);
-        Opravny shop(database);
-        shop.append();
-        shop.OPR_KOD = "001";
-        shop.OPR_NAC = "Svařovna";
-        shop.OPR_TYP = "1";
-        shop.OPR_EXT = "0000001";
-        shop.OPR_EXP = "001";
-        shop.post();
     }
 
     /// The day begins once the last one's sweep of lapsed reservations has ended.
@@ -60,6 +52,22 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
         keys.pressButton("Zapiš");
         keys.expectWindow("Přehled odběratelů");
         customer = grid.selected("EXT_KOD");
+        keys.press(Qt::Key_Escape);
+        expectMainWindow();
+    }
+
+    /// One that takes what it mends on the repair account.
+    void enterRepairShop() {
+        keys.menu({"Číselníky", "Opravny"});
+        keys.expectWindow("Přehled opraven");
+        keys.press(Qt::Key_F2);
+        keys.enter("Svařovna");
+        keys.enter(); // an outside shop, a customer's branch
+        keys.enter("0000001");
+        keys.enter("001");
+        keys.enter();
+        keys.expectWindow("Přehled opraven");
+        repairShop = grid.selected("Kod");
         keys.press(Qt::Key_Escape);
         expectMainWindow();
     }
@@ -146,7 +154,7 @@ struct YearOfAFirm : testing::TestWithParam<db::Engine>, Clerk {
         return rowsOf(Sortiment(database), {"SOR_KAV", "SOR_MAJ", "SOR_PUJ", "SOR_PBL", "SOR_STA"});
     }
 
-    QString customer;
+    QString customer, repairShop;
     Printouts printouts;
     AnsweredFileDialogs fileDialogs;
     GridReader grid{keys};
@@ -159,6 +167,7 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     on(2, 1);
     enterCustomer();
     EXPECT_EQ(customer, "0000004"); // customers and suppliers share a counter, past the supplier and the repair account
+    enterRepairShop();
 
     // 8 January: a hundred frames and forty props come from the supplier.
     on(8, 1);
@@ -184,13 +193,16 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     keys.expectWindow("Protokol o poškození zapůjčeného materiálu");
     keys.type(customer + "\n\n" + returned + "\n");
     keys.press(Qt::Key_F2);
-    keys.type(frame + "\n2\n001\nprasklý rám");
+    keys.type(frame + "\n2\n" + repairShop + "\n");
+    keys.expectWindow("Přehled opraven"); // the line takes only a code of three characters as typed
+    keys.press(Qt::Key_Return);
+    keys.type("prasklý rám");
     keys.press(Qt::CTRL | Qt::Key_Return);
     keys.press(Qt::Key_Escape);
     keys.expectWindow("Přehled škodních protokolů");
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod na opravnu");
-    keys.type("001\n\n");
+    keys.type(repairShop + "\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000002 dokončen, převedeno 1 položek !");
     keys.press(Qt::Key_Escape);
     expectMainWindow();
