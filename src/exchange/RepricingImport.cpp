@@ -12,6 +12,14 @@ namespace {
 
 constexpr const char* prices[priceListCount] = {"PC1", "PC2", "PC3", "PC4", "PC5", "PC6", "PC7"};
 
+/// The length without the blanks that pad it.
+qsizetype significantLength(const QString& text) {
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u' ')
+        --length;
+    return length;
+}
+
 class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
@@ -59,7 +67,8 @@ private:
         element.whole("BALENI");
 
         Sortiment item(station_.database);
-        if (!item.find(item.KAV, card)) return;
+        // A number longer than a card's names none, though the lookup would cut it to another card's.
+        if (significantLength(card) > item.SOR_KAV.size() || !item.find(item.KAV, card)) return;
         // A price that the element lacks, or that cannot be read, stays as it is.
         Prices next = pricesOf(item);
         for (int list = 0; list < priceListCount; ++list)

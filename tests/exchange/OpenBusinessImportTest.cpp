@@ -309,28 +309,31 @@ TEST_P(OpenBusinessImport, AHeaderThatCannotBeNumberedLeavesItsDocumentOutWhole)
 }
 
 TEST_P(OpenBusinessImport, CodesThatReadAsPathsWriteNoFileOutsideTheDocumentsFolder) {
-    addItem(database, {.card = "100001", .owned = 20});
+    const QString card = R"(..\/..)";
+    addItem(database, {.card = card, .owned = 20});
     const QString codes = R"(ODBERATEL="..\..\/" PROVOZOVNA="../")";
-    const QByteArray rentals =
-        file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="3" />)"));
-    const QByteArray reservations =
-        file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="2" />)"));
+    const QString line = R"(<POLOZKA KARTA=")" + card + R"(" KUSY="%1" />)";
+    const QByteArray rentals = file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />", line.arg(3)));
+    const QByteArray reservations = file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />", line.arg(2)));
     const QDir documents(sys::GetPersonalFolder());
-    const QString history = documents.filePath("Historie.._..___.._.txt");
-    QFile::remove(history);
+    const QStringList histories{documents.filePath("Historie.._..___.._.txt"),
+                                documents.filePath("Rentabilita_..__...txt")};
+    for (const QString& history : histories)
+        QFile::remove(history);
     const QStringList before = filesIn(QDir::homePath());
     EXPECT_EQ(import(rentals), ImportEnd::ReadToEnd);
     EXPECT_EQ(import(reservations), ImportEnd::ReadToEnd);
     EXPECT_EQ(filesIn(QDir::homePath()), before);
-    EXPECT_THAT(rentedOf(database), ElementsAre(R"(..\..\/|../|100001|3)"));
+    EXPECT_THAT(rentedOf(database), ElementsAre(R"(..\..\/|../|..\/..|3)"));
 
-    // The branch's history, which invoicing writes, lands in the Documents folder.
+    // The histories of the branch and of the card, which invoicing writes, land in the Documents folder.
     RentalHistory table;
     ASSERT_TRUE(GetHist(database, table, R"(..\..\/)", "../"));
+    ASSERT_TRUE(GetHistZap(database, table, card));
     QStringList written = filesIn(QDir::homePath());
     for (const QString& name : before)
         written.removeOne(name);
-    EXPECT_THAT(written, ElementsAre(history));
+    EXPECT_EQ(written, histories);
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
