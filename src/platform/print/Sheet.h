@@ -101,6 +101,8 @@ public:
     void row(const Cells& cells = {});
     /// Sets the stops and prints a row in them.
     void row(const Stops& stops, const Cells& cells);
+    /// Sets the texts of the open line that would collide smaller, as row() does; the line stays open.
+    void fitLine();
 
     void printAt(double start, const QString& text);
     void printEndingAt(double end, const QString& text);
