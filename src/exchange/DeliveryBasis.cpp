@@ -15,9 +15,6 @@
 
 namespace {
 
-/// An imported line is priced as the card's list A, whatever a typed line of a delivery takes.
-constexpr auto basisPriceList = "A";
-
 struct BasisRow {
     QString card;
     QString variant;
@@ -55,9 +52,7 @@ bool post(Station& station, const OpenDelivery& delivery, LockedCards& cards, co
     lines.append();
     const auto dropUnposted = qScopeGuard([&lines] { lines.cancel(); });
     WarehouseLine line(station, deliveryRules, delivery.header, lines);
-    line.takeItem(*item, basisPriceList);
-    line.takeVariant(variant);
-    line.takeImportedCount(row.count);
+    line.takeImported(*item, variant, row.count);
     // No rule of the stock refuses a new line that brings pieces in, so a refusal is the writer's: the card's books
     // could not be written, which ends the run.
     if (!line.post()) throw Error("Karta " + row.card + "/" + row.variant + " nebyla zapsána.");
