@@ -141,10 +141,6 @@ void AttributeRow::read(const Captured& element) const {
         fields_[at]->setValue(element.value(attributes_[at], *fields_[at]));
 }
 
-void readAttributes(db::Table& row, Attributes attributes, const Captured& element) {
-    AttributeRow(row, attributes).read(element);
-}
-
 MissingRows::MissingRows(const AttributeRow& row, const db::Index& key) : row_(row), bulk_(row.row()) {
     db::Sql query("SELECT");
     for (const db::KeyField& part : key.fields()) {
@@ -238,7 +234,7 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     }
 }
 
-/// One document in one transaction. False when it was left out.
+/// One document in one transaction. A document left out is told of; a database failure ends the file.
 void importDocument(Station& station, const DocumentType& type, const ImportTarget& target,
                     const ReadDocument& document, sys::Progress& progress, const QString& fileName) {
     db::Database& database = station.database;

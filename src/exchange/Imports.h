@@ -69,9 +69,6 @@ private:
     std::vector<db::Field*> fields_;
 };
 
-/// Sets the row's fields from the element's attributes, in the order of the attributes.
-void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
-
 /// Appends, many to a statement, the rows of a document whose keys the table lacks. The table's keys are read once;
 /// a row whose key it has, or that an element before has given, is passed over.
 class MissingRows {
