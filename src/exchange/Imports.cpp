@@ -197,6 +197,14 @@ void MissingRows::finish() {
     storing([this] { bulk_.finish(); });
 }
 
+QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line)) {
+    QStringList cards;
+    for (const ReadElement& element : document.elements)
+        if (element.name == u"POLOZKA")
+            if (const QString card = cardOf(Captured(element)); !card.isEmpty()) cards << card;
+    return cards;
+}
+
 QStringList DocumentSteps::cards(const ReadDocument&) const {
     return {};
 }

@@ -99,6 +99,16 @@ struct ElementFailed : Error {
     using Error::Error;
 };
 
+/// The width of a card number (`SOR_KAV`), to which the card that a file names is cut.
+inline constexpr qsizetype cardWidth = 6;
+
+/// The card that a line names, as written.
+inline QString cardOfLine(const Captured& line) {
+    return line.text("KARTA");
+}
+/// The cards of the document's lines ("POLOZKA"), each as `cardOf` reads it; a line without one adds none.
+QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line) = cardOfLine);
+
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
 /// the file.

@@ -24,12 +24,7 @@ class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << Captured(element).text("KARTA");
-        return cards;
-    }
+    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
 
     void begin(const ReadDocument&) override {
         if (lent_) return;

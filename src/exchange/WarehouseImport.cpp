@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr qsizetype cardWidth = 6, variantWidth = 3;
+constexpr qsizetype variantWidth = 3;
 /// What the user is told, before the reason, of a line that failed otherwise than the rules foresee.
 constexpr auto lineFailed = "Osetreni vyjimky";
 
@@ -78,12 +78,7 @@ public:
           notMade_(notMade) {}
 
     QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA")
-                if (const QString card = Captured(element).text("KARTA").left(cardWidth); !card.isEmpty())
-                    cards << card;
-        return cards;
+        return cardsOfLines(document, [](const Captured& line) { return line.text("KARTA").left(cardWidth); });
     }
 
     void begin(const ReadDocument& document) override {
