@@ -98,9 +98,8 @@ void postAll(Station& station, const OpenDelivery& delivery, const std::vector<B
 
 void PodkladyImport(Station& station, const OpenDelivery& delivery,
                     const std::function<std::optional<QString>()>& askNumber) {
-    if (station.importRunning) return sys::showMessage("Úloha importu spuštěna");
-    station.importRunning = true;
-    const auto ended = qScopeGuard([&station] { station.importRunning = false; });
+    const ImportRun run(station);
+    if (!run.isStarted()) return sys::showMessage("Úloha importu spuštěna");
 
     const std::optional<QString> number = askNumber();
     if (!number) return;

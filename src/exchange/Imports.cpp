@@ -14,7 +14,6 @@
 #include "platform/text/Strings.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
@@ -269,9 +268,8 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
 } // namespace
 
 ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
-    if (station.importRunning) return ImportEnd::Busy;
-    station.importRunning = true;
-    const auto running = qScopeGuard([&station] { station.importRunning = false; });
+    const ImportRun run(station);
+    if (!run.isStarted()) return ImportEnd::Busy;
 
     std::vector<ReadDocument> documents;
     try {
