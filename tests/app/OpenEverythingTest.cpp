@@ -271,22 +271,34 @@ struct RandomKeys : OpenEverything, testing::WithParamInterface<db::Engine> {
     const int seed = setting("BRELINDA_SEED", 1);
     const int keysPerWindow = setting("BRELINDA_KEYS", 300);
     const QString only = qEnvironmentVariable("BRELINDA_COMMAND");
+    std::set<QString> reached;
 
-    void strike(const std::vector<QKeyCombination>& stream, std::mt19937& random) {
+    /// Answers what asks, or presses one or more keys. Gives the number of keys.
+    int strike(const std::vector<QKeyCombination>& stream, std::mt19937& random) {
         if (auto* box = dynamic_cast<ui::MessageBox*>(front())) {
             trail.step('"' + box->text().left(40) + '"');
             if (box->kind() == ui::MessageBox::Kind::Message) {
                 keys.takeMessage();
-                return;
+                return 1;
             }
             QStringList answers{"Ano", "Ne"};
             if (box->kind() == ui::MessageBox::Kind::QuestionOrCancel) answers << "Storno";
             keys.answer(box->text(), answers[int(random() % answers.size())]);
-            return;
+            return 1;
         }
-        const QKeyCombination key = stream[random() % stream.size()];
-        trail.step(QKeySequence(key).toString());
-        keys.press(key);
+        reached.insert(front()->windowTitle());
+        // Now and then a few keys typed ahead, before the program has answered the first.
+        const int burst = random() % 16 == 0 ? 2 + int(random() % 7) : 1;
+        std::vector<QKeyCombination> typed;
+        for (int i = 0; i < burst; ++i) {
+            typed.push_back(stream[random() % stream.size()]);
+            trail.step((burst > 1 ? "+" : "") + QKeySequence(typed.back()).toString());
+        }
+        if (burst > 1)
+            keys.typeAhead(typed);
+        else
+            keys.press(typed.front());
+        return burst;
     }
 
     /// Leaves every window that the keys have opened, answering "Ne" to what asks.
@@ -331,8 +343,7 @@ struct RandomKeys : OpenEverything, testing::WithParamInterface<db::Engine> {
                     if (front() == &mainWindow) break; // the command opens no window
                     continue;
                 }
-                strike(stream, random);
-                ++pressed;
+                pressed += strike(stream, random);
             }
             backToTheMainWindow();
             std::cerr << "random keys: " << pressed << " keys" << std::endl;
@@ -351,6 +362,7 @@ TEST_P(RandomKeys, DISABLED_IntoEveryWindowOfAFilledDatabase) {
     trail.begin("filling the firm");
     fillFirm();
     throughEveryWindow();
+    std::cerr << "random keys: " << reached.size() << " windows reached" << std::endl;
 }
 
 ON_BOTH_ENGINES(RandomKeys);
