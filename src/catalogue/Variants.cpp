@@ -43,7 +43,10 @@ void appendVariant(Sklad& variants, const QString& card, const QString& variant)
 void appendNextVariant(Sklad& variants, const QString& card) {
     Sortiment item(variants.database());
     if (!item.find(item.KAV, card)) throw Error("Nejprve je třeba vybrat sortiment !");
-    appendVariant(variants, item.SOR_KAV, text::zeroPadded(highestVariant(item.database(), card) + 1, variantWidth));
+    const QString next = text::zeroPadded(highestVariant(item.database(), card) + 1, variantWidth);
+    // A longer number would be cut into one already used.
+    if (next.size() > variants.SKL_IND.size()) throw Error("Karta " + card + " již nemá volné číslo varianty.");
+    appendVariant(variants, item.SOR_KAV, next);
 }
 
 void deleteVariant(Sklad& variant) {

@@ -18,10 +18,14 @@ WarehouseLine::WarehouseLine(Station& station, const WarehouseRules& rules, Ware
 }
 
 void WarehouseLine::takeItem(const Sortiment& item) {
+    takeItem(item, rules_.priceList);
+}
+
+void WarehouseLine::takeItem(const Sortiment& item, const char* priceList) {
     line_.DOK_KAV = item.SOR_KAV;
     line_.DOK_NAZ = item.SOR_NAC;
     line_.DOK_DAN = item.SOR_DAN;
-    line_.DOK_PC1 = priceOf(item, rules_.priceList);
+    line_.DOK_PC1 = priceOf(item, priceList);
 }
 
 void WarehouseLine::takeVariant(const Sklad& variant) {
@@ -36,7 +40,11 @@ void WarehouseLine::takeMissingPrices(const Sortiment& item, const Sklad& varian
 
 bool WarehouseLine::takeCount(qint64 count) {
     if (!allows(count)) return false;
+    setCount(count);
+    return true;
+}
 
+void WarehouseLine::setCount(qint64 count) {
     // A return to a supplier builds on the values that the line had; the others value the whole quantity anew.
     const bool isCumulative = rules_.kind == DocumentKind::SupplierReturn;
     const Values base = isCumulative ? previous_ : Values{};
@@ -46,7 +54,6 @@ bool WarehouseLine::takeCount(qint64 count) {
     line_.DOK_NCC = base.stock + line_.DOK_NC1 * valued;
     line_.DOK_PCS = base.list + line_.DOK_PC1 * valued;
     if (rules_.kind == DocumentKind::Delivery) line_.DOK_DPH = vatOn(line_.DOK_NCC, line_.DOK_DAN);
-    return true;
 }
 
 bool WarehouseLine::allows(double count) const {

@@ -1,10 +1,13 @@
 #include "exchange/CustomerImport.h"
+#include "exchange/OpenBusinessImport.h"
+#include "exchange/WarehouseImport.h"
 
 namespace {
 
 // Compared in this order, exactly.
 const DocumentType types[] = {
-    {"Odb", true, customerSteps},
+    {"Odb", true, customerSteps}, {"Vyd", true, receiptSteps},      {"Zap", false, rentalSteps},
+    {"Dod", true, deliverySteps}, {"Blo", false, reservationSteps},
 };
 
 } // namespace

@@ -146,6 +146,9 @@ void runStep(db::Database& database, const QString& name, const std::function<vo
     try {
         step();
         savepoint.commit();
+    } catch (const ElementFailed& failure) {
+        savepoint.rollback();
+        sys::showMessage(messageOf(failure));
     } catch (const db::DuplicateKey&) {
         savepoint.rollback();
         sys::showMessage("Problem se zápisem " + name);
@@ -202,7 +205,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path) {
     qint64 elements = 0;
     for (const ReadDocument& document : documents)
         elements += qint64(document.elements.size());
-    sys::Progress progress(sys::Work::Posting, "Import " + fileName, elements);
+    sys::Progress progress(sys::Work::Import, "Import " + fileName, elements);
     try {
         for (const ReadDocument& document : documents) {
             const DocumentType& type = *documentType(document.type);
@@ -229,4 +232,8 @@ std::optional<QString> chooseImportFile(Station& station) {
 void runTransferImport(Station& station) {
     const std::optional<QString> path = chooseImportFile(station);
     if (path && importExchangeFile(station, *path) == ImportEnd::ReadToEnd) sys::showMessage("Import dokončen !");
+}
+
+void runListImport(Station& station) {
+    if (const std::optional<QString> path = chooseImportFile(station)) importExchangeFile(station, *path);
 }

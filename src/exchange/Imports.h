@@ -6,6 +6,7 @@
 
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
+#include "platform/text/Error.h"
 
 #include <QDate>
 
@@ -52,6 +53,10 @@ void readAttributes(db::Table& row, Attributes attributes, const Captured& eleme
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
+/// Thrown by a step for an element that it leaves out with a message of its own, told in place of that one.
+struct ElementFailed : Error {
+    using Error::Error;
+};
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
@@ -93,6 +98,9 @@ ImportEnd importExchangeFile(Station& station, const QString& path);
 
 /// Asks for an exchange file in the import folder.
 std::optional<QString> chooseImportFile(Station& station);
+
+/// The import command of a document list: a file and its import, with no word of its own. The list shows what came.
+void runListImport(Station& station);
 
 /// A year-end command of the main menu: a file, its import and "Import dokončen !" once it has been read to its end.
 void runTransferImport(Station& station);

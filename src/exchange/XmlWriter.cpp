@@ -115,15 +115,8 @@ QString DecodeHexEntities(const QString& text) {
         reversed.chop(5);
         reversed += text::fromWindows1250(QByteArray(1, char(HexToInt(digits) & 0xFF)));
     }
-    qsizetype from = 0;
-    qsizetype to = reversed.size();
-    while (from < to && reversed[from].unicode() <= 32)
-        ++from;
-    while (to > from && reversed[to - 1].unicode() <= 32)
-        --to;
-    QString decoded = reversed.mid(from, to - from);
-    std::reverse(decoded.begin(), decoded.end());
-    return decoded;
+    std::reverse(reversed.begin(), reversed.end());
+    return text::trimmedOfControls(reversed);
 }
 
 int HexToInt(const QString& text) {

@@ -28,8 +28,12 @@ double proposedRate(const Configuration& configuration) {
     return configuration.traits().generalLinesZeroRated ? configuration.vat.zero : configuration.vat.high;
 }
 
+QStringList generalInvoiceTypes() {
+    return {"1", "2", "3"};
+}
+
 bool isGeneralInvoiceType(const QString& typed) {
-    return QStringList{"1", "2", "3"}.contains(typed.trimmed());
+    return generalInvoiceTypes().contains(typed.trimmed());
 }
 
 double lineTotal(double count, double unitPrice, double typedTotal) {

@@ -22,7 +22,8 @@ struct Station;
 /// The rate that a new line proposes.
 double proposedRate(const Configuration& configuration);
 
-/// The types that a general invoice may be of: "1", "2" or "3".
+/// The types that a general invoice may be of, which choose its revenue account: "1", "2" and "3".
+QStringList generalInvoiceTypes();
 bool isGeneralInvoiceType(const QString& typed);
 
 /// The line's total without VAT, as its dialog keeps it: the count times the unit price, unless the total is typed

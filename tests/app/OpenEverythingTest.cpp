@@ -29,6 +29,7 @@ const QStringList expectedMessages{
     "Hlavička dokladu rekonstruována",
     "Rekonstrukce karty",
     "Kartu 100001 nelze odstranit",
+    "Nenalezen typ výdeje",               // printing a slip or receipt without a type
     "Nenalezeno číslo pobočky v org0000", // printing a slip that names no unit yet
     "Průměrná skladová cena",
     "Celková cena blokovaného materiálu je",

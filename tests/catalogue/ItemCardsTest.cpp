@@ -58,6 +58,9 @@ TEST_F(Variants, TheNextFollowsTheHighestNumber) {
         variant.cancel();
     }
     EXPECT_THROW(appendNextVariant(variant, "999999"), Error);
+    addVariant(database, {.variant = "999"});
+    EXPECT_THROW(appendNextVariant(variant, frame), Error);
+    EXPECT_FALSE(variant.isEditing());
 }
 
 TEST_F(Variants, TheAveragePriceIsWeightedByStockOrElsePlain) {

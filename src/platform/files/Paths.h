@@ -10,6 +10,9 @@ QString path(const QString& written);
 /// The same for a file or folder inside `folder`.
 QString path(const QString& folder, const QString& name);
 
+/// The path of the file of that name in the folder, whatever the case of its letters there; empty when there is none.
+QString findFile(const QString& folder, const QString& name);
+
 /// Whether there is such a folder. An empty path names none.
 bool isFolder(const QString& path);
 

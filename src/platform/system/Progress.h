@@ -19,7 +19,7 @@ public:
 };
 
 /// What the long work is for; each kind has a window of its own.
-enum class Work { Report, Posting, Stocktaking, Printing, Reconnecting };
+enum class Work { Report, Posting, Stocktaking, Printing, Reconnecting, Import };
 
 /// Where gauges come from. Without one, work shows nothing.
 class GaugeMaker : public Replaceable<GaugeMaker> {

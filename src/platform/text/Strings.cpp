@@ -7,17 +7,27 @@
 namespace text {
 namespace {
 
-/// The characters of the bytes 128 to 255.
+/// The characters of the bytes 128 to 255 in a code page.
+QString upperHalfOf(const char* codePage, const char* name) {
+    QStringDecoder decoder(codePage);
+    if (!decoder.isValid()) throw Error(QString("Kódová stránka %1 není k dispozici").arg(name));
+    QByteArray bytes;
+    for (int byte = 128; byte < 256; ++byte)
+        bytes += char(byte);
+    return decoder(bytes);
+}
+
 const QString& upperHalfOfWindows1250() {
-    static const QString characters = [] {
-        QStringDecoder decoder("windows-1250");
-        if (!decoder.isValid()) throw Error("Kódová stránka Windows-1250 není k dispozici");
-        QByteArray bytes;
-        for (int byte = 128; byte < 256; ++byte)
-            bytes += char(byte);
-        return QString(decoder(bytes));
-    }();
+    static const QString characters = upperHalfOf("windows-1250", "Windows-1250");
     return characters;
+}
+
+QString decoded(const QByteArray& bytes, const QString& upperHalf) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const uchar byte : bytes)
+        text += byte < 128 ? QChar(byte) : upperHalf[byte - 128];
+    return text;
 }
 
 QChar withoutAccent(QChar letter) {
@@ -30,6 +40,15 @@ QString upperAscii(QString text) {
     for (QChar& c : text)
         if (c >= 'a' && c <= 'z') c = c.toUpper();
     return text;
+}
+
+QString trimmedOfControls(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from].unicode() <= ' ')
+        ++from;
+    while (to > from && text[to - 1].unicode() <= ' ')
+        --to;
+    return text.mid(from, to - from);
 }
 
 QByteArray toWindows1250(const QString& text) {
@@ -49,12 +68,12 @@ QByteArray toWindows1250(const QString& text) {
 }
 
 QString fromWindows1250(const QByteArray& bytes) {
-    const QString& upperHalf = upperHalfOfWindows1250();
-    QString text;
-    text.reserve(bytes.size());
-    for (const uchar byte : bytes)
-        text += byte < 128 ? QChar(byte) : upperHalf[byte - 128];
-    return text;
+    return decoded(bytes, upperHalfOfWindows1250());
+}
+
+QString fromCodePage852(const QByteArray& bytes) {
+    static const QString upperHalf = upperHalfOf("IBM852", "852");
+    return decoded(bytes, upperHalf);
 }
 
 QString czechSortKey(const QString& text) {

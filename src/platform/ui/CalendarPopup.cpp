@@ -3,11 +3,12 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QLabel>
 #include <QScreen>
 
 namespace ui {
 
-void showCalendarPopup(QWidget& field, QDate day, std::function<void(QDate)> chosen) {
+void showCalendarPopup(QWidget& field, QDate day, std::function<void(QDate)> chosen, const QString& title) {
     auto* popup = new QFrame(&field, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setAttribute(Qt::WA_NoMouseReplay);
@@ -18,6 +19,21 @@ void showCalendarPopup(QWidget& field, QDate day, std::function<void(QDate)> cho
     calendar->setSelectedDate(day);
     auto* layout = new QVBoxLayout(popup);
     layout->setContentsMargins({});
+    layout->setSpacing(0);
+    if (!title.isEmpty()) {
+        auto* heading = new QLabel(title, popup);
+        heading->setObjectName("title");
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setBackgroundRole(QPalette::Highlight);
+        heading->setForegroundRole(QPalette::HighlightedText);
+        heading->setAutoFillBackground(true);
+        const int margin = heading->fontMetrics().height() / 4;
+        heading->setContentsMargins(margin, margin, margin, margin);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        layout->addWidget(heading);
+    }
     layout->addWidget(calendar);
     for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
         QObject::connect(calendar, signal, popup, [popup, chosen](QDate date) {

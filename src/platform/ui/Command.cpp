@@ -10,6 +10,11 @@ Command& Command::onlyIf(Condition condition) {
     return *this;
 }
 
+Command& Command::reachedByTab() {
+    if (button_) button_->setFocusPolicy(Qt::TabFocus);
+    return *this;
+}
+
 bool Command::isAllowed() const {
     return action_ && std::ranges::all_of(conditions_, [](const Condition& holds) { return holds(); });
 }

@@ -22,6 +22,9 @@ public:
     /// at every use and at every move of the grid, so it may read the current row.
     Command& onlyIf(Condition condition);
 
+    /// Its button is in the tab order, for a command that has no key of its own.
+    Command& reachedByTab();
+
     /// Null for a command without one.
     QPushButton* button() const { return button_; }
 

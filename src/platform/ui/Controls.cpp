@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -126,6 +127,17 @@ ComboBox& ComboBox::onTabExit(std::function<void(bool)> action) {
     return *this;
 }
 
+ComboBox& ComboBox::check(std::function<bool(QString&)> check) {
+    check_ = std::move(check);
+    return *this;
+}
+
+bool ComboBox::leave(Leaving leaving) {
+    if (!check_ || leaving != Leaving::Onwards) return true;
+    QString text = currentText();
+    return check_(text);
+}
+
 void ComboBox::tabbedOut(bool backwards) {
     if (onTabExit_) onTabExit_(backwards);
 }
@@ -137,13 +149,27 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
         QComboBox::keyPressEvent(event);
 }
 
-Options::Options(QWidget* parent, const QStringList& captions, Qt::Orientation orientation) : QWidget(parent) {
-    auto* layout =
-        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    layout->setContentsMargins({});
-    for (const QString& caption : captions)
-        layout->addWidget(options_.emplace_back(new QRadioButton(caption, this)));
+Options::Options(QWidget* parent, const QStringList& captions, Qt::Orientation orientation)
+    : QWidget(parent), layout_(new QGridLayout(this)), orientation_(orientation) {
+    layout_->setContentsMargins({});
+    for (const QString& caption : captions) {
+        const int index = int(options_.size());
+        auto* option = options_.emplace_back(new QRadioButton(caption, this));
+        if (orientation == Qt::Vertical)
+            layout_->addWidget(option, index, 0);
+        else
+            layout_->addWidget(option, 0, 2 * index);
+    }
     choose(0);
+}
+
+Options& Options::beside(int index, QWidget* control) {
+    control->setParent(this);
+    if (orientation_ == Qt::Vertical)
+        layout_->addWidget(control, index, 1, Qt::AlignLeft);
+    else
+        layout_->addWidget(control, 0, 2 * index + 1, Qt::AlignLeft);
+    return *this;
 }
 
 int Options::chosen() const {

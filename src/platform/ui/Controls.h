@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QRadioButton;
 
 namespace db {
@@ -59,9 +60,11 @@ public:
     ComboBox& onSpace(Action action);
     /// After it has been left by Tab or Enter.
     ComboBox& onTabExit(std::function<void(bool backwards)> action);
+    /// Whether it may be left showing its text; false keeps the focus there.
+    ComboBox& check(std::function<bool(QString& text)> check);
 
     bool isChanged() const override { return false; }
-    bool leave(Leaving) override { return true; }
+    bool leave(Leaving leaving) override;
     void tabbedOut(bool backwards) override;
 
 private:
@@ -69,6 +72,7 @@ private:
 
     Action onSpace_;
     std::function<void(bool)> onTabExit_;
+    std::function<bool(QString&)> check_;
 };
 
 /// Radio buttons, of which the first is chosen. They are one tab stop, and the arrows choose.
@@ -79,11 +83,15 @@ public:
     int chosen() const;
     Options& choose(int index);
     QRadioButton& option(int index) const { return *options_.at(index); }
+    /// Puts a control of its own, such as the code that the option needs, to the right of the option.
+    Options& beside(int index, QWidget* control);
     /// After another has been chosen, by the user or by choose().
     Options& onChange(Action action);
 
 private:
     std::vector<QRadioButton*> options_;
+    QGridLayout* layout_;
+    Qt::Orientation orientation_;
 };
 
 } // namespace ui

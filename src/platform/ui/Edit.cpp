@@ -191,10 +191,13 @@ void Edit::store(const QString& text) {
 
 void Edit::dropCalendar() {
     if (isReadOnly()) return;
-    showCalendarPopup(*this, date().isValid() ? date() : sys::today(), [this](QDate day) {
-        // As if typed, so that the check still sees it.
-        present(text::date(day));
-    });
+    showCalendarPopup(
+        *this, date().isValid() ? date() : sys::today(),
+        [this](QDate day) {
+            // As if typed, so that the check still sees it.
+            present(text::date(day));
+        },
+        calendarTitle_);
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {

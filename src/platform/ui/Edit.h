@@ -26,6 +26,9 @@ Kind kindOf(const db::Field& field);
 /// The check on leaving a field. It may rewrite the text, open windows and show messages. False keeps the focus there.
 using Check = std::function<bool(QString& text)>;
 
+/// The title of a calendar that asks for a day.
+inline constexpr auto calendarTitle = "Vyber datum";
+
 /// When leaving a field runs its check. Otherwise the text is stored unchecked.
 enum class CheckWhen { Always, RowInEdit, Changed, Never };
 
@@ -82,8 +85,9 @@ public:
 
     // ---- Looks
 
-    /// A date with a drop-down calendar (also Alt+Down), always shown as "dd.mm.yyyy". Bound dates have it already.
-    Edit& calendar();
+    /// A date with a drop-down calendar (also Alt+Down), always shown as "dd.mm.yyyy". Bound dates have it already;
+    /// calling it again gives their calendar a title.
+    Edit& calendar(const QString& title = {});
     /// A number is rewritten with so many decimals, and first rounded to the significant digits if they are given.
     Edit& decimals(int decimals, int significantDigits = 0);
     /// The text that stands for an empty date or time.
@@ -143,6 +147,7 @@ private:
     std::function<void(bool)> onTabExit_;
     bool checksAlways_ = false;
     bool hasCalendar_ = false;
+    QString calendarTitle_;
     bool isUpperCase_ = false;
     bool selectsOnClick_ = false;
 };

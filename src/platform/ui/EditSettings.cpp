@@ -91,8 +91,9 @@ Edit& Edit::onTabExit(std::function<void(bool)> action) {
     return *this;
 }
 
-Edit& Edit::calendar() {
+Edit& Edit::calendar(const QString& title) {
     hasCalendar_ = true;
+    calendarTitle_ = title;
     onLookup([this] { dropCalendar(); });
     button_->setArrowType(Qt::DownArrow);
     return *this;

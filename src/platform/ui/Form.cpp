@@ -109,6 +109,13 @@ Options& Form::options(const QStringList& captions, Qt::Orientation orientation)
     return unlabelled(new Options(this, captions, orientation));
 }
 
+Edit& Form::editBeside(Options& options, int index, const QString& name, Kind kind) {
+    auto* edit = new Edit(&options, kind);
+    edit->setAccessibleName(name);
+    options.beside(index, edit);
+    return *edit;
+}
+
 QPushButton& Form::button(const QString& caption, Action command) {
     QPushButton& button = unlabelled(new QPushButton(caption, this));
     button.setAutoDefault(false);

@@ -38,6 +38,8 @@ public:
     ComboBox& comboBox(const QString& label, const QStringList& items, db::Field& field);
     ComboBox& comboBox(const QString& label, const QStringList& items);
     Options& options(const QStringList& captions, Qt::Orientation orientation = Qt::Vertical);
+    /// An edit with no label, to the right of one of the options, which it serves; the name is for the user's tools.
+    Edit& editBeside(Options& options, int index, const QString& name, Kind kind = Kind::Text);
     /// A button among the fields. Like any command, it first checks and stores what the user has typed.
     QPushButton& button(const QString& caption, Action command);
     /// A button that opens another window. Its key or Tab reaches it; Enter, which walks through the fields, passes it

@@ -26,7 +26,13 @@ ListWindow::ListWindow(QWidget* owner, const QString& title) : Window(owner, tit
     body().addWidget(grid_, 1);
     focus(*grid_);
 
-    Command& open = rowCommand(Qt::Key_Return, [this] { openOrChooseRow(); });
+    // Enter presses a button that the user has tabbed to, and otherwise opens or chooses the row.
+    Command& open = command(Qt::Key_Return, [this] {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else if (table().hasRow())
+            openOrChooseRow();
+    });
     grid_->onDoubleClick([this, &open] { perform(open); });
     grid_->onChange([this] { showCommandStates(); });
 }
@@ -99,7 +105,7 @@ Command& ListWindow::command(const QString& caption, Action action) {
     added.button_->setAutoDefault(false);
     added.button_->setFocusPolicy(Qt::NoFocus);
     connect(added.button_, &QPushButton::clicked, this, [this, &added] { perform(added); });
-    toolRow().addWidget(added.button_);
+    toolRow().insertWidget(toolRow().count() - keptLast_, added.button_);
     return added;
 }
 
@@ -119,6 +125,10 @@ Command& ListWindow::rowCommand(QKeyCombination key, Action action) {
 
 Condition ListWindow::hasRow() const {
     return [this] { return table().hasRow(); };
+}
+
+void ListWindow::keepLast(Command& first) {
+    keptLast_ = toolRow().count() - toolRow().indexOf(first.button_);
 }
 
 void ListWindow::alsoOn(QKeyCombination key, Command& command) {

@@ -60,6 +60,9 @@ protected:
     Command& rowCommand(QKeyCombination key, Action action);
     /// A further key for a command.
     void alsoOn(QKeyCombination key, Command& command);
+    /// The button of this command, and those declared after it so far, stay behind every button declared later: a
+    /// family of lists puts its common buttons last, and each member adds its own before them.
+    void keepLast(Command& first);
     /// Enter and a double click on a row, unless the list is choosing.
     void onOpenRow(Action action) { openRow_ = std::move(action); }
     /// A button that drops a menu.
@@ -87,6 +90,7 @@ private:
 
     Grid* grid_;
     QBoxLayout* toolRow_ = nullptr;
+    int keptLast_ = 0; ///< buttons at the end of the tool row
     QMenuBar* menuBar_ = nullptr;
     QAction* closingTitle_ = nullptr;
     Form* details_ = nullptr;

@@ -103,6 +103,7 @@ std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
     case sys::Work::Stocktaking: return std::make_unique<TProSesWin>("Inventura skladu", QApplication::activeWindow());
     case sys::Work::Printing: return std::make_unique<TProSesWin>("Stav přípravy tisku");
     case sys::Work::Reconnecting: return std::make_unique<TReconnectWin>();
+    case sys::Work::Import: return std::make_unique<TProSesWin>("Import dat", QApplication::activeWindow());
     case sys::Work::Report: break;
     }
     return std::make_unique<TProSesWin>("Příprava dat pro sestavu");

@@ -134,12 +134,12 @@ struct Transfer {
     Address otherUnit;
 };
 
-/// Nothing, after a message, when the type or the unit is unknown. A document need not have a type.
-/// Issue slips and receipts may use one code for different types, so the type of the document's `side` comes first.
+/// Nothing, after a message, when the type or the unit is unknown; a document without a type prints only once it has
+/// one. Issue slips and receipts may use one code for different types, so the type of the document's `side` comes
+/// first.
 std::optional<Transfer> transferOf(const TransferHeader& header, const QString& side) {
     TypVydeje type(header.database());
-    const bool hasType = !header.HLA_TYP.isBlank();
-    if (hasType && !type.find(type.KEY, header.HLA_TYP, side) && !type.find(type.KEY, header.HLA_TYP)) {
+    if (!type.find(type.KEY, header.HLA_TYP, side) && !type.find(type.KEY, header.HLA_TYP)) {
         sys::showMessage("Nenalezen typ výdeje");
         return {};
     }
@@ -148,7 +148,7 @@ std::optional<Transfer> transferOf(const TransferHeader& header, const QString& 
         sys::showMessage("Nenalezeno číslo pobočky v org0000");
         return {};
     }
-    return Transfer{hasType ? codeAndName(header.HLA_TYP, type.TYP_NAC) : QString(),
+    return Transfer{codeAndName(header.HLA_TYP, type.TYP_NAC),
                     {codeAndName(unit.ORG_KOD, unit.ORG_NAC), unit.ORG_ULI, unit.ORG_MES}};
 }
 

@@ -41,6 +41,7 @@ struct ListCommand {
     bool needsRight = false; ///< the one that opening the document needs
     QString menuLine = {};   ///< in the menu "Doklady", if it has one
     bool startsNew = false;  ///< and then starts a new document, as "F2 Nový" does
+    bool reachedByTab = false;
 };
 
 /// A key of the window that works on the lines as F2 does: only on a document that takes lines and whose header is
@@ -64,6 +65,10 @@ struct HeaderField {
     std::function<bool(QString& typed)> check = {};
     /// Makes it a code field, whose picker the window owns.
     std::function<ui::Codes(QWidget* window)> codes = {};
+    /// A date's calendar has this title.
+    QString calendarTitle = {};
+    /// Makes it a drop-down list of these values, to which of the settings here only `check` applies.
+    QStringList choices = {};
     /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty
     /// text leaves it.
     std::function<QString()> caption = {};
@@ -116,6 +121,9 @@ struct CustomerDocumentKind {
     std::vector<ListCommand> commands = {};
     /// The lines of the menu "Sestavy".
     std::vector<std::pair<QString, std::function<void(QWidget* list)>>> reports = {};
+    /// Whether the list has the menu "Sestavy", which stays grey while it has no line.
+    bool hasReports = true;
+    bool hasClosingMenu = true; ///< the menu "Konec"
     /// Fills the header that the list has appended, before its window opens.
     std::function<void()> prepareNew;
     /// Kept in the configuration; none: the list keeps no height.

@@ -13,7 +13,10 @@
 CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
     : DocumentList(owner, kind.listTitle, kind.header,
                    kind.isOpenToAll ? std::nullopt : std::optional<DocumentRights>(kind.rights),
-                   {.recordLock = kind.recordLock}),
+                   {.hasReports = kind.hasReports,
+                    .hasClosingMenu = kind.hasClosingMenu,
+                    .editingLast = true,
+                    .recordLock = kind.recordLock}),
       kind_(std::move(kind)) {
     columns(kind_.columns);
     searchBy(kind_.searches, kind_.enterInSearch);
@@ -40,6 +43,7 @@ void CustomerDocumentList::addCommands() {
         ui::Command& added =
             command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
         if (command.needsRight) added.onlyIf(mayEdit);
+        if (command.reachedByTab) added.reachedByTab();
         if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
     }
 }

@@ -46,22 +46,36 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
         newCommand_ = &command("F2 Nový", Qt::Key_F2, withEmptyLines([this] { appendHeader(); }));
         newCommand_->onlyIf([this] { return PravoDnes; });
     };
-    if (!shape.newLast) addNew();
     ui::Command* correction = nullptr;
-    if (shape.opensOnEnter) {
-        onOpenRow([this, edit] {
-            if (mayEditCurrent()) edit();
-        });
-    } else {
-        correction = &rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit);
-    }
+    const auto addCorrection = [&] {
+        if (shape.opensOnEnter) {
+            onOpenRow([this, edit] {
+                if (mayEditCurrent()) edit();
+            });
+        } else {
+            correction = &rowCommand("F4 Oprava", Qt::Key_F4, edit).onlyIf(mayEdit);
+        }
+    };
     ui::Command* find = nullptr;
-    if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
-    if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
-    const ui::Action print = withEmptyLines([this] { locked([this] { printHeader(); }); });
-    printCommand_ = shape.hasPrintButton ? &rowCommand("F8 Tisk", Qt::Key_F8, print) : &rowCommand(Qt::Key_F8, print);
-    alsoOn(Qt::SHIFT | Qt::Key_F8, *printCommand_);
-    if (shape.newLast) addNew();
+    const auto addFindAndPrint = [&] {
+        if (shape.search == ListSearch::Offered) find = &command("F5 Hledej", Qt::Key_F5, runSearch);
+        if (shape.search == ListSearch::Disabled) command("F5 Hledej", {});
+        const ui::Action print = withEmptyLines([this] { locked([this] { printHeader(); }); });
+        printCommand_ =
+            shape.hasPrintButton ? &rowCommand("F8 Tisk", Qt::Key_F8, print) : &rowCommand(Qt::Key_F8, print);
+        alsoOn(Qt::SHIFT | Qt::Key_F8, *printCommand_);
+    };
+    if (shape.editingLast) {
+        addFindAndPrint();
+        addCorrection();
+        addNew();
+        keepLast(correction ? *correction : *newCommand_);
+    } else {
+        if (!shape.newLast) addNew();
+        addCorrection();
+        addFindAndPrint();
+        if (shape.newLast) addNew();
+    }
 
     std::vector<ui::MenuLine> documents{{shape.newLine, *newCommand_}};
     if (correction) documents.emplace_back(shape.editLine, *correction);
@@ -69,7 +83,7 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
     menu(shape.menuTitle, documents);
     if (find) menu("Hledej", *find);
     if (shape.hasReports) menu(reportsMenu, std::vector<ui::MenuLine>());
-    closingMenu();
+    if (shape.hasClosingMenu) closingMenu();
 }
 
 bool DocumentList::mayEditCurrent() const {

@@ -20,9 +20,12 @@ struct ListShape {
     QString menuTitle = "Doklady";
     QString newLine = "Nový doklad";
     QString editLine = "Oprava Dokladu";
-    bool hasReports = true;       ///< the menu "Sestavy"
-    bool hasPrintButton = true;   ///< or F8 alone
-    bool newLast = false;         ///< "F2 Nový" after the other buttons
+    bool hasReports = true;     ///< the menu "Sestavy"
+    bool hasClosingMenu = true; ///< the menu "Konec"; Esc closes the list all the same
+    bool hasPrintButton = true; ///< or F8 alone
+    bool newLast = false;       ///< "F2 Nový" after the other buttons
+    /// "F5 Hledej", "F8 Tisk" and the list's own buttons first, then "F4 Oprava" and "F2 Nový".
+    bool editingLast = false;
     bool menuRunsCommands = true; ///< or the lines of the menu of documents do nothing
     /// A table code: F4 and F8 take the record lock of the current number first (withRecordLocked).
     QString recordLock = {};

@@ -50,7 +50,10 @@ std::vector<HeaderField> headerFields(Dobropisy& note) {
     return {
         {.label = "Faktura", .field = note.HLA_DO2, .place = Place::UnderCustomer},
         {.label = "Datum výdeje", .field = note.HLA_DVS, .place = Place::UnderCustomer, .todayWhenEmpty = true},
-        {.label = "Datum splatn.", .field = note.HLA_DSP, .place = Place::UnderCustomer},
+        {.label = "Datum splatn.",
+         .field = note.HLA_DSP,
+         .place = Place::UnderCustomer,
+         .calendarTitle = ui::calendarTitle},
         {.label = priceListLabel,
          .field = note.HLA_CEN,
          .codes =

@@ -35,23 +35,28 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
         return true;
     };
     using Place = HeaderField::Place;
-    return {
-        {.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
-        {.label = "Datum výdeje",
-         .field = invoice.HLA_DVS,
-         .place = Place::UnderCustomer,
-         .todayWhenEmpty = true,
-         .check = supplyOnIssue},
-        {.label = "Datum splatn.", .field = invoice.HLA_DSP, .place = Place::UnderCustomer},
-        {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
-        {.label = "Typ", .field = invoice.HLA_TYP, .check = [](QString& type) { return isGeneralInvoiceType(type); }},
-        {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
-        {.label = "Forma úhrady",
-         .field = invoice.HLA_FUH,
-         .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
-        {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
-             return ui::codesIn<TPrehledFormaDopravy>(window);
-         }}};
+    return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
+            {.label = "Datum výdeje",
+             .field = invoice.HLA_DVS,
+             .place = Place::UnderCustomer,
+             .todayWhenEmpty = true,
+             .check = supplyOnIssue},
+            {.label = "Datum splatn.",
+             .field = invoice.HLA_DSP,
+             .place = Place::UnderCustomer,
+             .calendarTitle = ui::calendarTitle},
+            {.label = "Číslo zakázky", .field = invoice.HLA_DO3},
+            {.label = "Typ",
+             .field = invoice.HLA_TYP,
+             .check = [](QString& type) { return isGeneralInvoiceType(type); },
+             .choices = generalInvoiceTypes()},
+            {.label = namesRentAccount ? "Kód účtu pro pronájem" : "Číslo proformy", .field = invoice.HLA_DO5},
+            {.label = "Forma úhrady",
+             .field = invoice.HLA_FUH,
+             .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
+            {.label = "Forma dopravy", .field = invoice.HLA_FDO, .codes = [](QWidget* window) {
+                 return ui::codesIn<TPrehledFormaDopravy>(window);
+             }}};
 }
 
 ui::Columns listColumns(FakVolHla& invoice) {

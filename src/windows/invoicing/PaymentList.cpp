@@ -54,6 +54,8 @@ public:
                  payment_.VYP_DO1, payment_.VYP_DAT});
         command("F2 Nový", Qt::Key_F2, [this, number, &last] { addPayment(number, last); });
         rowCommand("F4 Oprava", Qt::Key_F4, [this] { editPayment(); });
+        // A line that prints nothing: the overview of payments runs from the lists of invoices.
+        menu("Sestavy", {{"Přehled plateb", ui::Action{}}});
     }
 
 private:

@@ -186,7 +186,7 @@ StockDocumentKind offerKind() {
         .columns = {offer.NAH_DO1, wide(offer.NAH_POP), offer.NAH_AD1, offer.NAH_DPL, offer.NAH_CUH, offer.NAH_ODB,
                     offer.NAH_AD2, offer.NAH_AD3, offer.NAH_AD4, offer.NAH_PSC, offer.NAH_KDO, offer.NAH_DVS,
                     offer.NAH_CEN, offer.NAH_SLE, offer.NAH_DAT},
-        .listShape = {.hasReports = false, .menuRunsCommands = false},
+        .listShape = {.hasReports = false, .hasClosingMenu = false, .editingLast = true, .menuRunsCommands = false},
         .listHeight = WindowSize::FakHeight,
         .newOffset = windowOffset,
         .storedOffset = windowOffset,

@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    ui::Edit& issued_ = form().edit("Skutečně vydáno ( počátek zápůjčky )", ui::Kind::Date).calendar();
+    ui::Edit& issued_ = form().edit("Skutečně vydáno ( počátek zápůjčky )", ui::Kind::Date).calendar(ui::calendarTitle);
     ui::Edit& order_ = form().edit("Číslo objednávky", ui::Kind::Text, DataPujc->ffPujcky.HLA_DO2.size());
     ui::Edit& vehicle_ = form().edit("SPZ vozidla", ui::Kind::Text, DataPujc->ffPujcky.HLA_SPZ.size());
     ui::Edit& driver_ = form().edit("Jméno řidiče", ui::Kind::Text, DataPujc->ffPujcky.HLA_DRV.size());

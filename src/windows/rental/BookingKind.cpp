@@ -104,6 +104,8 @@ CustomerDocumentKind reservationKind() {
             .commands = {{"F10 Převod", Qt::Key_F10, transferReservation},
                          {"F11 Storno", Qt::Key_F11, cancelReservation, true, "Storno rezervace"},
                          {{}, Qt::Key_F12, showReservationValue}},
+            .hasReports = false,
+            .hasClosingMenu = false,
             .prepareNew = prepareNew(reservation),
             .title = "Doklad o rezervaci v Brelinda",
             .priceListLabel = "Odběr.ceník",
@@ -131,33 +133,37 @@ CustomerDocumentKind damageKind() {
          .check = [](QString& number) { return checkProtocolReturn(Data->database, number); }}};
     for (const HeaderField& field : details(protocol, "Vyřídit do"))
         fields.push_back(field);
-    return {.header = protocol,
-            .series = &Ciselnik::CIS_REP,
-            .rights = {.today = Right::Reservations, .older = Right::OlderReservations},
-            .terms = {.branchListApplies = true},
-            .printout = [&protocol] { return damageProtocol(*Data, protocol); },
-            .listTitle = "Přehled škodních protokolů",
-            .columns = listColumnsOf(protocol, ui::titled(protocol.HLA_DO2, "Vratka")),
-            .searches = {{"Hledej dle čísla škodního protokolu ", protocol.DO1},
-                         {"Hledej název odběratele", protocol.NAC, ui::Match::Exact},
-                         {"Hledej dle čísla zakázky ", protocol.DO2, ui::Match::Exact}},
-            .enterInSearch = ui::EnterInText::SearchesAndStays,
-            .listColours = [&protocol] { return protocolColours(protocol); },
-            .commands = {{{}, Qt::Key_F9, markProtocol}, {"F10 Převod", Qt::Key_F10, transferToRepairShop}},
-            .prepareNew = prepareNew(protocol),
-            .title = "Protokol o poškození zapůjčeného materiálu",
-            .priceListLabel = "Odběr.ceník",
-            .fields = std::move(fields),
-            .numberLabel = "Blokace číslo",
-            .lines = bookingLines(
-                protocol, BookingLineKind::damage,
-                {line.BLO_OPR, line.BLO_KAV, ui::wide(line.BLO_NAC), ui::titled(line.BLO_KUS, "Blok."), line.BLO_REK,
-                 line.BLO_PC1, line.BLO_DOK, line.BLO_ODB},
-                [&protocol](QWidget* owner, const DocumentLineRoutine& lines) {
-                    return std::make_unique<TVadyPolEdit>(owner, protocol, lines);
-                },
-                [&line] { return damageLineColours(line); }),
-            .takesLines = [&protocol] { return protocol.HLA_PRN.get(); },
-            .onSpace = [&line] { markLine(line); },
-            .cancelledPrint = CancelledPrint::KeepsOpen};
+    return {
+        .header = protocol,
+        .series = &Ciselnik::CIS_REP,
+        .rights = {.today = Right::Reservations, .older = Right::OlderReservations},
+        .terms = {.branchListApplies = true},
+        .printout = [&protocol] { return damageProtocol(*Data, protocol); },
+        .listTitle = "Přehled škodních protokolů",
+        .columns = listColumnsOf(protocol, ui::titled(protocol.HLA_DO2, "Vratka")),
+        .searches = {{"Hledej dle čísla škodního protokolu ", protocol.DO1},
+                     {"Hledej název odběratele", protocol.NAC, ui::Match::Exact},
+                     {"Hledej dle čísla zakázky ", protocol.DO2, ui::Match::Exact}},
+        .enterInSearch = ui::EnterInText::SearchesAndStays,
+        .listColours = [&protocol] { return protocolColours(protocol); },
+        // Of the buttons, Tab reaches only that of the transfer.
+        .commands = {{{}, Qt::Key_F9, markProtocol},
+                     {.caption = "F10 Převod", .key = Qt::Key_F10, .run = transferToRepairShop, .reachedByTab = true}},
+        .hasReports = false,
+        .prepareNew = prepareNew(protocol),
+        .title = "Protokol o poškození zapůjčeného materiálu",
+        .priceListLabel = "Odběr.ceník",
+        .fields = std::move(fields),
+        .numberLabel = "Blokace číslo",
+        .lines = bookingLines(
+            protocol, BookingLineKind::damage,
+            {line.BLO_OPR, line.BLO_KAV, ui::wide(line.BLO_NAC), ui::titled(line.BLO_KUS, "Blok."), line.BLO_REK,
+             line.BLO_PC1, line.BLO_DOK, line.BLO_ODB},
+            [&protocol](QWidget* owner, const DocumentLineRoutine& lines) {
+                return std::make_unique<TVadyPolEdit>(owner, protocol, lines);
+            },
+            [&line] { return damageLineColours(line); }),
+        .takesLines = [&protocol] { return protocol.HLA_PRN.get(); },
+        .onSpace = [&line] { markLine(line); },
+        .cancelledPrint = CancelledPrint::KeepsOpen};
 }

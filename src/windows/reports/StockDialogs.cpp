@@ -58,8 +58,8 @@ private:
 
     ui::Options& choice_ = form().options({"Přehled veškerého materiálu", "Přehled pouze se zásobou",
                                            "Přehled za druh sortimentu", "Přehled za skupinu sorimentu"});
-    ui::Edit& kind_ = form().edit("Druh sortimentu");
-    ui::Edit& group_ = form().edit("Skupina sortimentu");
+    ui::Edit& kind_ = form().editBeside(choice_, CardChoice::OfKind - 1, "Druh sortimentu");
+    ui::Edit& group_ = form().editBeside(choice_, CardChoice::OfGroup - 1, "Skupina sortimentu");
 };
 
 void askAndReport(QWidget* owner, ui::Offset offset, void (*report)(Station&, const CardChoice&)) {

@@ -116,7 +116,7 @@ TInveVyberImport::TInveVyberImport(QWidget* owner)
       choices_(form().options({"Do inventury importovat všechny položky skladu",
                                "Do inventury importovat všechny položky od výrobce ",
                                "Do inventury importovat všechny položky za druh sortimentu"})),
-      producer_(form().edit("Výrobce", ui::Kind::Text)), kind_(form().edit("Druh sortimentu", ui::Kind::Text)) {
+      producer_(form().editBeside(choices_, 1, "Výrobce")), kind_(form().editBeside(choices_, 2, "Druh sortimentu")) {
     constexpr ui::Offset producers{180, 80};
     constexpr ui::Offset kinds{180, 100};
     producer_.codes(ui::codesIn<TPrehledVyrobci>(this, producers)).setEnabled(false);

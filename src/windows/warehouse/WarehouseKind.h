@@ -9,6 +9,7 @@
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
+#include "windows/documents/DocumentList.h"
 #include "windows/documents/DocumentWindow.h"
 
 /// The other side of a document: one of the firm's units, or a supplier.
@@ -31,6 +32,7 @@ struct WarehouseKind {
 
     QString listTitle;
     DocumentRights rights;
+    ListShape listShape = {};
     ui::Columns columns; ///< of the list
     std::vector<ui::SearchBy> searches;
     ui::EnterInText enterInSearch = ui::EnterInText::MovesOn;

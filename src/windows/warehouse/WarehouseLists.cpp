@@ -3,6 +3,7 @@
 #include "catalogue/DocumentLoaders.h"
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
+#include "exchange/Imports.h"
 #include "exchange/StockState.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -12,7 +13,7 @@
 #include "windows/warehouse/WarehouseWindow.h"
 
 WarehouseList::WarehouseList(QWidget* owner, const WarehouseKind& kind)
-    : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
+    : DocumentList(owner, kind.listTitle, kind.header, kind.rights, kind.listShape), kind_(kind) {
     columns(kind.columns);
     searchBy(kind.searches, kind.enterInSearch);
 }
@@ -52,7 +53,7 @@ TVydejkyPrehled::TVydejkyPrehled(QWidget* owner) : WarehouseList(owner, issueSli
 }
 
 TPrijemkyPrehled::TPrijemkyPrehled(QWidget* owner) : WarehouseList(owner, receiptKind()) {
-    command("F9 Import", Qt::Key_F9, {});
+    command("F9 Import", Qt::Key_F9, [] { runListImport(*Data); }).onlyIf(userHas(Right::Receipts));
     report("Přehled příjemek ", [this] { showReceiptOverview(this); });
     rememberHeight(WindowSize::PriHeight);
 }
@@ -60,7 +61,10 @@ TPrijemkyPrehled::TPrijemkyPrehled(QWidget* owner) : WarehouseList(owner, receip
 TDodavkyPrehled::TDodavkyPrehled(QWidget* owner) : WarehouseList(owner, deliveryKind()) {
     DodavkyPujc& delivery = DataPujc->ffDodavkyPujc;
     newCommand().onlyIf(userHas(Right::NewDelivery));
-    command("F9 Import", {});
+    command("F9 Import", [] { runListImport(*Data); })
+        .reachedByTab()
+        .onlyIf(userHas(Right::NewDelivery))
+        .onlyIf(userHas(Right::Deliveries));
     rowCommand(Qt::CTRL | Qt::Key_F12, [&delivery] {
         OpravaHlavicky(*Data, delivery);
         sys::showMessage("Hlavička dokladu rekonstruována");

@@ -1,7 +1,9 @@
 #include "windows/warehouse/WarehouseWindow.h"
 
 #include "core/DataModules.h"
+#include "exchange/DeliveryBasis.h"
 #include "reports/DataSestavy.h"
+#include "windows/exchange/DeliveryBasisDialog.h"
 #include "windows/warehouse/TransferTypes.h"
 #include "windows/warehouse/WarehouseLineEditor.h"
 
@@ -27,7 +29,8 @@ WarehouseWindow::WarehouseWindow(QWidget* list, const WarehouseKind& kind)
     footer().display(kind.numberLabel, kind.header.HLA_DO1).bold();
     footer().beside().display("Celkem v NC", kind.header.HLA_NCA).bold();
     if (kind.hasNotes) notesKey();
-    if (kind.importsLines) command("F9 Import", {}).setEnabled(false);
+    // A key alone: the window's bar holds no button for it.
+    if (kind.importsLines) key(Qt::Key_F9, [this] { importLines(); });
     if (!isNew()) takeStoredPartner(list);
 }
 
@@ -74,6 +77,23 @@ void WarehouseWindow::editLine() {
     if (editor.edit()) line.post();
 }
 
+void WarehouseWindow::importLines() {
+    takeNumberBy([this](std::optional<db::EditLock>& lock) {
+        PodkladyImport(*Data, {kind_.header, kind_.partner.code, Data->DokladObsah, lock},
+                       [this] { return askBasisNumber(this); });
+        return !isNew();
+    });
+}
+
+bool WarehouseWindow::isImporting() const {
+    return kind_.importsLines && Data->importRunning;
+}
+
+void WarehouseWindow::escape() {
+    if (!isImporting()) DocumentWindow::escape();
+}
+
 bool WarehouseWindow::printDocument() {
+    if (isImporting()) return false;
     return TDataSestavy(*Data).print(kind_.printout());
 }

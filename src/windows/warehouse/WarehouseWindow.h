@@ -24,6 +24,11 @@ private:
     void correctLine() override { editLine(); }
     void editLine();
     bool printDocument() override;
+    /// F9: the lines that the basis file holds for a number.
+    void importLines();
+    /// While an import runs, the window neither closes nor prints.
+    bool isImporting() const;
+    void escape() override;
 
     const WarehouseKind& kind_;
     ui::Form& partnerForm_;

@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -77,17 +76,21 @@ TEST_F(WarehousePrint, TheOtherThreeHaveTitlesAndPartnersOfTheirOwn) {
     EXPECT_EQ(printed(delivery).pageOf("Odvoz vlastní"), 0);
 }
 
-TEST_F(WarehousePrint, AnUnknownTypeOrUnitEndsTheDocumentButNoTypeOrSupplierDoesNot) {
-    slip.HLA_TYP = "";
-    EXPECT_THAT(printed(slip).lines(), Contains("Typ výdeje"));
+TEST_F(WarehousePrint, AnUnknownOrMissingTypeOrUnitEndsTheDocumentButAnUnknownSupplierDoesNot) {
     delivery.HLA_ODB = "999999";
     EXPECT_EQ(printed(delivery).lines().at(1), captions);
 
-    slip.HLA_TYP = "777";
+    for (const QString type : {"777", ""}) {
+        slip.HLA_TYP = type;
+        receipt.HLA_TYP = type;
+        EXPECT_EQ(printed(slip).lines().size(), 1);
+        EXPECT_EQ(printed(receipt).lines().size(), 1);
+    }
+    slip.HLA_TYP = "001";
+    slip.HLA_ORG = "9999";
     EXPECT_EQ(printed(slip).lines().size(), 1);
-    receipt.HLA_ORG = "9999";
-    EXPECT_EQ(printed(receipt).lines().size(), 1);
-    EXPECT_THAT(messages.shown, ElementsAre("Nenalezen typ výdeje", "Nenalezeno číslo pobočky v org0000"));
+    EXPECT_THAT(messages.shown, ElementsAre("Nenalezen typ výdeje", "Nenalezen typ výdeje", "Nenalezen typ výdeje",
+                                            "Nenalezen typ výdeje", "Nenalezeno číslo pobočky v org0000"));
 }
 
 TEST_F(WarehousePrint, EachKindBreaksItsPagesInItsOwnWay) {

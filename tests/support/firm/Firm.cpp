@@ -4,23 +4,19 @@
 #include "core/users/Login.h"
 #include "platform/system/Machine.h"
 
-namespace {
-
-void start(Station& station, const QString& folder, const QString& address) {
+void startStation(Station& station, const QString& folder, const QString& address) {
     RecordedMessages messages;
     if (!startUp(station, folder) || !logInBySystemName(station, sys::GetWinUserName()))
         throw Error("The station did not start: " + messages.shown.join("; "));
     station.address = address;
 }
 
-} // namespace
-
 Firm::Firm(db::Engine engine, const QString& keys) : Installation(engine, keys) {
-    start(station, folder(), "10.0.0.1");
+    startStation(station, folder(), "10.0.0.1");
 }
 
 std::unique_ptr<Station> Firm::secondStation() const {
     auto second = std::make_unique<Station>();
-    start(*second, folder(), "10.0.0.2");
+    startStation(*second, folder(), "10.0.0.2");
     return second;
 }

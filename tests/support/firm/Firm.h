@@ -9,6 +9,9 @@
 
 #include <memory>
 
+/// Starts the station on the installation in the folder and logs its administrator in.
+void startStation(Station& station, const QString& folder, const QString& address = "10.0.0.1");
+
 /// A new installation with one station started on it and its administrator ("Správce", initials "SP") logged in.
 /// Use it as a member, or as a base of a fixture:
 ///

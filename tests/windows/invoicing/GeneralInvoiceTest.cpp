@@ -6,6 +6,8 @@
 #include "support/keys/GridReader.h"
 #include "support/print/Printed.h"
 
+#include <QComboBox>
+
 using testing::ElementsAre;
 
 namespace {
@@ -150,6 +152,35 @@ TEST_P(GeneralInvoiceKeys, AnInvoiceIsWrittenChangedCopiedAndPaidByKeys) {
     EXPECT_EQ(printouts.take().lineWith("Celková částka zboží k úhradě"),
               "Celková částka zboží k úhradě | 1738,00 | EUR");
     keys.screenshot("general-invoice-list");
+}
+
+// The type chooses the revenue account, so the invoice does not go on without one.
+TEST_P(GeneralInvoiceKeys, TheTypeIsChosenFromItsList) {
+    openList();
+    startInvoice();
+    keys.tabTo("Typ");
+    const auto& types = dynamic_cast<QComboBox&>(keys.control("Typ"));
+    EXPECT_THAT(QStringList({types.itemText(0), types.itemText(1), types.itemText(2)}), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(types.count(), 3);
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "Typ");
+    keys.press(Qt::Key_Down, 2);
+    keys.press(Qt::Key_Tab);
+    EXPECT_NE(keys.focused(), "Typ");
+    addCounted("Doprava", "1", "100");
+    keys.press(Qt::Key_Escape);
+    EXPECT_THAT(rowsOf(FakVolHla(database), {"HLA_TYP"}), ElementsAre("2"));
+}
+
+TEST_P(GeneralInvoiceKeys, OnlyTheCalendarOfTheDueDateHasATitle) {
+    openList();
+    startInvoice();
+    for (const auto& [label, titled] : {std::pair{"Datum výdeje", false}, std::pair{"Datum splatn.", true}}) {
+        keys.lookUp(label);
+        EXPECT_EQ(keys.shows("Vyber datum"), titled) << label;
+        keys.press(Qt::Key_Escape);
+    }
+    keys.expectWindow(window);
 }
 
 TEST_P(GeneralInvoiceKeys, InHouseInstallationsProposeTheZeroRateAndPrintAnInHouseInvoice) {

@@ -228,6 +228,9 @@ TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     keys.press(Qt::Key_F10);
     keys.expectWindow("Převod blokace na zápůjčku");
     keys.screenshot("reservation-transfer");
+    keys.press(Qt::ALT | Qt::Key_Down);
+    EXPECT_TRUE(keys.shows("Vyber datum"));
+    keys.press(Qt::Key_Escape);
     keys.type("\nOBJ-1\n1AB 2345\nDvořák\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000001 dokončen !");
     EXPECT_THAT(lines(), ElementsAre("0003000001|100001|0|0", "0003000001|100002|0|0", "0003000001|100001|0|0"));

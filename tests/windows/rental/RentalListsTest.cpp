@@ -2,6 +2,7 @@
 
 #include "platform/ui/Grid.h"
 
+#include <QAction>
 #include <QScopedValueRollback>
 
 using testing::ElementsAre;
@@ -68,6 +69,11 @@ TEST_P(RentalLists, SearchSupplementAndPayments) {
     keys.press(Qt::CTRL | Qt::Key_F12);
     keys.press(Qt::Key_F9);
     keys.expectWindow("Přehled úhrad");
+    // Its one report is shown, and does nothing.
+    const QList<QAction*> lines = keys.front().findChildren<QAction*>();
+    const auto overview = std::ranges::find(lines, QString("Přehled plateb"), &QAction::text);
+    ASSERT_NE(overview, lines.end());
+    EXPECT_FALSE((*overview)->isEnabled());
 }
 
 TEST_P(RentalLists, ADocumentWithAnUnknownPriceListNeitherOpensNorPrints) {

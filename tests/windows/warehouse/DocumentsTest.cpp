@@ -67,6 +67,9 @@ TEST_P(InBothPriceModes, FourDocumentsOfOneNumberKeepTheirOwnLines) {
     EXPECT_THAT(journal(), ElementsAre("001|2", "001|5", "003|2", "003|3", "002|-2", "002|-2", "009|-2", "009|-1"));
     EXPECT_EQ(DenikPujc(database).DEN_HPC, withVat ? 2000 : 2420);
 
+    // A slip and a receipt print once they have a type.
+    overwrite(VydejkyPujc(database).HLA_TYP, QString("001"));
+    overwrite(PrijemkyPujc(database).HLA_TYP, QString("001"));
     for (const Story& story : stories) {
         SCOPED_TRACE(story.paper.menuItem.toStdString());
         reopenAndPrint(story);
