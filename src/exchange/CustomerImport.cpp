@@ -4,7 +4,6 @@
 #include "core/Station.h"
 #include "core/tables/Partners.h"
 #include "exchange/MasterData.h"
-#include "platform/db/Errors.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -13,46 +12,36 @@ class CustomerSteps : public DocumentSteps {
 public:
     explicit CustomerSteps(db::Database& database) : database_(database), customer_(database), branch_(database) {}
 
+    // An element writes nothing that it would have to take back: its row waits for the document's end.
+    bool nestsElements() const override { return false; }
+
     void end(const Captured& element) override {
         if (element.name() == u"ODBERATEL") {
-            if (add(customer_, customerAttributes, element, {"KOD"})) keepAbove(customer_.EXT_KOD);
+            QString code;
+            if (customers_.append(element, [&] { code = customer_.EXT_KOD; })) keepAbove(code);
         } else if (element.name() == u"POBOCKA") {
-            add(branch_, branchAttributes, element, {"HLA", "KOD"});
+            branches_.append(element);
         }
     }
 
     void finish() override {
+        customers_.finish();
+        branches_.finish();
         if (highestCode_ > 0) keepCustomerCodesAbove(database_, highestCode_);
     }
 
 private:
-    /// Appends the row unless its key is there already. False when it was.
-    static bool add(db::Table& row, Attributes attributes, const Captured& element,
-                    std::initializer_list<const char*> key) {
-        for (const char* part : key)
-            if (element.text(part).isEmpty()) throw ElementLeftOut();
-        row.append();
-        try {
-            readAttributes(row, attributes, element);
-            row.post();
-            return true;
-        } catch (const db::DuplicateKey&) {
-            row.cancel();
-            return false;
-        } catch (...) {
-            row.cancel();
-            throw;
-        }
-    }
-
-    void keepAbove(const db::Text& code) {
-        if (const auto number = text::parseInteger(code.value().toString()))
-            highestCode_ = std::max(highestCode_, *number);
+    void keepAbove(const QString& code) {
+        if (const auto number = text::parseInteger(code)) highestCode_ = std::max(highestCode_, *number);
     }
 
     db::Database& database_;
     Odberatele customer_;
     OdbPob branch_;
+    const AttributeRow customerRow_{customer_, customerAttributes};
+    const AttributeRow branchRow_{branch_, branchAttributes};
+    MissingRows customers_{customerRow_, customer_.KOD};
+    MissingRows branches_{branchRow_, branch_.KOD};
     qint64 highestCode_ = 0;
 };
 

@@ -1,13 +1,20 @@
 #include "exchange/CustomerImport.h"
+#include "exchange/ItemImport.h"
 #include "exchange/OpenBusinessImport.h"
+#include "exchange/RepricingImport.h"
 #include "exchange/WarehouseImport.h"
 
 namespace {
 
 // Compared in this order, exactly.
 const DocumentType types[] = {
-    {"Odb", true, customerSteps}, {"Vyd", true, receiptSteps},      {"Zap", false, rentalSteps},
-    {"Dod", true, deliverySteps}, {"Blo", false, reservationSteps},
+    {.code = "Odb", .checksVersion = true, .make = customerSteps},
+    {.code = "Sor", .checksVersion = true, .make = itemSteps},
+    {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
+    {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
+    {.code = "Zap", .checksVersion = false, .make = rentalSteps},
+    {.code = "Dod", .checksVersion = true, .make = deliverySteps},
+    {.code = "Blo", .checksVersion = false, .make = reservationSteps},
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool startsWith(const QByteArray& bytes, std::initializer_list<uchar> mark) {
@@ -47,6 +49,12 @@ QString decodedBy(QStringDecoder decoder, const QByteArray& bytes) {
     return text;
 }
 
+/// The roots under which a year's transfer writes one document a branch with pieces out or an open reservation: a
+/// firm that has none of them writes the root alone.
+bool mayHoldNone(const QString& root) {
+    return root == u"ZAPUJCKY" || root == u"BLOKACE";
+}
+
 } // namespace
 
 QString decodeExchangeText(const QByteArray& bytes) {
@@ -55,6 +63,9 @@ QString decodeExchangeText(const QByteArray& bytes) {
     const bool isUtf8 = declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
                         declared.compare("UTF8", Qt::CaseInsensitive) == 0;
     if (!isUtf8) return decodedBy(QStringDecoder(declared.constData()), bytes);
+    // Our writer gives most characters as references, so a file is often ASCII alone, which reads the same either way.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError() && text::fromWindows1250(text::toWindows1250(text)) == text) return text;
@@ -67,12 +78,14 @@ std::vector<ReadDocument> readExchangeFile(const QByteArray& bytes) {
     std::vector<ReadDocument> documents;
     std::vector<ReadElement> open;
     std::optional<std::size_t> documentDepth;
+    QString root;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference: throw DamagedFile();
         case QXmlStreamReader::StartElement: {
             ReadElement element{reader.qualifiedName().toString(), reader.attributes()};
+            if (root.isEmpty()) root = element.name;
             if (element.name == u"DOKLAD") {
                 if (documentDepth) throw DamagedFile();
                 documentDepth = open.size();
@@ -96,6 +109,6 @@ std::vector<ReadDocument> readExchangeFile(const QByteArray& bytes) {
         default: break;
         }
     }
-    if (reader.hasError() || documents.empty()) throw DamagedFile();
+    if (reader.hasError() || (documents.empty() && !mayHoldNone(root))) throw DamagedFile();
     return documents;
 }

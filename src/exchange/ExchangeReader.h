@@ -33,5 +33,6 @@ QString decodeExchangeText(const QByteArray& bytes);
 
 /// Every document of the file, checked whole before anything is taken from it. A file that is not well-formed,
 /// declares a document type definition (and with it entities of its own), nests one document in another or holds
-/// none is damaged.
+/// none is damaged; only the roots of open rentals and of reservations may stand empty, as a firm without them
+/// writes them.
 std::vector<ReadDocument> readExchangeFile(const QByteArray& bytes);

@@ -11,6 +11,7 @@
 #include "platform/system/Progress.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -18,6 +19,7 @@
 namespace {
 
 const QDate noDate(1899, 12, 30);
+const QString noDateText = "30.12.1899";
 /// A message shows no more of a value than this.
 constexpr qsizetype shownValue = 200;
 
@@ -25,12 +27,18 @@ constexpr qsizetype shownValue = 200;
 
 std::optional<QString> Captured::given(const char* attribute) const {
     const QLatin1StringView name(attribute);
-    if (!element_.attributes.hasAttribute(name)) return std::nullopt;
-    return element_.attributes.value(name).toString();
+    const QXmlStreamAttributes& all = element_.attributes;
+    for (qsizetype looked = 0, count = all.size(); looked < count; ++looked) {
+        const qsizetype at = (next_ + looked) % count;
+        if (all[at].qualifiedName() != name) continue;
+        next_ = at + 1;
+        return all[at].value().toString();
+    }
+    return std::nullopt;
 }
 
 bool Captured::has(const char* attribute) const {
-    return element_.attributes.hasAttribute(QLatin1StringView(attribute));
+    return given(attribute).has_value();
 }
 
 void Captured::cannotRead(const char* attribute, const QString& value) const {
@@ -43,7 +51,9 @@ QString Captured::text(const char* attribute) const {
 }
 
 QString Captured::decoded(const char* attribute) const {
-    return DecodeHexEntities(text(attribute));
+    const QString value = text(attribute);
+    // Most free text is empty, or holds no reference.
+    return value.contains(u'&') ? DecodeHexEntities(value) : text::trimmedOfControls(value);
 }
 
 std::optional<double> Captured::number(const char* attribute) const {
@@ -64,7 +74,7 @@ std::optional<qint64> Captured::whole(const char* attribute) const {
 
 std::optional<QDate> Captured::date(const char* attribute) const {
     const QString value = text(attribute);
-    if (value.isEmpty()) return std::nullopt;
+    if (value.isEmpty() || value == noDateText) return std::nullopt;
     const auto date = text::parseDate(value);
     if (!date) cannotRead(attribute, value);
     if (date == noDate) return std::nullopt;
@@ -120,11 +130,75 @@ db::Value Captured::value(const Attribute& attribute, const db::Field& field) co
     }
 }
 
+AttributeRow::AttributeRow(db::Table& row, Attributes attributes) : row_(row), attributes_(attributes) {
+    fields_.reserve(attributes.size());
+    for (const Attribute& attribute : attributes)
+        fields_.push_back(row.field(QString::fromLatin1(attribute.field)));
+}
+
+void AttributeRow::read(const Captured& element) const {
+    for (std::size_t at = 0; at < fields_.size(); ++at)
+        fields_[at]->setValue(element.value(attributes_[at], *fields_[at]));
+}
+
 void readAttributes(db::Table& row, Attributes attributes, const Captured& element) {
-    for (const Attribute& attribute : attributes) {
-        db::Field& field = *row.field(QString::fromLatin1(attribute.field));
-        field.setValue(element.value(attribute, field));
+    AttributeRow(row, attributes).read(element);
+}
+
+MissingRows::MissingRows(const AttributeRow& row, const db::Index& key) : row_(row), bulk_(row.row()) {
+    db::Sql query("SELECT");
+    for (const db::KeyField& part : key.fields()) {
+        if (!key_.empty()) query << ",";
+        query << part.field->key();
+        key_.push_back(part.field);
     }
+    query << "FROM" << row.row();
+    for (const db::Record& record : row.row().database().select(query)) {
+        QStringList parts;
+        for (int column = 0; column < int(key_.size()); ++column)
+            parts << record.text(column);
+        keys_.insert(parts.join(QChar(0)));
+    }
+}
+
+QString MissingRows::keyOfRow() const {
+    QStringList parts;
+    for (const db::Field* part : key_)
+        parts << part->value().toString().toUpper();
+    return parts.join(QChar(0));
+}
+
+void MissingRows::storing(const std::function<void()>& store) {
+    try {
+        store();
+    } catch (const db::DuplicateKey&) {
+        throw db::Failure("Záznam se stejným klíčem mezitím zapsal někdo jiný.");
+    }
+}
+
+bool MissingRows::append(const Captured& element, const std::function<void()>& complete) {
+    db::Table& table = row_.row();
+    table.append();
+    try {
+        row_.read(element);
+        if (complete) complete();
+        for (const db::Field* part : key_)
+            if (part->isEmpty()) throw ElementLeftOut();
+        if (keys_.contains(keyOfRow())) {
+            table.cancel();
+            return false;
+        }
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+    keys_.insert(keyOfRow());
+    storing([this] { bulk_.add(); });
+    return true;
+}
+
+void MissingRows::finish() {
+    storing([this] { bulk_.finish(); });
 }
 
 QStringList DocumentSteps::cards(const ReadDocument&) const {
@@ -140,40 +214,44 @@ namespace {
 /// A database failure that has ended the file.
 struct FileBroken : std::exception {};
 
-/// One element, or the document's end, in a savepoint: an Error leaves it out, a database failure goes up.
-void runStep(db::Database& database, const QString& name, const std::function<void()>& step) {
-    db::Transaction savepoint(database);
+/// One element, or the document's end, in a savepoint if it `nests`: an Error leaves it out, a database failure goes
+/// up.
+void runStep(db::Database& database, bool nests, const QString& name, const std::function<void()>& step) {
+    std::optional<db::Transaction> savepoint;
+    if (nests) savepoint.emplace(database);
+    const auto leaveOut = [&] {
+        if (savepoint) savepoint->rollback();
+        sys::showMessage("Problem se zápisem " + name);
+    };
     try {
         step();
-        savepoint.commit();
+        if (savepoint) savepoint->commit();
     } catch (const ElementFailed& failure) {
-        savepoint.rollback();
+        if (savepoint) savepoint->rollback();
         sys::showMessage(messageOf(failure));
     } catch (const db::DuplicateKey&) {
-        savepoint.rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        leaveOut();
     } catch (const db::Failure&) {
         throw;
     } catch (const std::exception&) {
-        savepoint.rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        leaveOut();
     }
 }
 
 /// One document in one transaction. False when it was left out.
-void importDocument(Station& station, const DocumentType& type, const ReadDocument& document, sys::Progress& progress,
-                    const QString& fileName) {
+void importDocument(Station& station, const DocumentType& type, const ImportTarget& target,
+                    const ReadDocument& document, sys::Progress& progress, const QString& fileName) {
     db::Database& database = station.database;
     try {
         db::Transaction transaction(database);
-        const std::unique_ptr<DocumentSteps> steps = type.make(station);
+        const std::unique_ptr<DocumentSteps> steps = type.makeFor ? type.makeFor(station, target) : type.make(station);
         const LockedCards locked = lockItemCards(database, steps->cards(document));
         steps->begin(document);
         for (const ReadElement& element : document.elements) {
-            runStep(database, element.name, [&] { steps->end(Captured(element)); });
+            runStep(database, steps->nestsElements(), element.name, [&] { steps->end(Captured(element)); });
             progress.step();
         }
-        runStep(database, "DOKLAD", [&] { steps->finish(); });
+        runStep(database, true, "DOKLAD", [&] { steps->finish(); });
         transaction.commit();
     } catch (const db::Failure& failure) {
         sys::showMessage("Import souboru " + fileName + " přerušen: " + messageOf(failure) +
@@ -186,7 +264,7 @@ void importDocument(Station& station, const DocumentType& type, const ReadDocume
 
 } // namespace
 
-ImportEnd importExchangeFile(Station& station, const QString& path) {
+ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
     if (station.importRunning) return ImportEnd::Busy;
     station.importRunning = true;
     const auto running = qScopeGuard([&station] { station.importRunning = false; });
@@ -214,7 +292,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path) {
                 progress.step(qint64(document.elements.size()));
                 continue;
             }
-            importDocument(station, type, document, progress, fileName);
+            importDocument(station, type, target, document, progress, fileName);
         }
     } catch (const FileBroken&) {
         return ImportEnd::Broken;

@@ -6,13 +6,16 @@
 
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
+#include "platform/db/BulkInsert.h"
 #include "platform/text/Error.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <memory>
 #include <optional>
 
+struct PrecHlav;
 struct Station;
 
 /// The attributes of one element as its document type reads them. A missing or empty value is empty; a value that
@@ -46,10 +49,51 @@ private:
     void cannotRead(const char* attribute, const QString& value) const;
 
     const ReadElement& element_;
+    /// Where the search for the next attribute starts: past the last one found, as a row reads them in the file's
+    /// order.
+    mutable qsizetype next_ = 0;
+};
+
+/// A row and the fields that its attributes carry, found once for all the elements that it takes.
+class AttributeRow {
+public:
+    AttributeRow(db::Table& row, Attributes attributes);
+
+    db::Table& row() const { return row_; }
+    /// Sets the fields from the element's attributes, in the order of the attributes.
+    void read(const Captured& element) const;
+
+private:
+    db::Table& row_;
+    Attributes attributes_;
+    std::vector<db::Field*> fields_;
 };
 
 /// Sets the row's fields from the element's attributes, in the order of the attributes.
 void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
+
+/// Appends, many to a statement, the rows of a document whose keys the table lacks. The table's keys are read once;
+/// a row whose key it has, or that an element before has given, is passed over.
+class MissingRows {
+public:
+    MissingRows(const AttributeRow& row, const db::Index& key);
+
+    /// Reads the row from the element's attributes; `complete` may set more fields. An element without every part
+    /// of the key is left out. False when the key was there.
+    bool append(const Captured& element, const std::function<void()>& complete = {});
+    /// Stores the rows that wait. A step calls it before the document ends.
+    void finish();
+
+private:
+    QString keyOfRow() const;
+    /// A key that came into the table meanwhile fails the document, as every failure to store does.
+    void storing(const std::function<void()>& store);
+
+    const AttributeRow& row_;
+    std::vector<const db::Field*> key_;
+    QSet<QString> keys_;
+    db::BulkInsert bulk_;
+};
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
@@ -69,10 +113,19 @@ public:
     virtual QStringList cards(const ReadDocument& document) const;
     /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
     virtual void begin(const ReadDocument& document);
-    /// At the end of each element, in the order of the file, in a savepoint of its own.
+    /// At the end of each element, in the order of the file, in a savepoint of its own unless it does not nest.
     virtual void end(const Captured& element) = 0;
+    /// Whether each element needs a savepoint. One whose elements each write a single row at most, and that last, has
+    /// nothing to undo when an element fails, and saves the two statements of a savepoint for each.
+    virtual bool nestsElements() const { return true; }
     /// At the end of the document, in a savepoint as an element of the name "DOKLAD".
     virtual void finish();
+};
+
+/// What the command that started an import lends to the documents of the file.
+struct ImportTarget {
+    /// A repricing that the command has numbered for the file, in edit: its repricing documents go onto it.
+    PrecHlav* repricing = nullptr;
 };
 
 /// A type of document that a file may hold.
@@ -80,7 +133,9 @@ struct DocumentType {
     const char* code; ///< "TYP"
     /// "Zap" and "Blo" are imported whatever their version.
     bool checksVersion;
-    std::unique_ptr<DocumentSteps> (*make)(Station& station);
+    std::unique_ptr<DocumentSteps> (*make)(Station& station) = nullptr;
+    /// In place of `make`, for a type that takes what the command lends.
+    std::unique_ptr<DocumentSteps> (*makeFor)(Station& station, const ImportTarget& target) = nullptr;
 };
 
 /// The type of that code, compared exactly; null for none.
@@ -94,7 +149,7 @@ enum class ImportEnd {
 };
 
 /// Imports the file. Messages follow each document, in order.
-ImportEnd importExchangeFile(Station& station, const QString& path);
+ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target = {});
 
 /// Asks for an exchange file in the import folder.
 std::optional<QString> chooseImportFile(Station& station);

@@ -9,21 +9,40 @@
 #include "platform/system/Progress.h"
 
 const Attribute cardAttributes[28] = {
-    {"KAV", "SOR_KAV", Form::Field}, {"NAC", "SOR_NAC", Form::Free},  {"PC1", "SOR_PC1", Form::Field},
-    {"PC2", "SOR_PC2", Form::Field}, {"PC3", "SOR_PC3", Form::Field}, {"PC4", "SOR_PC4", Form::Field},
-    {"PC5", "SOR_PC5", Form::Field}, {"PC6", "SOR_PC6", Form::Field}, {"PC7", "SOR_PC7", Form::Field},
-    {"DAN", "SOR_DAN", Form::Field}, {"SKL", "SOR_SKL", Form::Field}, {"OLD", "SOR_OLD", Form::Field},
-    {"SKU", "SOR_SKU", Form::Free},  {"VYR", "SOR_VYR", Form::Field}, {"MJE", "SOR_MJE", Form::Field},
-    {"HMO", "SOR_HMO", Form::Field}, {"BAL", "SOR_BAL", Form::Field}, {"DRU", "SOR_DRU", Form::Field},
-    {"PSK", "SOR_PSK", Form::Field}, {"EAN", "SOR_EAN", Form::Field}, {"POZ", "SOR_POZ", Form::Free},
-    {"KOM", "SOR_KOM", Form::Truth}, {"PLO", "SOR_PLO", Form::Field}, {"PPO", "SOR_PPO", Form::Date},
-    {"MIN", "SOR_MIN", Form::Field}, {"SLE", "SOR_SLE", Form::Field}, {"KDO", "SOR_KDO", Form::Field},
-    {"OTV", "SOR_OTV", Form::Field},
+    {"KAV", "SOR_KAV", Form::Field},
+    {"NAC", "SOR_NAC", Form::Free},
+    {"PC1", "SOR_PC1", Form::Field},
+    {"PC2", "SOR_PC2", Form::Field},
+    {"PC3", "SOR_PC3", Form::Field},
+    {"PC4", "SOR_PC4", Form::Field},
+    {"PC5", "SOR_PC5", Form::Field},
+    {"PC6", "SOR_PC6", Form::Field},
+    {"PC7", "SOR_PC7", Form::Field},
+    {"DAN", "SOR_DAN", Form::Field},
+    {"SKL", "SOR_SKL", Form::Field},
+    {"OLD", "SOR_OLD", Form::Field},
+    {"SKU", "SOR_SKU", Form::Free},
+    {"VYR", "SOR_VYR", Form::Field},
+    {"MJE", "SOR_MJE", Form::Field},
+    {"HMO", "SOR_HMO", Form::Field},
+    {"BAL", "SOR_BAL", Form::Field},
+    {"DRU", "SOR_DRU", Form::Field},
+    {"PSK", "SOR_PSK", Form::Field},
+    {"EAN", "SOR_EAN", Form::Field},
+    {"POZ", "SOR_POZ", Form::Free},
+    {"KOM", "SOR_KOM", Form::Truth},
+    {"PLO", "SOR_PLO", Form::Field, Reading::Guarded, 0.001},
+    {"PPO", "SOR_PPO", Form::Date},
+    {"MIN", "SOR_MIN", Form::Field, Reading::GuardedWhole},
+    {"SLE", "SOR_SLE", Form::Field, Reading::Guarded},
+    {"KDO", "SOR_KDO", Form::Field},
+    {"OTV", "SOR_OTV", Form::Field, Reading::Guarded, 0.01},
 };
 
 const Attribute variantAttributes[6] = {
-    {"KAV", "SKL_KAV", Form::Field}, {"IND", "SKL_IND", Form::Field}, {"MEN", "SKL_MEN", Form::Field},
-    {"KUR", "SKL_KUR", Form::Field}, {"POZ", "SKL_POZ", Form::Free},  {"SNC", "SKL_SNC", Form::Field},
+    {"KAV", "SKL_KAV", Form::Field}, {"IND", "SKL_IND", Form::Field},
+    {"MEN", "SKL_MEN", Form::Field}, {"KUR", "SKL_KUR", Form::Field},
+    {"POZ", "SKL_POZ", Form::Free},  {"SNC", "SKL_SNC", Form::Field, Reading::Guarded, 0.01},
 };
 
 const Attribute customerAttributes[37] = {

@@ -35,6 +35,7 @@ const QStringList expectedMessages{
     "Celková cena blokovaného materiálu je",
     "Není vyplněna hlavička dokladu !!!", // a new offer's rent line
     "Celková cena pronajímanéhno materiálu je",
+    "Import přecenění dokončen.", // also when no file was chosen
 };
 
 std::vector<QKeyCombination> commandKeys() {

@@ -1,4 +1,4 @@
-#include "exchange/Imports.h"
+#include "ExchangeFiles.h"
 
 #include "core/tables/Counters.h"
 #include "core/tables/Partners.h"
@@ -11,23 +11,14 @@
 
 #include <QRegularExpression>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 namespace {
 
-/// A customers' document of the given elements, in Windows-1250 under a UTF-8 declaration, as our files are.
 QByteArray customersFile(const QString& elements, const QString& version = "1.00") {
-    return text::toWindows1250(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                               "\r\n<DOKLAD TYP=\"Odb\"  VERZE=\"" +
-                               version + "\" >\r\n<POLOZKY>\r\n" + elements + "\r\n</POLOZKY>\r\n</DOKLAD>");
+    return exchangeFile("Odb", elements, version);
 }
 
-struct CustomerImport : FirmOnBothEngines {
-    ImportEnd import(const QByteArray& bytes) {
-        const QString path = folder.filePath("import.xml");
-        files::replace(path, bytes);
-        return importExchangeFile(station, path);
-    }
+struct CustomerImport : ImportTest {
 
     /// Every customer and branch, field by field.
     QStringList partners() {
@@ -45,8 +36,6 @@ struct CustomerImport : FirmOnBothEngines {
         lines.sort();
         return lines;
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_P(CustomerImport, BringsBackWhatTheExportWroteAndRaisesTheCounterPastTheCodes) {

@@ -158,7 +158,7 @@ TEST_P(WarehouseImport, ALineThatFailsOtherwiseIsLeftOutWithItsReason) {
     const QByteArray file = document(
         "Vyd", slipHeader, {R"(KARTA="100001" VARIANTA="00" KUSY="1")", R"(KARTA="100001" VARIANTA="01" KUSY="2")"});
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);
-    EXPECT_THAT(messages.take(), ElementsAre("Osetreni vyjimky\nZáznam s tímto klíčem již existuje"));
+    EXPECT_THAT(messages.take(), ElementsAre("Osetreni vyjimky\nKarta 100001 již nemá volné číslo varianty."));
     EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000"));
     EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND"}), ElementsAre("01", "100", "999"));
     EXPECT_THAT(audit(database), IsEmpty());

@@ -1,4 +1,5 @@
 #include "core/DataModules.h"
+#include "exchange/RepricingImport.h"
 #include "reports/DataSestavy.h"
 #include "reports/documents/StockDocuments.h"
 #include "windows/core/PrintDialog.h"
@@ -100,5 +101,9 @@ StockDocumentKind repricingKind() {
 }
 TPrehPrec::TPrehPrec(QWidget* owner) : StockDocumentList(owner, repricingKind()) {
     constexpr auto documents = "Doklad";
-    menu(documents, {{"Import", command(Qt::Key_F9, {})}});
+    menu(documents, {{"Import", command(Qt::Key_F9, [] {
+                          // The item views reopen on the card that they showed before.
+                          Data->SetLastSor();
+                          importRepricingFile(*Data, header());
+                      })}});
 }

@@ -1,6 +1,10 @@
 #include "core/tables/Repricing.h"
+#include "platform/files/Files.h"
+#include "platform/text/Strings.h"
 #include "support/print/Printed.h"
 #include "windows/warehouse/Storekeeper.h"
+
+#include <QTemporaryDir>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -97,6 +101,74 @@ TEST_P(RepricingDocument, ANewDocumentLeftAtOnceLeavesNothing) {
     keys.press(Qt::Key_Escape);
     keys.expectWindow(list);
     EXPECT_THAT(rowsOf(PrecHlav(database), {"PRH_DO1"}), IsEmpty());
+    keys.press(Qt::Key_Escape);
+}
+
+TEST_P(RepricingDocument, F9ImportsAFileOntoANewDocument) {
+    AnsweredFileDialogs fileDialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Precen.xml");
+    const QString file = R"(<?xml version="1.0" encoding="UTF-8"?><DOKLAD TYP="Prc" VERZE="1.00">)"
+                         R"(<HLAVICKA DOKLAD="K-17" VYSTAVENO="2.1.2024" POZNAMKA="Nov&#xE9; ceny" /><POLOZKY>)"
+                         R"(<POLOZKA KARTA="100001" NAZEV="R&#xE1;m" PC1="1100" PC2="1000" PC3="3" PC4="2" )"
+                         R"(PC5="1200" PC6="2" PC7="2" /><POLOZKA KARTA="999999" PC1="1" /></POLOZKY></DOKLAD>)";
+    files::replace(path, text::toWindows1250(file));
+    keys.menu({"Doklady", "Doklady o přecenění"});
+    keys.expectWindow(list);
+
+    // A cancelled choice stores nothing, and is still told.
+    keys.press(Qt::Key_F9);
+    keys.expectMessage("Import přecenění dokončen.");
+    EXPECT_THAT(rowsOf(PrecHlav(database), {"PRH_DO1"}), IsEmpty());
+
+    fileDialogs.answer = path;
+    keys.press(Qt::Key_F9);
+    keys.expectMessage("Import přecenění dokončen.");
+    keys.expectWindow(list);
+    EXPECT_EQ(fileDialogs.asked.types.at(0).name, "CRM Data exchange (*.xml)");
+    EXPECT_EQ(grid.selected("PRH_DO2"), "K-17");
+    EXPECT_EQ(grid.selected("PRH_ZPP"), "2 000,00");
+    keys.screenshot("repricing-import");
+    const QString number = grid.selected("PRH_DO1");
+    EXPECT_THAT(rowsOf(PrecPol(database), {"PRP_DO1", "PRP_IND", "PRP_PC1", "PRP_PC5"}),
+                ElementsAre(number + "|01|1100|1200", number + "|02|1100|1200", number + "|03|1100|1200"));
+    EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_PC1", "SOR_PC3", "SOR_PC5"}), ElementsAre("1100|3|1200"));
+
+    // A file that cannot be read leaves its document numbered and empty, with that message alone.
+    files::replace(path, text::toWindows1250(file.left(file.size() - 10)));
+    keys.press(Qt::Key_F9);
+    keys.expectMessage("Soubor poškozen, nebo špatný formát.");
+    keys.expectWindow(list);
+    EXPECT_EQ(grid.selected("PRH_DO2"), "");
+    EXPECT_NE(grid.selected("PRH_DO1"), number);
+    EXPECT_EQ(rowsOf(PrecPol(database), {"PRP_DO1"}).size(), 3);
+
+    keys.press(Qt::Key_Enter);
+    keys.expectWindow(window);
+    EXPECT_THAT(grid.column("PRP_IND"), IsEmpty());
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::Key_Escape);
+}
+
+TEST_P(RepricingDocument, F9ReadsNoFileWhenNoNumberCanBeTaken) {
+    AnsweredFileDialogs fileDialogs;
+    QTemporaryDir folder;
+    fileDialogs.answer = folder.filePath("Precen.xml");
+    files::replace(*fileDialogs.answer,
+                   R"(<DOKLAD TYP="Prc" VERZE="1.00"><POLOZKA KARTA="100001" PC1="1" /></DOKLAD>)");
+    overwrite(data.ffCiselnik.CIS_PRC, QString("0"));
+    {
+        PrecHlav taken(database);
+        taken.append();
+        taken.PRH_DO1 = firstNumber;
+        taken.post();
+    }
+    keys.menu({"Doklady", "Doklady o přecenění"});
+    keys.press(Qt::Key_F9);
+    keys.expectMessage("Doklad číslo 0000000001 již existuje. Opravte číselnou řadu v nastavení.");
+    keys.expectWindow(list);
+    EXPECT_THAT(rowsOf(PrecHlav(database), {"PRH_DO1"}), ElementsAre(firstNumber));
+    EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_PC1"}), ElementsAre("1000"));
     keys.press(Qt::Key_Escape);
 }
 
