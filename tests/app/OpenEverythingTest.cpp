@@ -266,7 +266,7 @@ int setting(const char* name, int otherwise) {
 }
 
 /// A seeded stream of random keys into every window that a command opens on a filled database, and then the audit.
-/// Run by name, outside the suite (see docs/extending.md, "Random keys").
+/// Run by name, outside the suite (see docs/extending.md, "Try every window with random keys").
 struct RandomKeys : OpenEverything, testing::WithParamInterface<db::Engine> {
     RandomKeys() : OpenEverything(GetParam()) {}
 
