@@ -98,7 +98,9 @@ const bench::Benchmark exportItems("export-items", [](const bench::Site& site) {
                         closeDocument(writer);
                         floor = writer.Flush();
                     });
-    if (ours != floor || ours.count("<POLOZKA>") != largeFirm::cards) throw Error("The items documents differ");
+    // The large firm's cards, and any that another benchmark keeps in it.
+    const int cards = int(station.database.selectNumber(db::Sql("SELECT COUNT(*) FROM") << item));
+    if (ours != floor || ours.count("<POLOZKA>") != cards) throw Error("The items documents differ");
     return figures;
 });
 

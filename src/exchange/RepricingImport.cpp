@@ -12,22 +12,34 @@ namespace {
 
 constexpr const char* prices[priceListCount] = {"PC1", "PC2", "PC3", "PC4", "PC5", "PC6", "PC7"};
 
+/// The length without the blanks that pad it.
+qsizetype significantLength(const QString& text) {
+    qsizetype length = text.size();
+    while (length > 0 && text[length - 1] == u' ')
+        --length;
+    return length;
+}
+
+/// Appends a new repricing and numbers it in its series; when no number can be taken, the repricing goes.
+void startRepricing(PrecHlav& header) {
+    header.append();
+    try {
+        numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
+    } catch (...) {
+        header.cancel();
+        throw;
+    }
+}
+
 class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << Captured(element).text("KARTA");
-        return cards;
-    }
+    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
 
     void begin(const ReadDocument&) override {
         if (lent_) return;
-        own_.emplace(station_.database);
-        own_->append();
-        numberDocument(own_->PRH_DO1, own_->PRH_DAT, &Ciselnik::CIS_PRC);
+        startRepricing(own_.emplace(station_.database));
     }
 
     void end(const Captured& element) override {
@@ -59,7 +71,8 @@ private:
         element.whole("BALENI");
 
         Sortiment item(station_.database);
-        if (!item.find(item.KAV, card)) return;
+        // A number longer than a card's names none, though the lookup would cut it to another card's.
+        if (significantLength(card) > item.SOR_KAV.size() || !item.find(item.KAV, card)) return;
         // A price that the element lacks, or that cannot be read, stays as it is.
         Prices next = pricesOf(item);
         for (int list = 0; list < priceListCount; ++list)
@@ -82,13 +95,7 @@ std::unique_ptr<DocumentSteps> repricingSteps(Station& station, const ImportTarg
 
 void importRepricingFile(Station& station, PrecHlav& header) {
     if (const std::optional<QString> path = chooseImportFile(station)) {
-        header.append();
-        try {
-            numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
-        } catch (...) {
-            header.cancel();
-            throw;
-        }
+        startRepricing(header);
         const ImportEnd end = importExchangeFile(station, *path, {.repricing = &header});
         // What a document that was rolled back had added to the header in memory goes with it.
         header.cancel();

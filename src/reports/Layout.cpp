@@ -13,7 +13,11 @@ void beginReport(Sheet& sheet, int points) {
 }
 
 void printHeading(Sheet& sheet, const QString& text, int newLines) {
-    sheet.printAt(leftEdge, text);
+    const QStringList lines = sheet.wrapped(text, sheet.rightEdge() - leftEdge);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) sheet.newLine();
+        sheet.printAt(leftEdge, lines[line]);
+    }
     sheet.newLine(newLines);
 }
 

@@ -27,7 +27,7 @@ inline QString money(double amount, int width = 0) {
 /// Documents need no such step: they keep the margins of a new sheet.
 void beginReport(Sheet& sheet, int points = 13);
 
-/// The text at the left edge, and new lines after it.
+/// The text at the left edge, and new lines after it. A text wider than the page goes on in the next lines.
 void printHeading(Sheet& sheet, const QString& text, int newLines = 2);
 
 /// The owner's department, which titles name as the warehouse; not trimmed.

@@ -26,6 +26,16 @@ TEST_F(MainWindow, NamesTheOwnerTheUserAndTheTime) {
     EXPECT_TRUE(keys.shows("10:30:45"));
 }
 
+/// The start lets the window draw itself into a picture while the database opens.
+TEST_F(MainWindow, LooksTheSameWhenItWasDrawnBeforeItWasShown) {
+    TZakladniForm drawnAhead;
+    drawnAhead.grab();
+    drawnAhead.showForStation();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawnAhead));
+    EXPECT_EQ(drawnAhead.size(), mainWindow.size());
+    EXPECT_EQ(drawnAhead.grab().toImage(), mainWindow.grab().toImage());
+}
+
 TEST_F(MainWindow, ReturnsToItsPlaceOnActivationAndSavesWhereItIsClosed) {
     mainWindow.move(200, 100);
     openAndCloseAWindow();

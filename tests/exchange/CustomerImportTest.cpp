@@ -6,6 +6,7 @@
 #include "platform/db/Walk.h"
 #include "platform/files/Files.h"
 #include "platform/text/Strings.h"
+#include "support/firm/Audit.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Firm.h"
 
@@ -137,6 +138,8 @@ TEST_P(CustomerImport, AFileThatIsNotWholeChangesNothing) {
         {"an unknown type", QByteArray(typed).replace("%1", "odb")},
         {"no type", QByteArray(typed).replace("TYP=\"%1\"", "")},
         {"no document", text::toWindows1250("<ODBERATEL KOD=\"0000010\" />")},
+        {"a document in another",
+         QByteArray(typed).replace("%1", "Odb").replace("<POLOZKY>", "<POLOZKY><DOKLAD TYP=\"Odb\" VERZE=\"1.00\"/>")},
         {"an attribute given twice", QByteArray(whole).replace("NAC=", "KOD=\"0000012\" NAC=")},
         {"entities of its own",
          "<?xml version=\"1.0\"?><!DOCTYPE DOKLAD [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>" +
@@ -158,6 +161,7 @@ TEST_P(CustomerImport, AFileThatIsNotWholeChangesNothing) {
     EXPECT_EQ(import(customersFile(customer, "2.00")), ImportEnd::ReadToEnd);
     EXPECT_EQ(messages.take(), QStringList("Neplatný formát dat nebo jiná verze exportu ;"));
     EXPECT_EQ(contentsOf(database), before);
+    EXPECT_THAT(audit(database), testing::IsEmpty());
 }
 
 TEST_P(CustomerImport, TakesTheEncodingThatTheFileHasAndCutsWhatIsTooLong) {

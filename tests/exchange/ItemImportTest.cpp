@@ -164,6 +164,21 @@ TEST_P(ItemImport, ReadsEachValueAsItsAttributeSaysAndTakesNothingFromTheElement
                 ElementsAre("100001|01|600||0", "100001|02|5|poznámka|0", "999999|000|0,01||0"));
 }
 
+TEST_P(ItemImport, ACardThatCannotBeStoredIsLeftOutAloneAmongRowsStoredManyToAStatement) {
+    QString elements;
+    for (int card = 1; card <= 120; ++card)
+        elements += QString(R"(<KARTA KAV="%1" BAL="%2" /><VARIANTA KAV="%1" IND="01" />)")
+                        .arg(300000 + card)
+                        .arg(card == 60 ? "40000" : "1");
+    EXPECT_EQ(import(itemsFile(elements)), ImportEnd::ReadToEnd);
+    EXPECT_EQ(messages.take(), QStringList("Problem se zápisem KARTA"));
+    const QStringList cards = rowsOf(Sortiment(database), {"SOR_KAV"});
+    EXPECT_EQ(cards.size(), 119);
+    EXPECT_FALSE(cards.contains("300060"));
+    EXPECT_TRUE(cards.contains("300061"));
+    EXPECT_EQ(rowsOf(Sklad(database), {"SKL_KAV"}).size(), 120) << "a variant comes without its card";
+}
+
 TEST_P(ItemImport, AnotherVersionWritesNothing) {
     const QStringList before = contentsOf(database);
     EXPECT_EQ(import(itemsFile(R"(<KARTA KAV="200001" />)", "2.00")), ImportEnd::ReadToEnd);

@@ -1,5 +1,6 @@
 #include "exchange/OpenBusinessImport.h"
 
+#include "ExchangeFiles.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
@@ -24,7 +25,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <iostream>
@@ -43,12 +43,6 @@ QByteArray file(const char* root, const QString& documents) {
 
 QString document(const char* type, const QString& header, const QString& lines = {}) {
     return QString("<DOKLAD TYP=\"%1\" VERZE=\"1.00\">%2<POLOZKY>%3</POLOZKY></DOKLAD>\r\n").arg(type, header, lines);
-}
-
-ImportEnd import(Station& station, const QTemporaryDir& folder, const QByteArray& bytes) {
-    const QString path = folder.filePath("import.xml");
-    files::replace(path, bytes);
-    return importExchangeFile(station, path);
 }
 
 /// Each card's owned, lent and reserved pieces.
@@ -81,11 +75,7 @@ QStringList reservedOf(db::Database& database) {
     return rows;
 }
 
-struct OpenBusinessImport : FirmOnBothEngines {
-    ImportEnd import(const QByteArray& bytes) { return ::import(station, folder, bytes); }
-
-    QTemporaryDir folder;
-};
+struct OpenBusinessImport : ImportTest {};
 
 /// The firm's items, as the items' import brings them into a new year's database: owned pieces, nothing lent.
 void addItems(db::Database& database) {
@@ -309,28 +299,31 @@ TEST_P(OpenBusinessImport, AHeaderThatCannotBeNumberedLeavesItsDocumentOutWhole)
 }
 
 TEST_P(OpenBusinessImport, CodesThatReadAsPathsWriteNoFileOutsideTheDocumentsFolder) {
-    addItem(database, {.card = "100001", .owned = 20});
+    const QString card = R"(..\/..)";
+    addItem(database, {.card = card, .owned = 20});
     const QString codes = R"(ODBERATEL="..\..\/" PROVOZOVNA="../")";
-    const QByteArray rentals =
-        file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="3" />)"));
-    const QByteArray reservations =
-        file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />", R"(<POLOZKA KARTA="100001" KUSY="2" />)"));
+    const QString line = R"(<POLOZKA KARTA=")" + card + R"(" KUSY="%1" />)";
+    const QByteArray rentals = file("ZAPUJCKY", document("Zap", "<HLAVICKA " + codes + " />", line.arg(3)));
+    const QByteArray reservations = file("BLOKACE", document("Blo", "<HLAVICKA " + codes + " />", line.arg(2)));
     const QDir documents(sys::GetPersonalFolder());
-    const QString history = documents.filePath("Historie.._..___.._.txt");
-    QFile::remove(history);
+    const QStringList histories{documents.filePath("Historie.._..___.._.txt"),
+                                documents.filePath("Rentabilita_..__...txt")};
+    for (const QString& history : histories)
+        QFile::remove(history);
     const QStringList before = filesIn(QDir::homePath());
     EXPECT_EQ(import(rentals), ImportEnd::ReadToEnd);
     EXPECT_EQ(import(reservations), ImportEnd::ReadToEnd);
     EXPECT_EQ(filesIn(QDir::homePath()), before);
-    EXPECT_THAT(rentedOf(database), ElementsAre(R"(..\..\/|../|100001|3)"));
+    EXPECT_THAT(rentedOf(database), ElementsAre(R"(..\..\/|../|..\/..|3)"));
 
-    // The branch's history, which invoicing writes, lands in the Documents folder.
+    // The histories of the branch and of the card, which invoicing writes, land in the Documents folder.
     RentalHistory table;
     ASSERT_TRUE(GetHist(database, table, R"(..\..\/)", "../"));
+    ASSERT_TRUE(GetHistZap(database, table, card));
     QStringList written = filesIn(QDir::homePath());
     for (const QString& name : before)
         written.removeOne(name);
-    EXPECT_THAT(written, ElementsAre(history));
+    EXPECT_EQ(written, histories);
     EXPECT_THAT(audit(database), IsEmpty());
 }
 

@@ -40,6 +40,7 @@ TEST_P(RepricingImport, RepricesEveryVariantOntoARepricingOfItsOwn) {
         R"(<POLOZKA KARTA="100001" PC1="110" PC2="100" PC3="3" PC4="2" PC5="40" PC6="2" PC7="2" DPH="21">)"
         R"(<VARIANTY><VARIANTA VAR="01" CNE="1" PO2="x" /></VARIANTY></POLOZKA>)"
         R"(<POLOZKA KARTA="999999" PC1="1" PC2="1" PC3="1" PC4="1" PC5="1" PC6="1" PC7="1" />)"
+        R"(<POLOZKA KARTA="1000019" PC1="1" PC2="1" PC3="1" PC4="1" PC5="1" PC6="1" PC7="1" />)"
         R"(<POLOZKA KARTA="100002" PC1="120" PC2="x" PC4="5" PC5="60" PC6="2" PC7="2" BALENI="1,5" />)"
         R"(<POLOZKA PC1="1" />)");
     EXPECT_EQ(import(file), ImportEnd::ReadToEnd);

@@ -51,4 +51,19 @@ TEST_F(SharedBlocks, DocumentTextsPrintTrimmedInTheirOwnSize) {
     EXPECT_EQ(printed.find("první").font.points, 7);
 }
 
+TEST_F(SharedBlocks, AHeadingWiderThanThePageGoesOnInTheNextLine) {
+    Sheet sheet;
+    beginReport(sheet);
+    printHeading(sheet, "Sestava prodeje za odběratele Stavby Novák a synové, s.r.o. za prodej od 01.03.2024 do "
+                        "31.03.2024");
+    printHeading(sheet, "Sestava obratu");
+
+    const Printed printed(sheet.finish());
+    EXPECT_THAT(printed.lines(),
+                ElementsAre("Sestava prodeje za odběratele Stavby Novák a synové, s.r.o. za prodej od 01.03.2024 do",
+                            "31.03.2024", "Sestava obratu"));
+    EXPECT_EQ(printed.document.pages[0].texts.at(1).area.left(), leftEdge);
+    EXPECT_LE(printed.find("od 01.03.2024").area.right(), print::paperA4.width() - 1.0);
+}
+
 } // namespace

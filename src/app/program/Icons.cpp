@@ -1,6 +1,10 @@
 #include "app/program/Icons.h"
 
-QIcon programIcon(const QString& name) {
+QString programIconFile(const QString& name) {
     Q_INIT_RESOURCE(icons); // the linker would drop a static library's resources that nothing names
-    return QIcon(":/icons/" + name + ".svg");
+    return ":/icons/" + name + ".svg";
+}
+
+QIcon programIcon(const QString& name) {
+    return QIcon(programIconFile(name));
 }

@@ -41,19 +41,40 @@ TZakladniForm::TZakladniForm()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setContextMenuPolicy(Qt::NoContextMenu);
+    const std::vector<ToolButton> buttons = toolButtons();
+    QStringList drawings;
+    for (const ToolButton& button : buttons)
+        drawings += programIconFile(button.icon);
+    toolDrawings_.emplace(drawings, toolIconSize * qApp->devicePixelRatio());
     addMenus();
-    addTools();
+    addTools(buttons);
+    addStatus();
     notYetOnScreen_.setInterval(std::chrono::seconds(1));
     connect(&notYetOnScreen_, &QTimer::timeout, this, &TZakladniForm::askAgainToBeShown);
 }
 
 void TZakladniForm::showForStation() {
+    takeToolDrawings();
     const Vlastnik owner(Data->database);
     setWindowTitle(QString(programName) + programVersion + " - " + owner.VLA_NAC.get());
-    addStatus();
+    status_->setText(Data->user.name + " na " + Data->address);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     returnToConfiguredPosition();
     show();
+}
+
+void TZakladniForm::drawAhead() {
+    takeToolDrawings();
+    grab();
+}
+
+/// The tool bar's drawings are made in a thread while the window is built, and its first paint takes them.
+void TZakladniForm::takeToolDrawings() {
+    if (!toolDrawings_) return;
+    const QList<QAction*> actions = tools_->actions();
+    for (qsizetype at = 0; at < actions.size(); ++at)
+        actions[at]->setIcon(toolDrawings_->icon(at, actions[at]->icon()));
+    toolDrawings_.reset();
 }
 
 QString TZakladniForm::captionForWarehouse(const QString& code, const QString& name) {
@@ -108,14 +129,14 @@ void TZakladniForm::addMenus() {
     ui::assignAccelerators(*menuBar());
 }
 
-void TZakladniForm::addTools() {
-    QToolBar* tools = addToolBar("");
+void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
+    QToolBar* tools = tools_ = addToolBar("");
     tools->setMovable(false);
     tools->setIconSize(toolIconSize);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tools->setStyleSheet("QToolBar { background: palette(base); border: none }"
                          "QToolButton { font-size: 8pt; margin: 0 }");
-    for (const ToolButton& button : toolButtons()) {
+    for (const ToolButton& button : buttons) {
         QAction* action = actionFor(button.command);
         action->setShortcut({}); // the menu has it, and Qt fires neither of two equal shortcuts
         action->setIcon(programIcon(button.icon));
@@ -131,11 +152,11 @@ void TZakladniForm::addTools() {
         tools->widgetForAction(action)->setMinimumWidth(widest);
 }
 
+/// Built with the window, and named for the user after the login.
 void TZakladniForm::addStatus() {
-    auto* status = new ui::StatusBar(this);
-    status->setText(Data->user.name + " na " + Data->address);
-    status->addPermanentWidget(stayOnTopSwitch());
-    setStatusBar(status);
+    status_ = new ui::StatusBar(this);
+    status_->addPermanentWidget(stayOnTopSwitch());
+    setStatusBar(status_);
 }
 
 /// A position saved on a monitor that is no longer there would put the window out of reach.

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "platform/ui/IconDrawings.h"
 #include "rental/ReservationSweep.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <optional>
+#include <vector>
+
 struct MenuItem;
+struct ToolButton;
+class QToolBar;
+namespace ui {
+class StatusBar;
+}
 
 /// The strip with the menu and the toolbar, from which every other window is opened. It is built before the login,
 /// and shown after it.
@@ -14,6 +23,8 @@ public:
     TZakladniForm();
     /// Names the firm and the logged-in user, and shows the window where it was last.
     void showForStation();
+    /// Draws the window once into a picture, so that its first paint finds its drawings and glyphs ready.
+    void drawAhead();
 
     /// After a switch, the warehouse takes the place of the version and the owner.
     static QString captionForWarehouse(const QString& code, const QString& name);
@@ -28,11 +39,15 @@ protected:
 private:
     QAction* actionFor(const MenuItem& item);
     void addMenus();
-    void addTools();
+    void addTools(const std::vector<ToolButton>& buttons);
+    void takeToolDrawings();
     void addStatus();
     void returnToConfiguredPosition();
     void askAgainToBeShown();
 
+    QToolBar* tools_ = nullptr;
+    ui::StatusBar* status_ = nullptr;
+    std::optional<ui::IconDrawings> toolDrawings_;
     ReservationSweep sweep_;
     QTimer notYetOnScreen_;
 };

@@ -23,6 +23,9 @@ bool Program::start(const QString& programFolder) {
     bool isShown = false;
     ui::guarded([&] {
         TZakladniForm& window = mainWindow_.emplace();
+        // While the database is still opening, the window draws itself once into a picture: the drawings of its
+        // tool bar and the glyphs of its texts are then ready when it is first painted on the screen.
+        if (opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) window.drawAhead();
         if (startUp([&] { opening.get(); }) && logIn(data_, askForCredentials)) {
             window.showForStation();
             isShown = true;

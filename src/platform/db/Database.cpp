@@ -41,36 +41,44 @@ namespace {
 
 QSet<QString> namesIn(const Result& result) {
     QSet<QString> names;
-    for (const Values& row : result.rows) {
-        QStringList parts;
-        for (const Value& part : row)
-            parts += part.toString().toLower();
-        names.insert(parts.join('.'));
-    }
+    for (const Values& row : result.rows)
+        names.insert(lowered(row[0].toString()));
     return names;
 }
 
 } // namespace
 
 void Database::completeSchema(const std::function<void(const std::function<void(Table&)>&)>& eachTable) {
-    const bool isSQLite = connection_->engine() == Engine::SQLite;
-    const auto names = [&](const char* sqlite, const char* postgresql) {
-        return namesIn(connection_->run(isSQLite ? sqlite : postgresql, {}, Effect::Reads));
-    };
-    // On PostgreSQL the server's own catalogue, which answers in a fifth of the time of its standard views.
-    const Catalogue catalogue{
-        .tables = names("SELECT name FROM sqlite_master WHERE type = 'table'",
-                        "SELECT c.relname FROM pg_class AS c JOIN pg_namespace AS n ON n.oid = c.relnamespace "
-                        "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p')"),
-        .columns = names("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                         "WHERE m.type = 'table'",
-                         "SELECT c.relname, a.attname FROM pg_attribute AS a JOIN pg_class AS c ON c.oid = a.attrelid "
-                         "JOIN pg_namespace AS n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() "
-                         "AND c.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped"),
-        .indexes = names("SELECT name FROM sqlite_master WHERE type = 'index'",
-                         "SELECT c.relname FROM pg_class AS c JOIN pg_namespace AS n ON n.oid = c.relnamespace "
-                         "WHERE n.nspname = current_schema() AND c.relkind IN ('i', 'I')"),
-    };
+    Catalogue catalogue;
+    if (connection_->engine() == Engine::SQLite) {
+        const auto names = [&](const char* sql) { return namesIn(connection_->run(sql, {}, Effect::Reads)); };
+        catalogue.tables = names("SELECT name FROM sqlite_master WHERE type = 'table'");
+        catalogue.indexes = names("SELECT name FROM sqlite_master WHERE type = 'index'");
+        const Result columns = connection_->run(
+            "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE m.type = 'table'", {},
+            Effect::Reads);
+        for (const Values& row : columns.rows)
+            catalogue.columns[lowered(row[0].toString())].insert(lowered(row[1].toString()));
+    } else {
+        // The server's own catalogue, which answers in a fifth of the time of its standard views, in one statement:
+        // a row for each index, and for each column of a table (a table without columns has one, without a name).
+        const Result result =
+            connection_->run("SELECT c.relkind IN ('i', 'I'), c.relname, a.attname FROM pg_class AS c "
+                             "JOIN pg_namespace AS n ON n.oid = c.relnamespace "
+                             "LEFT JOIN pg_attribute AS a ON a.attrelid = c.oid AND c.relkind IN ('r', 'v', 'f', 'p') "
+                             "AND a.attnum > 0 AND NOT a.attisdropped "
+                             "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p', 'i', 'I')",
+                             {}, Effect::Reads);
+        for (const Values& row : result.rows) {
+            const QString name = lowered(row[1].toString());
+            if (row[0].toBool()) {
+                catalogue.indexes.insert(name);
+                continue;
+            }
+            catalogue.tables.insert(name);
+            if (!row[2].isNull()) catalogue.columns[name].insert(lowered(row[2].toString()));
+        }
+    }
     bool lacksAny = false;
     eachTable([&](Table& table) { lacksAny = storeOf(table).lacks(catalogue) || lacksAny; });
     if (!lacksAny) return;

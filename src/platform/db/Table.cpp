@@ -28,7 +28,7 @@ Table::~Table() = default;
 
 QString Table::name() const {
     if (!name_) return {};
-    return (name_->text + (name_->endsWithShop ? database_->settings().shop : QString())).toLower();
+    return lowered(name_->text + (name_->endsWithShop ? database_->settings().shop : QString()));
 }
 
 Database& Table::database() const {

@@ -133,8 +133,12 @@ void Sheet::row(const Cells& cells) {
     this->cells(cells);
     while (enterNextStop()) {
     }
-    fitRow(document_.pages.back(), filled_, stops_);
+    fitLine();
     newLine();
+}
+
+void Sheet::fitLine() {
+    fitRow(document_.pages.back(), filled_, stops_);
 }
 
 void Sheet::row(const Stops& stops, const Cells& cells) {

@@ -56,6 +56,8 @@ public:
     // ---- The page
 
     void margins(const Margins& margins);
+    /// Where the right margin begins.
+    double rightEdge() const { return document_.paper.width() - margins_.right; }
     /// The line below the current one becomes the first line of this and every later page.
     void topOfPageFromHere();
     /// Divides the width between the margins; lines start in the first column.
@@ -99,6 +101,8 @@ public:
     void row(const Cells& cells = {});
     /// Sets the stops and prints a row in them.
     void row(const Stops& stops, const Cells& cells);
+    /// Sets the texts of the open line that would collide smaller, as row() does; the line stays open.
+    void fitLine();
 
     void printAt(double start, const QString& text);
     void printEndingAt(double end, const QString& text);

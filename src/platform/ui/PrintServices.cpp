@@ -6,6 +6,8 @@
 #include "platform/ui/PreviewWindow.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -27,11 +29,33 @@ QString filterOf(const files::FileType& type) {
     return type.name.endsWith(listed, Qt::CaseInsensitive) ? type.name : type.name + " " + listed;
 }
 
+/// The dialog's list of files. Qt gives sizes and dates in the system's language, which is seldom Czech, and names a
+/// folder's type in English.
+struct FileList : QIdentityProxyModel {
+    enum Column { Name, Size, Type, Modified };
+
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() == Name) return QIdentityProxyModel::data(index, role);
+        const QFileInfo file = files->fileInfo(mapToSource(index));
+        const QLocale czech;
+        switch (index.column()) {
+        case Size: return file.isDir() ? QString() : czech.formattedDataSize(file.size());
+        case Type: return file.isDir() ? QString("Složka") : QIdentityProxyModel::data(index, role);
+        case Modified: return czech.toString(file.lastModified(), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
 /// Qt's own dialog, which speaks Czech on every system.
 struct FileDialog : QFileDialog {
     FileDialog(const files::FileDialogs::Request& request, AcceptMode mode)
         : QFileDialog(Desk::instance().front(), request.title, request.start) {
         setOption(DontUseNativeDialog);
+        setProxyModel(new FileList(this));
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         QStringList filters;

@@ -16,6 +16,27 @@ constexpr int repaintMilliseconds = 50;
 constexpr int widthInCharacters = 55;
 constexpr int wholeInPerCent = 100;
 
+/// Processes what waits, but the keys and clicks among it are thrown away.
+void dropTypedInput() {
+    struct Deaf : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel: return true;
+            default: return QObject::eventFilter(watched, event);
+            }
+        }
+    } deaf;
+    qApp->installEventFilter(&deaf);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&deaf);
+}
+
 /// A text above a gauge. It never takes the focus, and what the user types meanwhile waits until the work is done.
 class ProgressWindow : public QWidget, public sys::Gauge {
 public:
@@ -28,14 +49,22 @@ public:
         if (sinceRepaint_.isValid() && !sinceRepaint_.hasExpired(repaintMilliseconds)) return;
         gauge_->setValue(total > 0 ? qRound(double(std::min(done, total)) / total * wholeInPerCent) : 0);
         if (!isVisible()) showCentred();
-        // A wait that can be given up holds the rest of the program off, and hears the user.
-        QCoreApplication::processEvents(cancel_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        if (dropsInput_) {
+            dropTypedInput();
+        } else {
+            // A wait that can be given up holds the rest of the program off, and hears the user.
+            QCoreApplication::processEvents(cancel_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        }
         sinceRepaint_.start();
     }
 
     bool isCancelled() const override { return isCancelled_; }
 
 protected:
+    /// What the user types meanwhile is dropped rather than kept for later, where it would close the messages that
+    /// follow the work unread.
+    void dropInput() { dropsInput_ = true; }
+
     /// Centred on `around`, or without it on the desktop.
     ProgressWindow(const QString& title, Qt::Alignment textAlignment, const QWidget* around, const QString& cancel = {})
         : QWidget(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -80,6 +109,7 @@ private:
     QElapsedTimer sinceRepaint_;
     QPushButton* cancel_ = nullptr;
     bool isCancelled_ = false;
+    bool dropsInput_ = false;
 };
 
 struct TProgresWin : ProgressWindow {
@@ -95,6 +125,12 @@ struct TProSesWin : ProgressWindow {
         : ProgressWindow(title, Qt::AlignHCenter, around) {}
 };
 
+/// An import's messages follow it, each of which the user must read.
+struct TImportWin : TProSesWin {
+    TImportWin() : TProSesWin("Import dat", QApplication::activeWindow()) { dropInput(); }
+    ~TImportWin() override { dropTypedInput(); }
+};
+
 } // namespace
 
 std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
@@ -103,7 +139,7 @@ std::unique_ptr<sys::Gauge> ProgressWindows::make(sys::Work work) {
     case sys::Work::Stocktaking: return std::make_unique<TProSesWin>("Inventura skladu", QApplication::activeWindow());
     case sys::Work::Printing: return std::make_unique<TProSesWin>("Stav přípravy tisku");
     case sys::Work::Reconnecting: return std::make_unique<TReconnectWin>();
-    case sys::Work::Import: return std::make_unique<TProSesWin>("Import dat", QApplication::activeWindow());
+    case sys::Work::Import: return std::make_unique<TImportWin>();
     case sys::Work::Report: break;
     }
     return std::make_unique<TProSesWin>("Příprava dat pro sestavu");

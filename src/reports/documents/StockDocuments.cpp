@@ -24,9 +24,13 @@ void printTitle(Sheet& sheet, const QString& title, QDate date) {
     sheet.newLine();
 }
 
-void printCaptions(Sheet& sheet, const QString& captions) {
-    sheet.print(captions);
-    sheet.newLine();
+/// A whole line whose cells a TAB begins each. Where a price is too wide for its stop, texts are set smaller
+/// rather than run into each other.
+void printRow(Sheet& sheet, const QString& tabbed) {
+    print::Cells cells;
+    for (const QString& text : tabbed.split(tab).mid(1))
+        cells.push_back(text);
+    sheet.row(cells);
 }
 
 /// Before each line: a line that would not fit starts a new page, whose first line shows the captions again.
@@ -34,7 +38,7 @@ void breakPageIfFull(Sheet& sheet, const QString& captions) {
     if (sheet.linesLeft() >= fewestLinesLeft) return;
     sheet.newPage();
     sheet.newLine(2);
-    printCaptions(sheet, captions);
+    printRow(sheet, captions);
 }
 
 QString joined(const QStringList& cells) {
@@ -55,24 +59,21 @@ void drawRepricing(Sheet& sheet, const PrecHlav& header, PrecPol& lines) {
 
     const QString captions = "\tKarta\tVar\tNázev položky\tZas.\tcen.C stará\t\tcen.C nová\tcen.D stará\t\tcen.D "
                              "nová\tcen.E stará\t\tcen.E nová\tdif.zat.PC";
-    printCaptions(sheet, captions);
+    printRow(sheet, captions);
     const auto price = [](double value) { return text::fixed(value, 2, 8); };
     double salePrices = 0;
     double stockPrices = 0;
     for (const PrecPol& line : db::each(lines)) {
         breakPageIfFull(sheet, captions);
-        sheet.print(joined({line.PRP_KAV, line.PRP_IND, line.PRP_NAC, line.PRP_STP.asText(), price(line.PRP_PS3), "->",
-                            price(line.PRP_PC3), price(line.PRP_PS4), "->", price(line.PRP_PC4), price(line.PRP_PS5),
-                            "->", price(line.PRP_PC5), money(line.PRP_ZPP, 10)}));
-        sheet.newLine();
+        printRow(sheet, joined({line.PRP_KAV, line.PRP_IND, line.PRP_NAC, line.PRP_STP.asText(), price(line.PRP_PS3),
+                                "->", price(line.PRP_PC3), price(line.PRP_PS4), "->", price(line.PRP_PC4),
+                                price(line.PRP_PS5), "->", price(line.PRP_PC5), money(line.PRP_ZPP, 10)}));
         salePrices += line.PRP_ZPP;
         stockPrices += line.PRP_ZNP;
     }
     const QString toLastStop(13, tab);
-    sheet.print("\tCelkem změna zatížení v odkupních cenách" + toLastStop + money(salePrices, 12));
-    sheet.newLine();
-    sheet.print("\tCelkem změna zatížení ve skladových cenách" + toLastStop + money(stockPrices, 12));
-    sheet.newLine();
+    printRow(sheet, "\tCelkem změna zatížení v odkupních cenách" + toLastStop + money(salePrices, 12));
+    printRow(sheet, "\tCelkem změna zatížení ve skladových cenách" + toLastStop + money(stockPrices, 12));
 }
 
 // ---- Report 26
@@ -153,10 +154,9 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
     double rest = line.difference();
     const QString &card = line.card, &name = line.name;
     const auto printBatch = [&](const Batch& batch, double counted, double difference) {
-        sheet.print(
-            joined({card + '/' + batch.variant, name, money(batch.stockPrice, 10), text::general(batch.stock),
-                    text::general(counted), text::general(difference), money(batch.stockPrice * difference, 10)}));
-        sheet.newLine();
+        printRow(sheet,
+                 joined({card + '/' + batch.variant, name, money(batch.stockPrice, 10), text::general(batch.stock),
+                         text::general(counted), text::general(difference), money(batch.stockPrice * difference, 10)}));
         sums.stock += batch.stockPrice * counted;
         sums.difference += batch.stockPrice * difference;
     };
@@ -178,19 +178,17 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
         }
     }
     if (rest != 0) {
-        sheet.print("\tU karty " + card + " nelze vyřešit diferenci ve výši " + text::general(rest));
-        sheet.newLine();
+        printRow(sheet, "\tU karty " + card + " nelze vyřešit diferenci ve výši " + text::general(rest));
     }
 }
 
 void printLine(Sheet& sheet, const Counted& line, StocktakingListing listing, Sums& sums) {
     const bool isComplete = listing == StocktakingListing::Complete;
     const double inStore = line.lent + line.found;
-    sheet.print(
-        joined({line.card, line.name, money(line.price, 10), text::general(isComplete ? line.owned : line.inStore()),
-                text::general(isComplete ? inStore : line.found), text::general(line.difference()),
-                money(line.difference() * line.price, 10)}));
-    sheet.newLine();
+    printRow(sheet, joined({line.card, line.name, money(line.price, 10),
+                            text::general(isComplete ? line.owned : line.inStore()),
+                            text::general(isComplete ? inStore : line.found), text::general(line.difference()),
+                            money(line.difference() * line.price, 10)}));
     sums.difference += line.difference() * line.price;
     sums.stock += line.price * (isComplete ? inStore : line.found);
 }
@@ -220,7 +218,7 @@ void drawStocktaking(Sheet& sheet, const Station& station, const InveHlavPujc& h
     const QString currency = station.configuration.currency;
     const QString captions = "\tKarta\tNázev položky\t" + price + " v " + currency +
                              "\tZás. PC\tZás. SKL\tDif.kusy\tDif." + price + " v " + currency;
-    printCaptions(sheet, captions);
+    printRow(sheet, captions);
 
     Sums sums;
     const std::map<QString, std::vector<Batch>> batches =
@@ -236,11 +234,9 @@ void drawStocktaking(Sheet& sheet, const Station& station, const InveHlavPujc& h
             printLine(sheet, line, listing, sums);
         }
     }
-    sheet.print("\tCelková diference v " + price + "\t\t" + money(sums.difference, 12));
-    sheet.newLine();
+    printRow(sheet, "\tCelková diference v " + price + "\t\t" + money(sums.difference, 12));
     if (listing == StocktakingListing::Differences) return;
-    sheet.print("\tCelková cena zásob v " + price + "\t\t" + money(sums.stock, 12));
-    sheet.newLine();
+    printRow(sheet, "\tCelková cena zásob v " + price + "\t\t" + money(sums.stock, 12));
 }
 
 } // namespace

@@ -65,6 +65,7 @@ void FakturaKartaTisk(Sheet& sheet, const RentInvoiceHeader& invoice, const Rent
         }
         sheet.cells({intervalOf(line), double(line.days), money(card.price.net()), line.pieces, money(line.rent)});
         if (line.handling > 0) sheet.cell(money(line.handling));
+        sheet.fitLine(); // a document number of ten digits fills its stop
     }
     sheet.newLine();
     breakPageBelow(5);

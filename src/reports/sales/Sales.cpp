@@ -138,9 +138,8 @@ void drawSales(Sheet& sheet, db::Database& database, SesProOdb& cards, const Sal
     beginReport(sheet);
     Odberatele customer(database);
     const QString name = customer.find(customer.KOD, selection.customer.trimmed()) ? customer.EXT_NAC.get() : "";
-    sheet.printAt(1.0, "Sestava prodeje za odběratele " + name.trimmed() + " za prodej od " +
-                           text::date(selection.period.from) + " do " + text::date(selection.period.to));
-    sheet.newLine(2);
+    printHeading(sheet, "Sestava prodeje za odběratele " + name.trimmed() + " za prodej od " +
+                            text::date(selection.period.from) + " do " + text::date(selection.period.to));
     sheet.font(9);
     ColumnList list(sheet, {{left(2.0).at(1.0), "Karta", cards.SES_KAV},
                             {left(5.0), "Název položky", cards.SES_NAC},

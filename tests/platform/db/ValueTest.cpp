@@ -1,4 +1,5 @@
 #include "platform/db/Value.h"
+#include "platform/db/engine/Schema.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,13 @@ TEST(Value, DatesAsTheEnginesGiveThemBecomeDatesAndNothingElseDoes) {
         const db::Value date = db::normalized(db::Type::Date, given);
         EXPECT_EQ(date.toDate(), expected) << given.toString().toStdString();
         EXPECT_EQ(date.isNull(), !expected.isValid()) << given.toString().toStdString();
+    }
+}
+
+TEST(Value, NamesAreLoweredAsUnicodeLowersThemAndQuotedWhole) {
+    for (const QString name : {"SOR_KOD", "odbpob_0001", "Mixed-Case_9", "", "ŽLUŤOUČKÝ_KŮŇ", "Aé"}) {
+        EXPECT_EQ(db::lowered(name), name.toLower()) << name.toStdString();
+        EXPECT_EQ(db::quoted(name), '"' + name.toLower() + '"') << name.toStdString();
     }
 }
 

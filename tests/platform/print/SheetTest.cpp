@@ -97,7 +97,7 @@ TEST_F(Drawing, LinesLeftCountDownToTheBottomMargin) {
     EXPECT_EQ(sheet.linesLeft(), 0);
     sheet.newLine(9);
     EXPECT_EQ(sheet.linesLeft(), 0);
-    sheet.printOnBottomLine("vlevo", "vpravo");
+    sheet.printOnBottomLine("", "vpravo"); // on the line of "poslední"
 
     const Printed printed = finish();
     EXPECT_EQ(printed.pageCount(), 1);

@@ -55,3 +55,28 @@ TEST(ProgressWindows, AWaitForTheServerCanBeGivenUpByItsButtonOrEsc) {
         EXPECT_TRUE(waiting.isCancelled());
     }
 }
+
+namespace {
+
+struct KeyCounter : QWidget {
+    int keys = 0;
+
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+} // namespace
+
+TEST(ProgressWindows, WhatIsTypedDuringAnImportIsDroppedAndDuringOtherWorkKeptForLater) {
+    ui::ProgressWindows windows;
+    for (const sys::Work work : {sys::Work::Import, sys::Work::Posting}) {
+        KeyCounter target;
+        {
+            sys::Progress progress(work, "Práce", 2);
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            progress.step();
+            EXPECT_EQ(target.keys, 0);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(target.keys, work == sys::Work::Import ? 0 : 1);
+    }
+}

@@ -138,3 +138,26 @@ TEST_F(StockPrint, ARepricingOfManyLinesRepeatsItsCaptionsOnEveryPage) {
     EXPECT_THAT(printed.lines(), IsSupersetOf({"Celkem změna zatížení v odkupních cenách | 8000,00",
                                                "Celkem změna zatížení ve skladových cenách | -400,00"}));
 }
+
+TEST_F(StockPrint, ARepricingOfLargePricesSetsThemSmallerRatherThanRunTogether) {
+    PrecHlav header(database);
+    header.append();
+    header.PRH_DO1 = number;
+    header.PRH_DAT = QDate(2024, 3, 15);
+    PrecPol lines(database);
+    lines.append();
+    lines.PRP_DO1 = number;
+    lines.PRP_KAV = "100001";
+    lines.PRP_IND = "01";
+    lines.PRP_NAC = "Rám lešení rohový pozink. 2,5m";
+    lines.PRP_STP = 5;
+    lines.PRP_PS5 = 987654.3;
+    lines.PRP_PC5 = 1200;
+    lines.PRP_ZPP = -4932271.5;
+    lines.post();
+    lines.setRange(lines.DO1, number);
+    const Printed printed = pagesOf(repricingDocument(header, lines)); // which fails on texts that touch
+    printed.screenshot("repricing-large-prices");
+    EXPECT_TRUE(printed.lineWith("987654,30").endsWith("987654,30 | -> | 1200,00 | -4932271,50"));
+    EXPECT_LT(printed.find("-4932271,50").font.points, 11);
+}

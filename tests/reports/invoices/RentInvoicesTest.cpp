@@ -79,6 +79,14 @@ TEST_F(RentInvoicePrint, EveryCrownIsOnALineOfTheBreakdown) {
         }));
 }
 
+TEST_F(RentInvoicePrint, ADocumentNumberOfTenDigitsKeepsApartFromTheMovement) {
+    compute(external, {});
+    const Printed printed = printExternal();
+    const print::Text& number = printed.find("0000100001");
+    EXPECT_GE(printed.find("Zápůjčka").area.left() - number.area.right(), 0.05);
+    EXPECT_LT(number.font.points, 8);
+}
+
 TEST_F(RentInvoicePrint, AnInternalInvoiceIsRoundedUpAndLeavesItsFile) {
     compute(internal, {.discount = 3.7});
     const double booked = internal.HLA_CUH;

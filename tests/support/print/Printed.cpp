@@ -30,6 +30,14 @@ QString lineOf(std::vector<print::Text> texts) {
     return line;
 }
 
+/// Where a text's letters lie, without the blanks that pad it.
+QRectF inkOf(const print::Text& text) {
+    const QString letters = text.text.trimmed();
+    const double start = text.area.left() + print::textWidth(text.text.left(text.text.indexOf(letters)), text.font);
+    return QRectF(start, text.area.top(), print::textWidth(letters, text.font), text.area.height())
+        .adjusted(hair, hair, -hair, -hair);
+}
+
 QString outputOf(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -47,6 +55,13 @@ Printed::Printed(print::Document pages, print::Destination to) : document(std::m
             EXPECT_TRUE(paper.contains(text.area)) << "Off the paper: " << text.text;
         for (const QLineF& border : page.borders)
             EXPECT_TRUE(paper.contains(border.p1()) && paper.contains(border.p2())) << "A border is off the paper";
+        std::vector<std::pair<QRectF, const print::Text*>> inked;
+        for (const print::Text& text : page.texts)
+            if (!text.text.trimmed().isEmpty()) inked.emplace_back(inkOf(text), &text);
+        for (size_t one = 0; one < inked.size(); ++one)
+            for (size_t other = one + 1; other < inked.size(); ++other)
+                EXPECT_FALSE(inked[one].first.intersects(inked[other].first))
+                    << "Texts run into each other: " << inked[one].second->text << " | " << inked[other].second->text;
     }
 }
 

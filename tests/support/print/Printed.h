@@ -12,7 +12,7 @@
 ///
 ///     EXPECT_THAT(printed.lines(), Contains("100001 | Rám lešení | 2,00"));
 struct Printed {
-    /// Fails the test when anything lies off the paper.
+    /// Fails the test when anything lies off the paper, or when two texts run into each other.
     explicit Printed(print::Document pages, print::Destination to = {});
 
     int pageCount() const { return int(document.pages.size()); }

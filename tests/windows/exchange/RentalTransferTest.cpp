@@ -1,8 +1,10 @@
 #include "core/tables/Bookings.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
+#include "platform/files/Files.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Audit.h"
+#include "support/firm/Faults.h"
 #include "support/firm/Rentals.h"
 #include "support/firm/Rows.h"
 
@@ -62,6 +64,24 @@ TEST_F(RentalTransfer, TheOpenRentalsAndReservationsGoOutAndComeBackByTheService
     EXPECT_THAT(rowsOf(SkladPujc(database), {"SKL_EXT", "SKL_POS", "SKL_KAV", "SKL_STA"}),
                 ElementsAre("0000002|001|100001|3"));
     EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_F(RentalTransfer, EachImportCommandTellsADamagedFileAloneAndACancelledChoiceNothing) {
+    station.configuration.importFolder = folder();
+    const QString damaged = folder() + "/Odberatele.XML";
+    files::replace(damaged, R"(<DOKLAD TYP="Odb" VERZE="1.00"><POLOZKY><ODBERATEL KOD="0000010" />)");
+    const QStringList before = contentsOf(database);
+    for (const char* command : {"Import sortimentu ( převod roku )", "Import odběratelů ( převod roku )",
+                                "Import zápůjček ( převod roku )", "Import blokací ( převod roku )"}) {
+        fileDialogs.answer = damaged;
+        keys.menu({"Nastavení", "Servis", command});
+        keys.expectMessage("Soubor poškozen, nebo špatný formát.");
+        expectMainWindow();
+        fileDialogs.answer.reset();
+        keys.menu({"Nastavení", "Servis", command});
+        expectMainWindow();
+    }
+    EXPECT_EQ(contentsOf(database), before);
 }
 
 } // namespace

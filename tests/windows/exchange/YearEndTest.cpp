@@ -3,6 +3,7 @@
 
 #include "core/tables/Bookings.h"
 #include "core/tables/Firm.h"
+#include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
@@ -13,6 +14,8 @@
 #include "support/firm/Audit.h"
 #include "support/firm/Rentals.h"
 #include "support/firm/Rows.h"
+#include "support/keys/GridReader.h"
+#include "support/print/Printed.h"
 
 #include <QDir>
 #include <QProcess>
@@ -156,6 +159,26 @@ struct YearEnd : testing::TestWithParam<db::Engine>, Clerk {
         expectMainWindow();
     }
 
+    /// The year's transfer by the README's steps: the five files of the old year; a new database; the two joined as
+    /// each other's units; the files read in their order, of which `endsOfRentals` are what the rentals' file tells.
+    /// Any of the four commands reads any of the files.
+    void transferYear(const QStringList& endsOfRentals) {
+        writeFile("Export sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
+        writeFile("Export odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
+        writeFile("Export stavu skladu jako výdejka ( Brelinda )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
+        writeFile("Export zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML");
+        writeFile("Export blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+        runSetUp();
+        addLocalUnit(newYear, "Rok 2025");
+        switchTo(newYear);
+        addLocalUnit("0001", "Rok 2024");
+        readFile("Import sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
+        readFile("Import odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
+        readFile("Import sortimentu ( převod roku )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
+        readFile("Import zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML", endsOfRentals);
+        readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+    }
+
     void runSetUp() {
         QProcess setUp;
         setUp.start(SETUP_PROGRAM, {folder(), "--alias", newYear, "--firm", "Bednění s.r.o."});
@@ -194,23 +217,7 @@ ON_BOTH_ENGINES(YearEnd);
 
 TEST_P(YearEnd, TheOldYearGoesOutByItsExportsAndComesIntoANewDatabaseWithTheSamePieces) {
     lastYear();
-    writeFile("Export sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    writeFile("Export odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    writeFile("Export stavu skladu jako výdejka ( Brelinda )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    writeFile("Export zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML");
-    writeFile("Export blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
-
-    runSetUp();
-    addLocalUnit(newYear, "Rok 2025");
-    switchTo(newYear);
-    addLocalUnit("0001", "Rok 2024");
-    readFile("Import sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    readFile("Import odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    // Any of the four commands reads any of the files.
-    readFile("Import sortimentu ( převod roku )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    readFile("Import zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML",
-             {"Konec dokladu 0000002/001", "Konec dokladu 0000002/A01", "Konec dokladu 0000003/001"});
-    readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+    transferYear({"Konec dokladu 0000002/001", "Konec dokladu 0000002/A01", "Konec dokladu 0000003/001"});
 
     db::Database old(settings("0001"));
     db::Database& fresh = database;
@@ -256,6 +263,123 @@ TEST_P(YearEnd, AYearWithNothingOutOrReservedReadsItsEmptyFiles) {
     readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
     EXPECT_THAT(rowsOf(Pujcky(database), {"HLA_DO1"}), IsEmpty());
     EXPECT_THAT(rowsOf(PujcBloHlav(database), {"HLA_DO1"}), IsEmpty());
+}
+
+/// A firm's December by keys, the transfer by the steps of its instructions, and January invoiced in both years.
+struct YearEndStory : YearEnd {
+    static inline const QString rentInvoiceList = "Přehled vydaných faktur - vyúčtování nájmu za období externí firmy";
+
+    YearEndStory() {
+        addItem(database, {.card = "100001", .owned = 50});
+        addItem(database, {.card = "100002", .name = "Stojka", .owned = 30, .rentPrice = 3.5});
+        addCustomer(database);
+        addBranch(database, {.code = "002", .name = "Stavba Sever", .rentList = "D", .discount = 10});
+    }
+
+    void on(QDate day) { clock.time = QDateTime(day, QTime(9, 0)); }
+
+    /// A contract or a return of the branch, its lines by Enter alone.
+    void writeDocument(bool lends, const QString& branch, const QStringList& lines) {
+        const QString window = lends ? "Doklad o zápůjčce" : "Doklad o vrácení zápůjčky";
+        if (lends)
+            keys.menu({"Doklady", "Doklady o zápůjčce"});
+        else
+            keys.press(Qt::SHIFT | Qt::Key_F5);
+        keys.press(Qt::Key_F2);
+        keys.expectWindow(window);
+        keys.type("0000002\n" + branch + '\n');
+        for (const QString& line : lines) {
+            keys.press(Qt::Key_F2);
+            keys.type(line);
+            keys.expectWindow(window);
+        }
+        keys.press(Qt::Key_Escape, 2);
+        expectMainWindow();
+    }
+
+    /// The rent of the branch, which the list shows afterwards; gives what it prints of each card's days.
+    QStringList invoiceRent(const QString& branch, const QString& from, const QString& through) {
+        keys.menu({"Doklady", "Faktury pronájem externí"});
+        keys.expectWindow(rentInvoiceList);
+        keys.press(Qt::Key_F2);
+        keys.enter("0000002");
+        keys.enter(branch);
+        keys.fill("Fakturovat nájem od", from);
+        keys.fill("Fakturovat nájem do", through);
+        keys.fill("Forma úhrady faktury", "2");
+        keys.pressButton("Zapiš");
+        keys.expectWindow(rentInvoiceList);
+        keys.press(Qt::Key_Escape);
+        expectMainWindow();
+        return printouts.take().lines().filter("tj od");
+    }
+
+    /// To the unit of that code, by F12.
+    void switchBackTo(const QString& code) {
+        keys.press(Qt::Key_F12);
+        keys.expectWindow("Přehled  lokálních skladů");
+        GridReader(keys).select(code);
+        keys.press(Qt::Key_Return);
+        expectMainWindow();
+        ASSERT_TRUE(mainWindow.windowTitle().contains(code)) << mainWindow.windowTitle().toStdString();
+    }
+
+    static QStringList totals(db::Database& database) {
+        return rowsOf(FakNajem(database), {"HLA_ODP", "HLA_ODD", "HLA_DOD", "HLA_Z22", "HLA_D22", "HLA_CUH"});
+    }
+
+    Printouts printouts;
+};
+
+ON_BOTH_ENGINES(YearEndStory);
+
+// December, where the day of issue is free and the day of return is charged:
+//     001: 10 frames x 2,00 from the 2nd, 4 of them back on the 20th, and 5 props x 3,50 from the 2nd:
+//          10 x 18 days (3rd-20th) x 2,00 = 360,00;  6 x 11 days (21st-31st) x 2,00 = 132,00;
+//          5 x 29 days (3rd-31st) x 3,50 = 507,50;  together 999,50
+//     002: list D, 10 % off: 6 frames x 15 days (17th-31st) x 2,00 = 180,00, less 18,00 = 162,00
+//     VAT 21 %, its halves rounded to even: 999,50 -> 209,895 -> 209,90; 162,00 -> 34,02
+// January, 31 days, in either year: 001: 6 x 31 x 2,00 + 5 x 31 x 3,50 = 372,00 + 542,50 = 914,50;
+//                                    002: 6 x 31 x 2,00 = 372,00, less 37,20 = 334,80
+//     VAT: 914,50 -> 192,045 -> 192,04; 334,80 -> 70,308 -> 70,31
+TEST_P(YearEndStory, TheNewYearInvoicesItsFirstMonthAsTheOldYearWould) {
+    on({2024, 12, 2});
+    writeDocument(true, "001", {"100001\n10\n\n", "100002\n5\n\n"});
+    on({2024, 12, 16});
+    writeDocument(true, "002", {"100001\n6\n\n"});
+    on({2024, 12, 20});
+    writeDocument(false, "001", {"100001\n4\n\n\n"});
+
+    // 1. The old year is invoiced through the day of the transfer.
+    on({2024, 12, 31});
+    invoiceRent("001", "1.12.2024", "31.12.2024");
+    invoiceRent("002", "1.12.2024", "31.12.2024");
+    EXPECT_THAT(totals(database), ElementsAre("001|01.12.2024|31.12.2024|999,5|209,9|1209,4",
+                                              "002|01.12.2024|31.12.2024|162|34,02|196,02"));
+
+    // 2. to 5. The files, the new database, the two joined and the files read.
+    transferYear({"Konec dokladu 0000002/001", "Konec dokladu 0000002/002"});
+
+    // The first invoices of the new year, and those of the same month in the old one.
+    on({2025, 2, 1});
+    const QStringList newDays001 = invoiceRent("001", "1.1.2025", "31.1.2025");
+    const QStringList newDays002 = invoiceRent("002", "1.1.2025", "31.1.2025");
+    EXPECT_THAT(newDays001,
+                ElementsAre("01.01.2025 | Stav účtu | 6 | tj od31.12 do 31.01.2025 | 31 | 2,00 | 6 | 372,00",
+                            "01.01.2025 | Stav účtu | 5 | tj od31.12 do 31.01.2025 | 31 | 3,50 | 5 | 542,50"));
+    EXPECT_THAT(newDays002,
+                ElementsAre("01.01.2025 | Stav účtu | 6 | tj od31.12 do 31.01.2025 | 31 | 2,00 | 6 | 372,00"));
+    switchBackTo("0001");
+    EXPECT_EQ(invoiceRent("001", "1.1.2025", "31.1.2025"), newDays001);
+    EXPECT_EQ(invoiceRent("002", "1.1.2025", "31.1.2025"), newDays002);
+
+    db::Database old(settings("0001"));
+    db::Database fresh(settings(newYear));
+    EXPECT_THAT(totals(fresh), ElementsAre("001|01.01.2025|31.01.2025|914,5|192,04|1106,54",
+                                           "002|01.01.2025|31.01.2025|334,8|70,31|405,11"));
+    EXPECT_EQ(totals(old).mid(2), totals(fresh));
+    EXPECT_THAT(audit(fresh), IsEmpty());
+    EXPECT_THAT(audit(old), IsEmpty());
 }
 
 } // namespace

@@ -29,11 +29,26 @@ Value bindable(const Value& value) {
     }
 }
 
-/// A function of PostgreSQL's client library. The library comes with Qt's driver for PostgreSQL, so that a program
-/// that works on SQLite does not load it, nor the libraries that it needs, when it starts.
+/// PostgreSQL's client library, opened once. It comes with Qt's driver for PostgreSQL, so that a program that works on
+/// SQLite does not load it, nor the libraries that it needs, when it starts.
+///
+/// The library and its twenty libraries resolve some ten thousand symbols as they load, holding the loader's lock that
+/// the window's thread needs for its plug-ins. Looked up first among the library's own dependencies, each symbol is
+/// found in half the time; the sanitizers' run-time refuses such a library.
+void* clientLibrary() {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int ownFirst = 0;
+#else
+    constexpr int ownFirst = RTLD_DEEPBIND;
+#endif
+    static void* const library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL | ownFirst);
+    return library;
+}
+
+/// A function of the client library.
 template <class Function>
 Function* clientFunction(const char* name) {
-    static void* const library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    void* const library = clientLibrary();
     void* const function = library ? dlsym(library, name) : nullptr;
     if (!function) {
         const char* reason = dlerror();

@@ -39,8 +39,31 @@ int compareKeys(const Value& a, const Value& b) {
 
 } // namespace
 
+namespace {
+
+/// Writes the name in lower case from `out` on; false, with part of it written, when it is not ASCII.
+bool lowerAscii(const QString& name, QChar* out) {
+    for (const QChar character : name) {
+        const char16_t code = character.unicode();
+        if (code >= 0x80) return false;
+        *out++ = QChar(code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code);
+    }
+    return true;
+}
+
+} // namespace
+
+QString lowered(const QString& name) {
+    QString result(name.size(), Qt::Uninitialized);
+    return lowerAscii(name, result.data()) ? result : name.toLower();
+}
+
 QString quoted(const QString& name) {
-    return '"' + name.toLower() + '"';
+    QString result(name.size() + 2, Qt::Uninitialized);
+    QChar* const out = result.data();
+    if (!lowerAscii(name, out + 1)) return '"' + name.toLower() + '"';
+    out[0] = out[name.size() + 1] = QChar('"');
+    return result;
 }
 
 Value fitted(Type type, int size, const Value& value) {

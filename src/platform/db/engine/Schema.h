@@ -12,6 +12,9 @@ class Table;
 /// Stands for the row id wherever a column is numbered.
 constexpr int rowIdColumn = std::numeric_limits<int>::max();
 
+/// A name in lower case. Names are ASCII, which is lowered without Unicode's tables; any other text follows them.
+QString lowered(const QString& name);
+
 /// A name as SQL has it: in lower case and in quotes.
 QString quoted(const QString& name);
 

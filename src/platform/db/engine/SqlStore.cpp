@@ -24,10 +24,6 @@ SqlStore::SqlStore(const Table& table, Connection& connection)
         columns_ += quoted(column.name);
     for (const Key& key : schema.keys)
         keys_ += quoted(schema.nameOf(key));
-    // A duplicate then writes no row, where an error would spoil the running transaction. SQLite tells the new id
-    // without RETURNING, which would make it keep a journal for every insert.
-    insertOne_ = insertStatement(1) + " ON CONFLICT DO NOTHING";
-    insertReturning_ = insertOne_ + " RETURNING " + id_;
 }
 
 bool SqlStore::isSQLite() const {
@@ -102,15 +98,16 @@ void SqlStore::createIndex(const Order& order) {
 }
 
 bool SqlStore::lacks(const Catalogue& catalogue) const {
-    const QString table = schema.name.toLower();
+    const QString table = lowered(schema.name);
     if (!catalogue.tables.contains(table)) return true;
     QStringList columns{schema.idName};
     for (const Column& column : schema.columns)
         columns += column.name;
     for (const Key& key : schema.keys)
         columns += schema.nameOf(key);
+    const QSet<QString> present = catalogue.columns.value(table);
     for (const QString& column : columns)
-        if (!catalogue.columns.contains(table + '.' + column.toLower()))
+        if (!present.contains(lowered(column)))
             throw Failure("V tabulce " + schema.name + " databáze chybí pole " + column +
                           ", s touto verzí programu ji nelze použít");
     return std::ranges::any_of(std::span(schema.orders).subspan(1),
@@ -118,11 +115,11 @@ bool SqlStore::lacks(const Catalogue& catalogue) const {
 }
 
 bool SqlStore::lacksIndex(const Catalogue& catalogue, const Order& order) const {
-    return !catalogue.indexes.contains((schema.name + '_' + order.name).toLower());
+    return !catalogue.indexes.contains(lowered(schema.name + '_' + order.name));
 }
 
 void SqlStore::complete(const Catalogue& catalogue) {
-    if (!catalogue.tables.contains(schema.name.toLower())) return create();
+    if (!catalogue.tables.contains(lowered(schema.name))) return create();
     for (const Order& order : std::span(schema.orders).subspan(1))
         if (lacksIndex(catalogue, order)) createIndex(order);
 }
@@ -186,6 +183,12 @@ Values SqlStore::withKeys(Values values) const {
 }
 
 qint64 SqlStore::insert(const Values& values) {
+    if (insertOne_.isEmpty()) { // written when the table first takes a row
+        // A duplicate then writes no row, where an error would spoil the running transaction. SQLite tells the new
+        // id without RETURNING, which would make it keep a journal for every insert.
+        insertOne_ = insertStatement(1) + " ON CONFLICT DO NOTHING";
+        insertReturning_ = insertOne_ + " RETURNING " + id_;
+    }
     const bool returnsId = !isSQLite();
     const Result result = connection_.run(returnsId ? insertReturning_ : insertOne_, withKeys(values), Effect::Writes);
     if (returnsId ? result.rows.isEmpty() : result.rowsAffected == 0) throw DuplicateKey();

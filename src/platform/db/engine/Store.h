@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 
 #include "platform/db/engine/Schema.h"
@@ -26,7 +27,8 @@ enum class Locking { None, ForUpdate };
 
 /// What tables, columns and indexes a database has.
 struct Catalogue {
-    QSet<QString> tables, columns, indexes;
+    QSet<QString> tables, indexes;
+    QHash<QString, QSet<QString>> columns; ///< of each table
 };
 
 /// Where the rows of one table are. All cursors of a connection on that table share it.
