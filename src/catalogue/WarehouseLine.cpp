@@ -28,6 +28,12 @@ void WarehouseLine::takeItem(const Sortiment& item, const char* priceList) {
     line_.DOK_PC1 = priceOf(item, priceList);
 }
 
+void WarehouseLine::takeImported(const Sortiment& item, const Sklad& variant, qint64 count) {
+    takeItem(item, "A");
+    takeVariant(variant);
+    setCount(count);
+}
+
 void WarehouseLine::takeVariant(const Sklad& variant) {
     line_.DOK_IND = variant.SKL_IND;
     line_.DOK_NC1 = variant.SKL_SNC;

@@ -42,16 +42,15 @@ public:
     double postedChange() const { return rules_.direction * PuvodniPocet_; }
 
     void takeItem(const Sortiment& item);
-    /// At the price of another list than a typed line's.
-    void takeItem(const Sortiment& item, const char* priceList);
     void takeVariant(const Sklad& variant);
     /// A line that never had a quantity has left no prices in the journal; for its correction it takes today's.
     void takeMissingPrices(const Sortiment& item, const Sklad& variant);
     /// Sets the quantity and the line's values. False when the quantity is refused; for lack of the variant's stock,
     /// and only then, the user is told.
     bool takeCount(qint64 count);
-    /// A count that a file brings to a new line is taken as it stands, below 0 too, which no typed line may be.
-    void takeImportedCount(qint64 count) { setCount(count); }
+    /// A new line that a file brings: whatever the document, at the card's price A, and with its count as it stands,
+    /// below 0 too, which no typed line may be.
+    void takeImported(const Sortiment& item, const Sklad& variant, qint64 count);
 
     /// By postLine(): tests the stock again, now under the card's lock, posts the movement and stores the header with
     /// its new totals, and then the row. The header stays in edit. After a refusal, of which the user is told, or an
@@ -63,6 +62,7 @@ private:
         double sale, stock, list;
     };
 
+    void takeItem(const Sortiment& item, const char* priceList);
     void setCount(qint64 count);
     bool allows(double count) const;
     bool hasFreePieces(double count) const;

@@ -31,3 +31,22 @@ struct Station {
     /// While an import runs: no second one starts, and the delivery window leaves its lines alone.
     bool importRunning = false;
 };
+
+/// One import at a time: holds the station's `importRunning` while it lives, unless another import holds it already.
+class ImportRun {
+public:
+    explicit ImportRun(Station& station) : station_(station.importRunning ? nullptr : &station) {
+        if (station_) station_->importRunning = true;
+    }
+    ~ImportRun() {
+        if (station_) station_->importRunning = false;
+    }
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
+
+    /// False while another import runs.
+    bool isStarted() const { return station_ != nullptr; }
+
+private:
+    Station* const station_;
+};

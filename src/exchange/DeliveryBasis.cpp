@@ -15,9 +15,6 @@
 
 namespace {
 
-/// An imported line is priced as the card's list A, whatever a typed line of a delivery takes.
-constexpr auto basisPriceList = "A";
-
 struct BasisRow {
     QString card;
     QString variant;
@@ -55,9 +52,7 @@ bool post(Station& station, const OpenDelivery& delivery, LockedCards& cards, co
     lines.append();
     const auto dropUnposted = qScopeGuard([&lines] { lines.cancel(); });
     WarehouseLine line(station, deliveryRules, delivery.header, lines);
-    line.takeItem(*item, basisPriceList);
-    line.takeVariant(variant);
-    line.takeImportedCount(row.count);
+    line.takeImported(*item, variant, row.count);
     // No rule of the stock refuses a new line that brings pieces in, so a refusal is the writer's: the card's books
     // could not be written, which ends the run.
     if (!line.post()) throw Error("Karta " + row.card + "/" + row.variant + " nebyla zapsána.");
@@ -103,9 +98,8 @@ void postAll(Station& station, const OpenDelivery& delivery, const std::vector<B
 
 void PodkladyImport(Station& station, const OpenDelivery& delivery,
                     const std::function<std::optional<QString>()>& askNumber) {
-    if (station.importRunning) return sys::showMessage("Úloha importu spuštěna");
-    station.importRunning = true;
-    const auto ended = qScopeGuard([&station] { station.importRunning = false; });
+    const ImportRun run(station);
+    if (!run.isStarted()) return sys::showMessage("Úloha importu spuštěna");
 
     const std::optional<QString> number = askNumber();
     if (!number) return;

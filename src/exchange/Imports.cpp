@@ -14,7 +14,6 @@
 #include "platform/text/Strings.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
@@ -141,10 +140,6 @@ void AttributeRow::read(const Captured& element) const {
         fields_[at]->setValue(element.value(attributes_[at], *fields_[at]));
 }
 
-void readAttributes(db::Table& row, Attributes attributes, const Captured& element) {
-    AttributeRow(row, attributes).read(element);
-}
-
 MissingRows::MissingRows(const AttributeRow& row, const db::Index& key) : row_(row), bulk_(row.row()) {
     db::Sql query("SELECT");
     for (const db::KeyField& part : key.fields()) {
@@ -201,6 +196,14 @@ void MissingRows::finish() {
     storing([this] { bulk_.finish(); });
 }
 
+QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line)) {
+    QStringList cards;
+    for (const ReadElement& element : document.elements)
+        if (element.name == u"POLOZKA")
+            if (const QString card = cardOf(Captured(element)); !card.isEmpty()) cards << card;
+    return cards;
+}
+
 QStringList DocumentSteps::cards(const ReadDocument&) const {
     return {};
 }
@@ -238,7 +241,7 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     }
 }
 
-/// One document in one transaction. False when it was left out.
+/// One document in one transaction. A document left out is told of; a database failure ends the file.
 void importDocument(Station& station, const DocumentType& type, const ImportTarget& target,
                     const ReadDocument& document, sys::Progress& progress, const QString& fileName) {
     db::Database& database = station.database;
@@ -265,9 +268,8 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
 } // namespace
 
 ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
-    if (station.importRunning) return ImportEnd::Busy;
-    station.importRunning = true;
-    const auto running = qScopeGuard([&station] { station.importRunning = false; });
+    const ImportRun run(station);
+    if (!run.isStarted()) return ImportEnd::Busy;
 
     std::vector<ReadDocument> documents;
     try {

@@ -69,9 +69,6 @@ private:
     std::vector<db::Field*> fields_;
 };
 
-/// Sets the row's fields from the element's attributes, in the order of the attributes.
-void readAttributes(db::Table& row, Attributes attributes, const Captured& element);
-
 /// Appends, many to a statement, the rows of a document whose keys the table lacks. The table's keys are read once;
 /// a row whose key it has, or that an element before has given, is passed over.
 class MissingRows {
@@ -101,6 +98,16 @@ struct ElementLeftOut : std::exception {};
 struct ElementFailed : Error {
     using Error::Error;
 };
+
+/// The width of a card number (`SOR_KAV`), to which the card that a file names is cut.
+inline constexpr qsizetype cardWidth = 6;
+
+/// The card that a line names, as written.
+inline QString cardOfLine(const Captured& line) {
+    return line.text("KARTA");
+}
+/// The cards of the document's lines ("POLOZKA"), each as `cardOf` reads it; a line without one adds none.
+QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line) = cardOfLine);
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends

@@ -19,9 +19,6 @@
 
 namespace {
 
-/// The width of a card number (`SOR_KAV`).
-constexpr qsizetype cardWidth = 6;
-
 /// What both types take from the header: the branch it is for.
 struct Branch {
     QString customer; ///< `ODBERATEL`
@@ -83,12 +80,7 @@ class RentalSteps : public DocumentSteps {
 public:
     explicit RentalSteps(Station& station) : station_(station), contract_(station.database) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << cardOf(Captured(element));
-        return cards;
-    }
+    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document, cardOf); }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
@@ -166,12 +158,7 @@ public:
         : station_(station), reservation_(station.database),
           lines_(station, reservation_, BookingLineKind::reservation), line_(station.database) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << Captured(element).text("KARTA");
-        return cards;
-    }
+    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {

@@ -20,22 +20,26 @@ qsizetype significantLength(const QString& text) {
     return length;
 }
 
+/// Appends a new repricing and numbers it in its series; when no number can be taken, the repricing goes.
+void startRepricing(PrecHlav& header) {
+    header.append();
+    try {
+        numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
+    } catch (...) {
+        header.cancel();
+        throw;
+    }
+}
+
 class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA") cards << Captured(element).text("KARTA");
-        return cards;
-    }
+    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
 
     void begin(const ReadDocument&) override {
         if (lent_) return;
-        own_.emplace(station_.database);
-        own_->append();
-        numberDocument(own_->PRH_DO1, own_->PRH_DAT, &Ciselnik::CIS_PRC);
+        startRepricing(own_.emplace(station_.database));
     }
 
     void end(const Captured& element) override {
@@ -91,13 +95,7 @@ std::unique_ptr<DocumentSteps> repricingSteps(Station& station, const ImportTarg
 
 void importRepricingFile(Station& station, PrecHlav& header) {
     if (const std::optional<QString> path = chooseImportFile(station)) {
-        header.append();
-        try {
-            numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
-        } catch (...) {
-            header.cancel();
-            throw;
-        }
+        startRepricing(header);
         const ImportEnd end = importExchangeFile(station, *path, {.repricing = &header});
         // What a document that was rolled back had added to the header in memory goes with it.
         header.cancel();

@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr qsizetype cardWidth = 6, variantWidth = 3;
+constexpr qsizetype variantWidth = 3;
 /// What the user is told, before the reason, of a line that failed otherwise than the rules foresee.
 constexpr auto lineFailed = "Osetreni vyjimky";
-/// Whatever the document, a line comes in at the card's first price.
-constexpr auto importPriceList = "A";
 
 /// What a line of the file asks for.
 struct ImportedLine {
@@ -80,12 +78,7 @@ public:
           notMade_(notMade) {}
 
     QStringList cards(const ReadDocument& document) const override {
-        QStringList cards;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"POLOZKA")
-                if (const QString card = Captured(element).text("KARTA").left(cardWidth); !card.isEmpty())
-                    cards << card;
-        return cards;
+        return cardsOfLines(document, [](const Captured& line) { return line.text("KARTA").left(cardWidth); });
     }
 
     void begin(const ReadDocument& document) override {
@@ -169,9 +162,7 @@ private:
         DocumentLines lines;
         lines.append();
         WarehouseLine posted(station_, rules_, header_, lines);
-        posted.takeItem(item, importPriceList);
-        posted.takeVariant(variant);
-        posted.takeImportedCount(qint64(count));
+        posted.takeImported(item, variant, qint64(count));
         // The card and its variant are there and locked, so a writer that still refuses has met a failure of the
         // database, which it does not pass on: the document goes back whole.
         if (!posted.post()) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");

@@ -15,13 +15,16 @@ inline QByteArray exchangeFile(const QString& type, const QString& elements, con
                                "\r\n</POLOZKY>\r\n</DOKLAD>");
 }
 
+/// Writes the file into the folder and imports it.
+inline ImportEnd import(Station& station, const QTemporaryDir& folder, const QByteArray& bytes) {
+    const QString path = folder.filePath("import.xml");
+    files::replace(path, bytes);
+    return importExchangeFile(station, path);
+}
+
 /// A firm that imports files from a folder of its own.
 struct ImportTest : FirmOnBothEngines {
-    ImportEnd import(const QByteArray& bytes) {
-        const QString path = folder.filePath("import.xml");
-        files::replace(path, bytes);
-        return importExchangeFile(station, path);
-    }
+    ImportEnd import(const QByteArray& bytes) { return ::import(station, folder, bytes); }
 
     QTemporaryDir folder;
 };

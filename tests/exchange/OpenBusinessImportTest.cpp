@@ -1,5 +1,6 @@
 #include "exchange/OpenBusinessImport.h"
 
+#include "ExchangeFiles.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
 #include "core/tables/Bookings.h"
@@ -24,7 +25,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <iostream>
@@ -43,12 +43,6 @@ QByteArray file(const char* root, const QString& documents) {
 
 QString document(const char* type, const QString& header, const QString& lines = {}) {
     return QString("<DOKLAD TYP=\"%1\" VERZE=\"1.00\">%2<POLOZKY>%3</POLOZKY></DOKLAD>\r\n").arg(type, header, lines);
-}
-
-ImportEnd import(Station& station, const QTemporaryDir& folder, const QByteArray& bytes) {
-    const QString path = folder.filePath("import.xml");
-    files::replace(path, bytes);
-    return importExchangeFile(station, path);
 }
 
 /// Each card's owned, lent and reserved pieces.
@@ -81,11 +75,7 @@ QStringList reservedOf(db::Database& database) {
     return rows;
 }
 
-struct OpenBusinessImport : FirmOnBothEngines {
-    ImportEnd import(const QByteArray& bytes) { return ::import(station, folder, bytes); }
-
-    QTemporaryDir folder;
-};
+struct OpenBusinessImport : ImportTest {};
 
 /// The firm's items, as the items' import brings them into a new year's database: owned pieces, nothing lent.
 void addItems(db::Database& database) {

@@ -1,4 +1,4 @@
-#include "exchange/Imports.h"
+#include "ExchangeFiles.h"
 
 #include "core/tables/Counters.h"
 #include "core/tables/Firm.h"
@@ -6,15 +6,12 @@
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
 #include "exchange/StockState.h"
-#include "platform/files/Files.h"
 #include "platform/system/Clock.h"
 #include "platform/text/Strings.h"
 #include "support/firm/Audit.h"
 #include "support/firm/Faults.h"
 #include "support/firm/Firm.h"
 #include "support/firm/Rows.h"
-
-#include <QTemporaryDir>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -40,7 +37,7 @@ const QString deliveryHeader = R"(DODAVATEL="1234" FAKTURA="FV-2024-0417" FAKTCE
 
 /// Ten frames of one variant, bought at 600 and sold at 1000; another unit; two suppliers, of whom "1234" finds the
 /// first by its company number.
-struct WarehouseImport : FirmOnBothEngines {
+struct WarehouseImport : ImportTest {
     WarehouseImport() {
         addItem(database, {.owned = 10});
         addUnit(database);
@@ -56,17 +53,9 @@ struct WarehouseImport : FirmOnBothEngines {
         }
     }
 
-    ImportEnd import(const QByteArray& bytes) {
-        const QString path = folder.filePath("import.xml");
-        files::replace(path, bytes);
-        return importExchangeFile(station, path);
-    }
-
     QStringList journal() {
         return rowsOf(DenikPujc(database), {"DEN_DOK", "DEN_OPE", "DEN_IND", "DEN_KUS", "DEN_HPC"});
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_P(WarehouseImport, AnIssueSlipBecomesAReceiptAtTheCardsOwnPrices) {

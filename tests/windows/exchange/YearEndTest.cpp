@@ -159,6 +159,26 @@ struct YearEnd : testing::TestWithParam<db::Engine>, Clerk {
         expectMainWindow();
     }
 
+    /// The year's transfer by the README's steps: the five files of the old year; a new database; the two joined as
+    /// each other's units; the files read in their order, of which `endsOfRentals` are what the rentals' file tells.
+    /// Any of the four commands reads any of the files.
+    void transferYear(const QStringList& endsOfRentals) {
+        writeFile("Export sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
+        writeFile("Export odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
+        writeFile("Export stavu skladu jako výdejka ( Brelinda )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
+        writeFile("Export zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML");
+        writeFile("Export blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+        runSetUp();
+        addLocalUnit(newYear, "Rok 2025");
+        switchTo(newYear);
+        addLocalUnit("0001", "Rok 2024");
+        readFile("Import sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
+        readFile("Import odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
+        readFile("Import sortimentu ( převod roku )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
+        readFile("Import zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML", endsOfRentals);
+        readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+    }
+
     void runSetUp() {
         QProcess setUp;
         setUp.start(SETUP_PROGRAM, {folder(), "--alias", newYear, "--firm", "Bednění s.r.o."});
@@ -197,23 +217,7 @@ ON_BOTH_ENGINES(YearEnd);
 
 TEST_P(YearEnd, TheOldYearGoesOutByItsExportsAndComesIntoANewDatabaseWithTheSamePieces) {
     lastYear();
-    writeFile("Export sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    writeFile("Export odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    writeFile("Export stavu skladu jako výdejka ( Brelinda )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    writeFile("Export zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML");
-    writeFile("Export blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
-
-    runSetUp();
-    addLocalUnit(newYear, "Rok 2025");
-    switchTo(newYear);
-    addLocalUnit("0001", "Rok 2024");
-    readFile("Import sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    readFile("Import odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    // Any of the four commands reads any of the files.
-    readFile("Import sortimentu ( převod roku )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    readFile("Import zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML",
-             {"Konec dokladu 0000002/001", "Konec dokladu 0000002/A01", "Konec dokladu 0000003/001"});
-    readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+    transferYear({"Konec dokladu 0000002/001", "Konec dokladu 0000002/A01", "Konec dokladu 0000003/001"});
 
     db::Database old(settings("0001"));
     db::Database& fresh = database;
@@ -353,24 +357,8 @@ TEST_P(YearEndStory, TheNewYearInvoicesItsFirstMonthAsTheOldYearWould) {
     EXPECT_THAT(totals(database), ElementsAre("001|01.12.2024|31.12.2024|999,5|209,9|1209,4",
                                               "002|01.12.2024|31.12.2024|162|34,02|196,02"));
 
-    // 2. The five files; 3. the new database; 4. the two joined.
-    writeFile("Export sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    writeFile("Export odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    writeFile("Export stavu skladu jako výdejka ( Brelinda )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    writeFile("Export zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML");
-    writeFile("Export blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
-    runSetUp();
-    addLocalUnit(newYear, "Rok 2025");
-    switchTo(newYear);
-    addLocalUnit("0001", "Rok 2024");
-
-    // 5. The files in their order.
-    readFile("Import sortimentu ( převod roku )", "ExportSortimentuPriPrevoduRoku.XML");
-    readFile("Import odběratelů ( převod roku )", "ExportOdberateluPriPrevoduRoku.XML");
-    readFile("Import sortimentu ( převod roku )", "ExportStavuSkladuPronajemPriPrevoduRoku.XML");
-    readFile("Import zápůjček ( převod roku )", "ExportZapujcekPriPrevoduRoku.XML",
-             {"Konec dokladu 0000002/001", "Konec dokladu 0000002/002"});
-    readFile("Import blokací ( převod roku )", "ExportBlokaciPriPrevoduRoku.XML");
+    // 2. to 5. The files, the new database, the two joined and the files read.
+    transferYear({"Konec dokladu 0000002/001", "Konec dokladu 0000002/002"});
 
     // The first invoices of the new year, and those of the same month in the old one.
     on({2025, 2, 1});

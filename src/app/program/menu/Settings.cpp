@@ -35,6 +35,11 @@ void changeVatRates(QWidget*, ui::Offset) {
     sys::showMessage("Změna daně provedena ");
 }
 
+/// The four imports of the year's transfer are one: each reads whatever documents the chosen file holds.
+void importTransferFile(QWidget*, ui::Offset) {
+    runTransferImport(*Data);
+}
+
 std::vector<MenuItem> codeLists() {
     return {
         {"Druhy sortimentu", {210, 40}, browses<TPrehledDruhSort>},
@@ -72,10 +77,10 @@ std::vector<MenuItem> serviceCommands() {
         {"Export sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportSortimentu(*Data); }},
         {"Export blokací ( převod roku )", {}, [](QWidget*, ui::Offset) { ExportVsechBlokaci(*Data); }},
         separator,
-        {"Import sortimentu ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
-        {"Import odběratelů ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
-        {"Import zápůjček ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
-        {"Import blokací ( převod roku )", {}, [](QWidget*, ui::Offset) { runTransferImport(*Data); }},
+        {"Import sortimentu ( převod roku )", {}, importTransferFile},
+        {"Import odběratelů ( převod roku )", {}, importTransferFile},
+        {"Import zápůjček ( převod roku )", {}, importTransferFile},
+        {"Import blokací ( převod roku )", {}, importTransferFile},
         separator,
         {"Vymazání karty sortimentu", {130, 30}, deleteChosenCard},
         {"Volitelné texty na doklady", {140, 50}, opens<TEditaceHlasekForm>},
