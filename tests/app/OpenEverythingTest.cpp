@@ -1,4 +1,6 @@
+#include "core/tables/Bookings.h"
 #include "invoicing/RentInvoice.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/Desk.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Audit.h"
@@ -20,7 +22,8 @@ const QStringList expectedMessages{
     "Celková cena blokovaného materiálu je",
     "Není vyplněna hlavička dokladu !!!", // a new offer's rent line
     "Celková cena pronajímanéhno materiálu je",
-    "Import přecenění dokončen.", // also when no file was chosen
+    "Import přecenění dokončen.",                   // also when no file was chosen
+    "Není co převádět, nebo převod již proveden !", // a damage protocol whose pieces are all still out
 };
 
 std::vector<QKeyCombination> commandKeys() {
@@ -43,7 +46,9 @@ struct OpenEverything : ClerkTest {
         addRentalDocument(station, {.lines = {{"100001", 10}}});
         addRentalDocument(station, {.kind = RentalDocument::Return, .date = {2024, 3, 5}, .lines = {{"100001", 4}}});
         addRentalDocument(station, {.number = "0000000002", .branch = "002", .lines = {{"100001", 3}}});
-        addReservation(database, {.lines = {{"100001", 2}}});
+        addBookings();
+        addSaleInvoice(database);
+        addCreditNote(database, {.reference = "0000000007"});
         for (RentInvoiceHeader* invoice :
              std::initializer_list<RentInvoiceHeader*>{&dataPujc.ffFakNajem, &dataPujc.ffFakNajemInt}) {
             fillRentInvoice(*invoice);
@@ -53,6 +58,33 @@ struct OpenEverything : ClerkTest {
         writeWarehouseDocument("Vratky dodavateli", "000003");
         writeWarehouseDocument("Výdejky meziskladové", "0002");
         writeWarehouseDocument("Příjemky meziskladové", "0002");
+    }
+
+    /// A reservation that has not yet expired and a damage protocol, each the customer's, with its price list.
+    void addBookings() {
+        addReservation(database, {.expires = sys::today().addDays(14), .lines = {{"100001", 2}}});
+        PujcBloHlav reservation(database);
+        reservation.open();
+        reservation.first();
+        reservation.edit();
+        ownedByCustomer(reservation);
+        reservation.post();
+
+        PujcVadyHlav protocol(database);
+        protocol.append();
+        protocol.HLA_DO1 = "0000000001";
+        protocol.HLA_DAT = sys::today();
+        protocol.HLA_EXP = sys::today().addDays(14);
+        protocol.HLA_PRN = true;
+        ownedByCustomer(protocol);
+        protocol.post();
+        addBookingLine(database, "0000000001", {"100001", 1}, BookingLineKind::damage);
+    }
+
+    static void ownedByCustomer(CustomerHeader& header) {
+        header.HLA_ODB = "0000002";
+        header.HLA_ODP = "001";
+        header.HLA_CEN = "C";
     }
 
     void openEveryCommand() {
