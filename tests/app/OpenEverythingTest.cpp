@@ -7,6 +7,8 @@
 #include "support/firm/Rentals.h"
 #include "support/firm/Rents.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 
 namespace {
@@ -129,6 +131,8 @@ private:
     void visit(const Step& open, const QString& key = {}) {
         const QPointer<QWidget> start = front();
         open();
+        // A drop-down's lines are tried as menu lines of their window; a clerk closes it by Esc.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         dismissMessages();
         if (!start || front() == start) return;
         // One window does other things for a new row than for a stored one.
@@ -141,18 +145,34 @@ private:
         SCOPED_TRACE(front()->windowTitle().toStdString());
         keys.screenshot(front()->windowTitle().remove('/'));
         QPointer<QWidget> window = front();
-        for (const QKeyCombination key : commandKeys()) {
-            if (!window) { // the last key has closed it
+        std::vector<std::pair<QString, Step>> steps;
+        for (const QKeyCombination key : commandKeys())
+            steps.emplace_back(QKeySequence(key).toString(), [this, key] { keys.press(key); });
+        for (const QStringList& path : menuCommands(*window))
+            steps.emplace_back(path.join(" > "), [this, path] { keys.menu(path); });
+        for (const auto& [name, step] : steps) {
+            if (!window) { // the last step has closed it
                 if (!start || front() != start) return;
                 open();
                 dismissMessages();
                 if ((window = front()) == start) return;
             }
-            const QString name = QKeySequence(key).toString();
             SCOPED_TRACE(name.toStdString());
             keys.press(Qt::CTRL | Qt::Key_End); // a list's newest row is the one with most behind it
-            visit([&] { keys.press(key); }, name);
+            // A menu line that a key has disabled meanwhile is not there to choose.
+            if (name.contains(" > ") && !menuCommands(*window).contains(name.split(" > "))) continue;
+            visit(step, name);
         }
+    }
+
+    /// The path of each enabled line of the window's own menus.
+    static QList<QStringList> menuCommands(const QWidget& window) {
+        QList<QStringList> paths;
+        for (const QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            for (const QAction* action : menu->actions())
+                if (!action->menu() && !action->isSeparator() && action->isEnabled() && action->isVisible())
+                    paths.push_back({menu->title(), action->text()});
+        return paths;
     }
 
     void returnTo(const QPointer<QWidget>& start) {
