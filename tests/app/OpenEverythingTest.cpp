@@ -60,6 +60,7 @@ struct OpenEverything : ClerkTest {
         writeWarehouseDocument("Vratky dodavateli", "000003");
         writeWarehouseDocument("Výdejky meziskladové", "0002");
         writeWarehouseDocument("Příjemky meziskladové", "0002");
+        writeOffer();
     }
 
     /// A reservation that has not yet expired and a damage protocol, each the customer's, with its price list.
@@ -112,6 +113,16 @@ private:
         keys.enter(partner);
         keys.press(Qt::Key_F2);
         keys.type("100001\n01\n5\n\n");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
+    /// An offer with a rent line.
+    void writeOffer() {
+        keys.menu({"Nabídky"});
+        keys.press(Qt::Key_F2);
+        keys.type("Lávka\n\n\n\n\n\n\nC\n0\nA\n");
+        keys.press(Qt::Key_F2);
+        keys.type("100001\n\n\n1\n5\n\n1\n\n");
         keys.press(Qt::Key_Escape, 2);
     }
 
