@@ -11,6 +11,21 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 /// What a command may rightly say to a user who has typed nothing.
@@ -38,6 +53,8 @@ std::vector<QKeyCombination> commandKeys() {
 
 /// A clerk who tries every command key in every window that it reaches, and enters nothing.
 struct OpenEverything : ClerkTest {
+    explicit OpenEverything(db::Engine engine = db::Engine::SQLite) : ClerkTest(engine) {}
+
     void fillFirm() {
         addItem(database, {.owned = 100});
         addCustomer(database);
@@ -102,10 +119,11 @@ struct OpenEverything : ClerkTest {
         EXPECT_THAT(audit(database), testing::IsEmpty());
     }
 
+protected:
+    static QWidget* front() { return ui::Desk::instance().front(); }
+
 private:
     using Step = std::function<void()>;
-
-    static QWidget* front() { return ui::Desk::instance().front(); }
 
     void writeWarehouseDocument(const QString& command, const QString& partner) {
         keys.menu({"Doklady", command});
@@ -211,5 +229,207 @@ TEST_F(OpenEverything, OnAFilledDatabase) {
     fillFirm();
     openEveryCommand();
 }
+
+/// The keys that a clerk may press at random: command keys in every form, movement, Enter and Esc, text.
+std::vector<QKeyCombination> randomKeys() {
+    std::vector<QKeyCombination> keys = commandKeys();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                              Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Space})
+        for (int i = 0; i < 4; ++i) // as often as a command key in all its forms
+            keys.emplace_back(key);
+    for (const Qt::Key key :
+         {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Insert})
+        keys.emplace_back(Qt::CTRL | key);
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
+        keys.emplace_back(Qt::Key(key));
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
+        for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+            keys.emplace_back(modifier, Qt::Key(key));
+    for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period, Qt::Key_Minus, Qt::Key_Slash})
+        keys.emplace_back(key);
+    keys.emplace_back(Qt::Key_Escape); // rare, or few keys would reach a window's inner dialogs
+    return keys;
+}
+
+/// What the clerk has done last, for a report of a hang or of a sanitizer's findings.
+class Trail {
+public:
+    void begin(const QString& where) {
+        const std::scoped_lock lock(mutex_);
+        where_ = where.toStdString();
+        keys_.clear();
+        lastStep_ = std::chrono::steady_clock::now();
+    }
+
+    void step(const QString& what) {
+        const std::scoped_lock lock(mutex_);
+        keys_ += ' ' + what.toStdString();
+        if (keys_.size() > mostKept) keys_.erase(0, keys_.size() - mostKept);
+        lastStep_ = std::chrono::steady_clock::now();
+    }
+
+    std::chrono::steady_clock::duration sinceLastStep() const {
+        const std::scoped_lock lock(mutex_);
+        return std::chrono::steady_clock::now() - lastStep_;
+    }
+
+    void tell() const {
+        const std::scoped_lock lock(mutex_);
+        std::cerr << "random keys: " << where_ << ", last keys:" << keys_ << std::endl;
+    }
+
+private:
+    static constexpr std::size_t mostKept = 600;
+
+    mutable std::mutex mutex_;
+    std::string where_;
+    std::string keys_;
+    std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
+};
+
+Trail trail;
+
+/// Aborts the program, with its stack, when it has not waited for the user for so long.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds patience)
+        : main_(pthread_self()), thread_([this, patience] {
+              std::unique_lock lock(mutex_);
+              while (!finished_.wait_for(lock, std::chrono::seconds(1), [this] { return stopped_; }))
+                  if (trail.sinceLastStep() > patience) {
+                      std::cerr << "random keys: no answer for " << patience.count() << " s" << std::endl;
+                      trail.tell();
+                      pthread_kill(main_, SIGABRT);
+                      return;
+                  }
+          }) {}
+
+    ~Watchdog() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopped_ = true;
+        }
+        finished_.notify_one();
+        thread_.join();
+    }
+
+private:
+    pthread_t main_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool stopped_ = false;
+    std::thread thread_;
+};
+
+int setting(const char* name, int otherwise) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : otherwise;
+}
+
+/// A seeded stream of random keys into every window that a command opens on a filled database, and then the audit.
+/// Run by name, outside the suite (see docs/extending.md, "Try every window with random keys").
+struct RandomKeys : OpenEverything, testing::WithParamInterface<db::Engine> {
+    RandomKeys() : OpenEverything(GetParam()) {}
+
+    const int seed = setting("BRELINDA_SEED", 1);
+    const int keysPerWindow = setting("BRELINDA_KEYS", 300);
+    const QString only = qEnvironmentVariable("BRELINDA_COMMAND");
+    std::set<QString> reached;
+
+    /// Answers what asks, or presses one or more keys. Gives the number of keys.
+    int strike(const std::vector<QKeyCombination>& stream, std::mt19937& random) {
+        if (auto* box = dynamic_cast<ui::MessageBox*>(front())) {
+            trail.step('"' + box->text().left(40) + '"');
+            if (box->kind() == ui::MessageBox::Kind::Message) {
+                keys.takeMessage();
+                return 1;
+            }
+            QStringList answers{"Ano", "Ne"};
+            if (box->kind() == ui::MessageBox::Kind::QuestionOrCancel) answers << "Storno";
+            keys.answer(box->text(), answers[int(random() % answers.size())]);
+            return 1;
+        }
+        reached.insert(front()->windowTitle());
+        // Now and then a few keys typed ahead, before the program has answered the first.
+        const int burst = random() % 16 == 0 ? 2 + int(random() % 7) : 1;
+        std::vector<QKeyCombination> typed;
+        for (int i = 0; i < burst; ++i) {
+            typed.push_back(stream[random() % stream.size()]);
+            trail.step((burst > 1 ? "+" : "") + QKeySequence(typed.back()).toString());
+        }
+        if (burst > 1)
+            keys.typeAhead(typed);
+        else
+            keys.press(typed.front());
+        return burst;
+    }
+
+    /// Leaves every window that the keys have opened, answering "Ne" to what asks.
+    void backToTheMainWindow() {
+        constexpr int mostSteps = 40;
+        for (int step = 0; front() != &mainWindow; ++step) {
+            if (step == mostSteps || !front()) keys.fail("cannot get back to the main window");
+            trail.step("(back)");
+            if (auto* box = dynamic_cast<ui::MessageBox*>(front())) {
+                if (box->kind() == ui::MessageBox::Kind::Message)
+                    keys.takeMessage();
+                else
+                    keys.answer(box->text(), box->kind() == ui::MessageBox::Kind::Question ? "Ne" : "Storno");
+            } else if (step % 4 == 3) {
+                keys.closeWindow(); // some dialogs close only by their close boxes
+            } else {
+                keys.press(Qt::Key_Escape);
+            }
+        }
+    }
+
+    void throughEveryWindow() {
+        const std::vector<QKeyCombination> stream = randomKeys();
+        const std::vector<QStringList> commands = enabledCommands();
+        for (std::size_t index = 0; index < commands.size(); ++index) {
+            const QString name = commands[index].join(" > ");
+            if (commands[index].last() == "Konec" || (!only.isEmpty() && !name.contains(only))) continue;
+            const QString where = QString("seed %1, command %2 (%3)").arg(seed).arg(index).arg(name);
+            SCOPED_TRACE(where.toStdString());
+            trail.begin(where);
+            std::cerr << "random keys: " << where.toStdString() << std::endl;
+            // Each command has a stream of its own, so that one of them can be tried again alone.
+            std::seed_seq seeds{seed, int(index)};
+            std::mt19937 random(seeds);
+            constexpr int mostOpenings = 5;
+            int pressed = 0;
+            for (int opened = 0; pressed < keysPerWindow;) {
+                if (front() == &mainWindow) {
+                    if (opened++ == mostOpenings) break;
+                    trail.step("(open)");
+                    keys.menu(commands[index]);
+                    if (front() == &mainWindow) break; // the command opens no window
+                    continue;
+                }
+                pressed += strike(stream, random);
+            }
+            backToTheMainWindow();
+            std::cerr << "random keys: " << pressed << " keys" << std::endl;
+            EXPECT_FALSE(database.inTransaction());
+            EXPECT_EQ(database.heldLocks(), 0);
+            EXPECT_THAT(audit(database), testing::IsEmpty());
+        }
+    }
+};
+
+TEST_P(RandomKeys, DISABLED_IntoEveryWindowOfAFilledDatabase) {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_set_death_callback([] { trail.tell(); });
+#endif
+    const Watchdog watchdog(std::chrono::seconds(setting("BRELINDA_PATIENCE", 120)));
+    trail.begin("filling the firm");
+    fillFirm();
+    throughEveryWindow();
+    std::cerr << "random keys: " << reached.size() << " windows reached" << std::endl;
+}
+
+ON_BOTH_ENGINES(RandomKeys);
 
 } // namespace

@@ -207,7 +207,7 @@ StockDocumentKind offerKind() {
         .keepsAfterPrint =
             [&offer](const StockDocumentWindow& window) { return !window.isNew() && isPrintable(offer); },
         .onKey =
-            [](const QKeyEvent& key) {
+            [](StockDocumentWindow&, const QKeyEvent& key) {
                 open.copies =
                     key.modifiers() == Qt::ShiftModifier && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_F3);
             },

@@ -52,8 +52,8 @@ struct StockDocumentKind {
     std::function<bool()> printsFromWindow = [] { return true; };
     /// Whether the window ends with OK after F8, so that its list stores the header.
     std::function<bool(const StockDocumentWindow&)> keepsAfterPrint;
-    /// Sees every key of the window before its commands do.
-    std::function<void(const QKeyEvent&)> onKey = {};
+    /// Sees every key of the window before its commands do; the key then goes on to them and to the field.
+    std::function<void(StockDocumentWindow&, const QKeyEvent&)> onKey = {};
 };
 
 // Each on its cursors of Data.

@@ -38,6 +38,6 @@ bool StockDocumentWindow::printDocument() {
 }
 
 bool StockDocumentWindow::keyPressed(const QKeyEvent& key) {
-    if (kind_.onKey) kind_.onKey(key);
+    if (kind_.onKey) kind_.onKey(*this, key);
     return false;
 }

@@ -133,7 +133,6 @@ StockDocumentKind stocktakingKind() {
                 window.footer().beside().display("Diference v PC", stocktaking.HLA_PCA).bold();
                 QPushButton& closing =
                     window.command("F10 Uzavření", Qt::Key_F10, [&window] { closeStocktaking(window); });
-                window.key(Qt::Key_Space, [&window] { showVariants(window); });
                 const bool isOpen = !stocktaking.HLA_EDT;
                 closing.setEnabled(isOpen);
                 window.enableLines(isOpen);
@@ -142,5 +141,10 @@ StockDocumentKind stocktakingKind() {
         .correctLine = correctCount,
         .print = printStocktaking,
         .keepsAfterPrint = [](const StockDocumentWindow& window) { return window.isNumberedHere(); },
+        // Also from the comment, into which the space is typed all the same.
+        .onKey =
+            [](StockDocumentWindow& window, const QKeyEvent& key) {
+                if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier) showVariants(window);
+            },
     };
 }

@@ -46,7 +46,7 @@ struct Counting : testing::TestWithParam<db::Engine>, Clerk {
 
 TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     openNew();
-    keys.enter("Roční");
+    keys.enter("Roční inventura");
     keys.enter("001");
     count(frame, "3");
     count(frame, "4");
@@ -59,6 +59,7 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     keys.enter();
     EXPECT_THAT(grid.column("IPO_SKL"), ElementsAre("5"));
     EXPECT_EQ(keys.field("Diference v PC"), "-5 000,00");
+    EXPECT_EQ(keys.field("Komentář"), "Roční inventura");
     keys.screenshot("stocktaking");
 
     keys.press(Qt::Key_F10);
