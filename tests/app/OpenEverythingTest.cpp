@@ -78,6 +78,7 @@ struct OpenEverything : ClerkTest {
         writeWarehouseDocument("Výdejky meziskladové", "0002");
         writeWarehouseDocument("Příjemky meziskladové", "0002");
         writeOffer();
+        writeGeneralInvoice();
     }
 
     /// A reservation that has not yet expired and a damage protocol, each the customer's, with its price list.
@@ -131,6 +132,25 @@ private:
         keys.enter(partner);
         keys.press(Qt::Key_F2);
         keys.type("100001\n01\n5\n\n");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
+    /// A general invoice to the customer's first branch, with one counted line.
+    void writeGeneralInvoice() {
+        keys.press(Qt::SHIFT | Qt::Key_F11);
+        keys.press(Qt::Key_F2);
+        keys.enter("0000002");
+        keys.enter(); // the branch, from the list that the empty field opens
+        keys.enter();
+        keys.press(Qt::Key_F2);
+        keys.expectWindow("Editace položky faktury");
+        keys.type("Doprava\t");
+        keys.enter("1");
+        keys.enter("ks");
+        keys.enter("100");
+        keys.enter();
+        keys.enter();
+        keys.expectWindow("Obecná faktura vydaná odběrateli");
         keys.press(Qt::Key_Escape, 2);
     }
 
