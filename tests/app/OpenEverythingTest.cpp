@@ -1,10 +1,14 @@
+#include "core/tables/Bookings.h"
 #include "invoicing/RentInvoice.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/Desk.h"
 #include "support/clerk/Clerk.h"
 #include "support/firm/Audit.h"
 #include "support/firm/Rentals.h"
 #include "support/firm/Rents.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 
 #include <pthread.h>
@@ -35,7 +39,8 @@ const QStringList expectedMessages{
     "Celková cena blokovaného materiálu je",
     "Není vyplněna hlavička dokladu !!!", // a new offer's rent line
     "Celková cena pronajímanéhno materiálu je",
-    "Import přecenění dokončen.", // also when no file was chosen
+    "Import přecenění dokončen.",                   // also when no file was chosen
+    "Není co převádět, nebo převod již proveden !", // a damage protocol whose pieces are all still out
 };
 
 std::vector<QKeyCombination> commandKeys() {
@@ -60,7 +65,9 @@ struct OpenEverything : ClerkTest {
         addRentalDocument(station, {.lines = {{"100001", 10}}});
         addRentalDocument(station, {.kind = RentalDocument::Return, .date = {2024, 3, 5}, .lines = {{"100001", 4}}});
         addRentalDocument(station, {.number = "0000000002", .branch = "002", .lines = {{"100001", 3}}});
-        addReservation(database, {.lines = {{"100001", 2}}});
+        addBookings();
+        addSaleInvoice(database);
+        addCreditNote(database, {.reference = "0000000007"});
         for (RentInvoiceHeader* invoice :
              std::initializer_list<RentInvoiceHeader*>{&dataPujc.ffFakNajem, &dataPujc.ffFakNajemInt}) {
             fillRentInvoice(*invoice);
@@ -70,6 +77,35 @@ struct OpenEverything : ClerkTest {
         writeWarehouseDocument("Vratky dodavateli", "000003");
         writeWarehouseDocument("Výdejky meziskladové", "0002");
         writeWarehouseDocument("Příjemky meziskladové", "0002");
+        writeOffer();
+        writeGeneralInvoice();
+    }
+
+    /// A reservation that has not yet expired and a damage protocol, each the customer's, with its price list.
+    void addBookings() {
+        addReservation(database, {.expires = sys::today().addDays(14), .lines = {{"100001", 2}}});
+        PujcBloHlav reservation(database);
+        reservation.open();
+        reservation.first();
+        reservation.edit();
+        ownedByCustomer(reservation);
+        reservation.post();
+
+        PujcVadyHlav protocol(database);
+        protocol.append();
+        protocol.HLA_DO1 = "0000000001";
+        protocol.HLA_DAT = sys::today();
+        protocol.HLA_EXP = sys::today().addDays(14);
+        protocol.HLA_PRN = true;
+        ownedByCustomer(protocol);
+        protocol.post();
+        addBookingLine(database, "0000000001", {"100001", 1}, BookingLineKind::damage);
+    }
+
+    static void ownedByCustomer(CustomerHeader& header) {
+        header.HLA_ODB = "0000002";
+        header.HLA_ODP = "001";
+        header.HLA_CEN = "C";
     }
 
     void openEveryCommand() {
@@ -99,6 +135,35 @@ private:
         keys.press(Qt::Key_Escape, 2);
     }
 
+    /// A general invoice to the customer's first branch, with one counted line.
+    void writeGeneralInvoice() {
+        keys.press(Qt::SHIFT | Qt::Key_F11);
+        keys.press(Qt::Key_F2);
+        keys.enter("0000002");
+        keys.enter(); // the branch, from the list that the empty field opens
+        keys.enter();
+        keys.press(Qt::Key_F2);
+        keys.expectWindow("Editace položky faktury");
+        keys.type("Doprava\t");
+        keys.enter("1");
+        keys.enter("ks");
+        keys.enter("100");
+        keys.enter();
+        keys.enter();
+        keys.expectWindow("Obecná faktura vydaná odběrateli");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
+    /// An offer with a rent line.
+    void writeOffer() {
+        keys.menu({"Nabídky"});
+        keys.press(Qt::Key_F2);
+        keys.type("Lávka\n\n\n\n\n\n\nC\n0\nA\n");
+        keys.press(Qt::Key_F2);
+        keys.type("100001\n\n\n1\n5\n\n1\n\n");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
     void dismissMessages() {
         while (const auto* box = dynamic_cast<ui::MessageBox*>(front())) {
             if (box->kind() != ui::MessageBox::Kind::Message) {
@@ -115,6 +180,8 @@ private:
     void visit(const Step& open, const QString& key = {}) {
         const QPointer<QWidget> start = front();
         open();
+        // A drop-down's lines are tried as menu lines of their window; a clerk closes it by Esc.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         dismissMessages();
         if (!start || front() == start) return;
         // One window does other things for a new row than for a stored one.
@@ -127,18 +194,34 @@ private:
         SCOPED_TRACE(front()->windowTitle().toStdString());
         keys.screenshot(front()->windowTitle().remove('/'));
         QPointer<QWidget> window = front();
-        for (const QKeyCombination key : commandKeys()) {
-            if (!window) { // the last key has closed it
+        std::vector<std::pair<QString, Step>> steps;
+        for (const QKeyCombination key : commandKeys())
+            steps.emplace_back(QKeySequence(key).toString(), [this, key] { keys.press(key); });
+        for (const QStringList& path : menuCommands(*window))
+            steps.emplace_back(path.join(" > "), [this, path] { keys.menu(path); });
+        for (const auto& [name, step] : steps) {
+            if (!window) { // the last step has closed it
                 if (!start || front() != start) return;
                 open();
                 dismissMessages();
                 if ((window = front()) == start) return;
             }
-            const QString name = QKeySequence(key).toString();
             SCOPED_TRACE(name.toStdString());
             keys.press(Qt::CTRL | Qt::Key_End); // a list's newest row is the one with most behind it
-            visit([&] { keys.press(key); }, name);
+            // A menu line that a key has disabled meanwhile is not there to choose.
+            if (name.contains(" > ") && !menuCommands(*window).contains(name.split(" > "))) continue;
+            visit(step, name);
         }
+    }
+
+    /// The path of each enabled line of the window's own menus.
+    static QList<QStringList> menuCommands(const QWidget& window) {
+        QList<QStringList> paths;
+        for (const QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            for (const QAction* action : menu->actions())
+                if (!action->menu() && !action->isSeparator() && action->isEnabled() && action->isVisible())
+                    paths.push_back({menu->title(), action->text()});
+        return paths;
     }
 
     void returnTo(const QPointer<QWidget>& start) {
