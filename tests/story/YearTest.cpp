@@ -219,11 +219,12 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     keys.expectWindow("Převod blokace na zápůjčku");
     keys.type("\n\n\n\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000003 dokončen !");
-    keys.press(Qt::Key_Escape);
-    expectMainWindow();
-    // The return still blocks its two, which the protocol has sent on; the block lapses after five days.
+    // The return still blocks its two, which the protocol has sent on; the block lapses after five days. Read while
+    // the list is open: back in the main window, the day's sweep sets out to cancel the block lapsed on 16 March.
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_REK", "BLO_TYP"}),
                 ElementsAre("0003000001|100001|2||", "0004000001|100001|0|2|1", "0003000002|100002|0||0"));
+    keys.press(Qt::Key_Escape);
+    expectMainWindow();
     EXPECT_THAT(rowsOf(ZapujDen(database), {"ZAP_DOK", "ZAP_EXT", "ZAP_OPE", "ZAP_KAV", "ZAP_KUS"}),
                 ElementsAre("0001000001|0000004|001|100001|40", "0001000001|0000004|001|100002|10",
                             "0002000001|0000004|002|100001|-13", "0002000001|0000004|002|100001|-2",
