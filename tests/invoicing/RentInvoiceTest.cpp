@@ -196,7 +196,8 @@ TEST_P(StoredRent, NumberPricesAndTotalsAreStoredTogetherOrNotAtAll) {
 TEST_P(StoredRent, MoreMovementsTakeNoMoreStatements) {
     const auto statementsOfAnInvoice = [&] {
         int statements = 0;
-        database.setStatementHook([&](const QString&) { ++statements; });
+        // One commit in so many also clears out old commit records, whatever the work was.
+        database.setStatementHook([&](const QString& sql) { statements += !sql.startsWith("DELETE FROM db_commits"); });
         issue(external);
         database.setStatementHook({});
         return statements;

@@ -239,6 +239,21 @@ TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     EXPECT_THAT(printouts.take().lineWith("Stojka").toStdString(), testing::HasSubstr("100002"));
 }
 
+/// A clerk who types fast: F10, held while the window closes, goes to the reservation just written, not to the row that
+/// was current before it.
+TEST_F(Booking, AKeyTypedAsTheWindowClosesActsOnTheNewReservation) {
+    addHeader<PujcBloHlav>("0004000001");
+    openReservations();
+    keys.press(Qt::Key_F2);
+    keys.type(customer + "\n\n");
+    reserve(prop, "2");
+    keys.typeAhead({Qt::Key_Escape, Qt::Key_F10});
+    keys.expectWindow("Převod blokace na zápůjčku");
+    keys.type("\n\n\n\n\n");
+    keys.expectMessage("Převod na zápůjčku 0001000001 dokončen !");
+    EXPECT_THAT(lines(), ElementsAre("0003000001|100002|0|0"));
+}
+
 TEST_P(BookingStory, ProtocolOnABlockedReturnIsTransferredToItsRepairShop) {
     addRentalDocument(station, {.lines = {{frame, 5}}});
     openReturns();
