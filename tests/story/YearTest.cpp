@@ -220,7 +220,8 @@ TEST_P(YearOfAFirm, IsKeptByKeysAndItsFiguresAgreeWithTheHandWorkedOnes) {
     keys.type("\n\n\n\n\n");
     keys.expectMessage("Převod na zápůjčku 0001000003 dokončen !");
     // The return still blocks its two, which the protocol has sent on; the block lapses after five days. Read while
-    // the list is open: back in the main window, the day's sweep sets out to cancel the block lapsed on 16 March.
+    // the list is open: back in the main window, the day's sweep sets out to cancel the block, which expired on 16
+    // March.
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_DOK", "BLO_KAV", "BLO_KUS", "BLO_REK", "BLO_TYP"}),
                 ElementsAre("0003000001|100001|2||", "0004000001|100001|0|2|1", "0003000002|100002|0||0"));
     keys.press(Qt::Key_Escape);
