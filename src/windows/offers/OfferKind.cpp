@@ -90,6 +90,12 @@ void addFields(StockDocumentWindow& window) {
     fixRentTerms(window);
 }
 
+/// "Položka nájem" for a rent line, "Položka prodej" for a sale line.
+bool runLineEditor(QWidget* owner, OfferLineKind kind, OfferLineEditor::Line line) {
+    if (kind == OfferLineKind::Rent) return TNabPolEdit(owner, header(), line).run();
+    return TNabPolProdEdit(owner, header(), line).run();
+}
+
 /// A new line of the kind, once the offer has its number; Shift started it as a copy of the current line.
 void enterNewLine(StockDocumentWindow& window, OfferLineKind kind, const std::optional<OfferLineCopy>& copy) {
     fixRentTerms(window);
@@ -99,7 +105,7 @@ void enterNewLine(StockDocumentWindow& window, OfferLineKind kind, const std::op
         const OfferLines routine(Data->database, header());
         routine.start(lines(), kind, copy);
         const auto line = copy ? OfferLineEditor::Line::Copy : OfferLineEditor::Line::New;
-        if (OfferLineEditor(&window, kind, header(), line).run()) (void)routine.add(lines(), kind);
+        if (runLineEditor(&window, kind, line)) (void)routine.add(lines(), kind);
     });
 }
 
@@ -135,7 +141,7 @@ void correctLine(StockDocumentWindow& window) {
     const auto dropUnposted = qScopeGuard([] { lines().cancel(); });
     failingAs(lineFailed, [&] {
         line.edit();
-        if (OfferLineEditor(&window, kind, header(), OfferLineEditor::Line::Correction).run())
+        if (runLineEditor(&window, kind, OfferLineEditor::Line::Correction))
             (void)OfferLines(Data->database, header()).correct(line, previousTotal);
     });
 }
