@@ -7,9 +7,12 @@
 #include "support/firm/Rentals.h"
 #include "support/firm/Rents.h"
 
+#include "platform/ui/Edit.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 #include <pthread.h>
 
@@ -41,6 +44,9 @@ const QStringList expectedMessages{
     "Celková cena pronajímanéhno materiálu je",
     "Import přecenění dokončen.",                   // also when no file was chosen
     "Není co převádět, nebo převod již proveden !", // a damage protocol whose pieces are all still out
+    // A code picked from a code field's list may leave more to choose.
+    "U odběratele není zadán ceník !",
+    "Nejprve je třeba vybrat sortiment !",
 };
 
 std::vector<QKeyCombination> commandKeys() {
@@ -176,8 +182,9 @@ private:
         }
     }
 
-    /// Takes the step, tries the keys of the window that it opens, and returns from there.
-    void visit(const Step& open, const QString& key = {}) {
+    /// Takes the step, tries the keys of the window that it opens, and returns from there. A picker's keys are tried
+    /// once, whichever field opens it.
+    void visit(const Step& open, const QString& key = {}, bool picker = false) {
         const QPointer<QWidget> start = front();
         open();
         // A drop-down's lines are tried as menu lines of their window; a clerk closes it by Esc.
@@ -185,7 +192,7 @@ private:
         dismissMessages();
         if (!start || front() == start) return;
         // One window does other things for a new row than for a stored one.
-        const QString identity = start->windowTitle() + key + front()->windowTitle();
+        const QString identity = (picker ? QString() : start->windowTitle() + key) + front()->windowTitle();
         if (tried_.insert(identity).second) tryKeys(open, start);
         returnTo(start);
     }
@@ -211,6 +218,33 @@ private:
             // A menu line that a key has disabled meanwhile is not there to choose.
             if (name.contains(" > ") && !menuCommands(*window).contains(name.split(" > "))) continue;
             visit(step, name);
+        }
+        if (window) tryCodeFields(*window);
+    }
+
+    /// Types a code that no list holds into each code field that can be typed into, so that its picker opens.
+    void tryCodeFields(QWidget& window) {
+        const QPointer<QWidget> start = &window;
+        const QList<ui::Edit*> fields = window.findChildren<ui::Edit*>();
+        for (int i = 0; i < fields.size(); ++i) {
+            if (!start || front() != start) return;
+            const QPointer<ui::Edit> field = fields[i];
+            const auto* lookup = field ? field->findChild<QToolButton*>() : nullptr;
+            // A date's drop-down button opens its calendar, which the keys reach already.
+            if (!lookup || lookup->arrowType() != Qt::NoArrow || !field->isVisible() || !field->isEnabled() ||
+                field->isReadOnly())
+                continue;
+            SCOPED_TRACE(QString("code field %1").arg(i).toStdString());
+            visit(
+                [this, field] {
+                    if (!field) return;
+                    keys.start([field] {
+                        field->setFocus();
+                        field->selectAll();
+                    });
+                    keys.type("99999\t");
+                },
+                {}, true);
         }
     }
 
