@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <pthread.h>
@@ -202,8 +203,14 @@ private:
         keys.screenshot(front()->windowTitle().remove('/'));
         QPointer<QWidget> window = front();
         std::vector<std::pair<QString, Step>> steps;
-        for (const QKeyCombination key : commandKeys())
-            steps.emplace_back(QKeySequence(key).toString(), [this, key] { keys.press(key); });
+        const auto* pages = window->findChild<QTabWidget*>();
+        for (int page = 0; page < (pages ? pages->count() : 1); ++page)
+            for (const QKeyCombination key : commandKeys())
+                steps.emplace_back(QString("page %1 %2").arg(page + 1).arg(QKeySequence(key).toString()),
+                                   [this, page, key] {
+                                       showPage(page);
+                                       keys.press(key);
+                                   });
         for (const QStringList& path : menuCommands(*window))
             steps.emplace_back(path.join(" > "), [this, path] { keys.menu(path); });
         for (const auto& [name, step] : steps) {
@@ -219,12 +226,22 @@ private:
             if (name.contains(" > ") && !menuCommands(*window).contains(name.split(" > "))) continue;
             visit(step, name);
         }
-        if (window) tryCodeFields(*window);
+        for (int page = 0; window && page < (pages ? pages->count() : 1); ++page)
+            tryCodeFields(*window, page);
     }
 
-    /// Types a code that no list holds into each code field that can be typed into, so that its picker opens.
-    void tryCodeFields(QWidget& window) {
+    /// Goes round the front window's pages by Ctrl+Tab to the one numbered from 0, if it has pages.
+    void showPage(int page) {
+        const auto* pages = front()->findChild<QTabWidget*>();
+        for (int pressed = 0; pages && pages->currentIndex() != page && pressed < pages->count(); ++pressed)
+            keys.press(Qt::CTRL | Qt::Key_Tab);
+    }
+
+    /// Types a code that no list holds into each code field of the page that can be typed into, so that its picker
+    /// opens.
+    void tryCodeFields(QWidget& window, int page) {
         const QPointer<QWidget> start = &window;
+        showPage(page);
         const QList<ui::Edit*> fields = window.findChildren<ui::Edit*>();
         for (int i = 0; i < fields.size(); ++i) {
             if (!start || front() != start) return;
@@ -234,9 +251,10 @@ private:
             if (!lookup || lookup->arrowType() != Qt::NoArrow || !field->isVisible() || !field->isEnabled() ||
                 field->isReadOnly())
                 continue;
-            SCOPED_TRACE(QString("code field %1").arg(i).toStdString());
+            SCOPED_TRACE(QString("page %1, code field %2").arg(page + 1).arg(i).toStdString());
             visit(
-                [this, field] {
+                [this, field, page] {
+                    showPage(page);
                     if (!field) return;
                     keys.start([field] {
                         field->setFocus();
