@@ -25,6 +25,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <typeinfo>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -193,7 +194,8 @@ private:
         dismissMessages();
         if (!start || front() == start) return;
         // One window does other things for a new row than for a stored one.
-        const QString identity = (picker ? QString() : start->windowTitle() + key) + front()->windowTitle();
+        const QString identity =
+            picker ? QString(typeid(*front()).name()) : start->windowTitle() + key + front()->windowTitle();
         if (tried_.insert(identity).second) tryKeys(open, start);
         returnTo(start);
     }
@@ -202,18 +204,30 @@ private:
         SCOPED_TRACE(front()->windowTitle().toStdString());
         keys.screenshot(front()->windowTitle().remove('/'));
         QPointer<QWidget> window = front();
-        std::vector<std::pair<QString, Step>> steps;
+        struct Named {
+            QString name;
+            Step step;
+            bool opensPicker = false;
+        };
+        std::vector<Named> steps;
         const auto* pages = window->findChild<QTabWidget*>();
-        for (int page = 0; page < (pages ? pages->count() : 1); ++page)
+        const int pageCount = pages ? pages->count() : 1;
+        for (int page = 0; page < pageCount; ++page)
             for (const QKeyCombination key : commandKeys())
-                steps.emplace_back(QString("page %1 %2").arg(page + 1).arg(QKeySequence(key).toString()),
-                                   [this, page, key] {
-                                       showPage(page);
-                                       keys.press(key);
-                                   });
+                steps.push_back(
+                    {QString("page %1 %2").arg(page + 1).arg(QKeySequence(key).toString()), [this, page, key] {
+                         showPage(page);
+                         keys.press(key);
+                     }});
         for (const QStringList& path : menuCommands(*window))
-            steps.emplace_back(path.join(" > "), [this, path] { keys.menu(path); });
-        for (const auto& [name, step] : steps) {
+            steps.push_back({path.join(" > "), [this, path] { keys.menu(path); }});
+        const QList<ui::Edit*> fields = window->findChildren<ui::Edit*>();
+        for (int page = 0; page < pageCount; ++page)
+            for (qsizetype field = 0; field < fields.size(); ++field)
+                if (isCodeField(*fields[field]))
+                    steps.push_back({QString("page %1, code field %2").arg(page + 1).arg(field),
+                                     [this, page, field] { typeUnknownCode(page, field); }, true});
+        for (const auto& [name, step, opensPicker] : steps) {
             if (!window) { // the last step has closed it
                 if (!start || front() != start) return;
                 open();
@@ -224,10 +238,8 @@ private:
             keys.press(Qt::CTRL | Qt::Key_End); // a list's newest row is the one with most behind it
             // A menu line that a key has disabled meanwhile is not there to choose.
             if (name.contains(" > ") && !menuCommands(*window).contains(name.split(" > "))) continue;
-            visit(step, name);
+            visit(step, name, opensPicker);
         }
-        for (int page = 0; window && page < (pages ? pages->count() : 1); ++page)
-            tryCodeFields(*window, page);
     }
 
     /// Goes round the front window's pages by Ctrl+Tab to the one numbered from 0, if it has pages.
@@ -237,33 +249,25 @@ private:
             keys.press(Qt::CTRL | Qt::Key_Tab);
     }
 
-    /// Types a code that no list holds into each code field of the page that can be typed into, so that its picker
+    /// A field with a lookup button; a date's drop-down button opens its calendar, which the keys reach already.
+    static bool isCodeField(const ui::Edit& field) {
+        const auto* lookup = field.findChild<QToolButton*>();
+        return lookup && lookup->arrowType() == Qt::NoArrow;
+    }
+
+    /// Types a code that no list holds into the front window's code field, if the page shows it, so that its picker
     /// opens.
-    void tryCodeFields(QWidget& window, int page) {
-        const QPointer<QWidget> start = &window;
+    void typeUnknownCode(int page, qsizetype index) {
         showPage(page);
-        const QList<ui::Edit*> fields = window.findChildren<ui::Edit*>();
-        for (int i = 0; i < fields.size(); ++i) {
-            if (!start || front() != start) return;
-            const QPointer<ui::Edit> field = fields[i];
-            const auto* lookup = field ? field->findChild<QToolButton*>() : nullptr;
-            // A date's drop-down button opens its calendar, which the keys reach already.
-            if (!lookup || lookup->arrowType() != Qt::NoArrow || !field->isVisible() || !field->isEnabled() ||
-                field->isReadOnly())
-                continue;
-            SCOPED_TRACE(QString("page %1, code field %2").arg(page + 1).arg(i).toStdString());
-            visit(
-                [this, field, page] {
-                    showPage(page);
-                    if (!field) return;
-                    keys.start([field] {
-                        field->setFocus();
-                        field->selectAll();
-                    });
-                    keys.type("99999\t");
-                },
-                {}, true);
-        }
+        const QList<ui::Edit*> fields = front()->findChildren<ui::Edit*>();
+        if (index >= fields.size()) return;
+        ui::Edit* field = fields[index];
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) return;
+        keys.start([field] {
+            field->setFocus();
+            field->selectAll();
+        });
+        keys.type("99999\t");
     }
 
     /// The path of each enabled line of the window's own menus.
