@@ -1,4 +1,5 @@
 #include "core/tables/Bookings.h"
+#include "core/tables/Partners.h"
 #include "invoicing/RentInvoice.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Desk.h"
@@ -76,6 +77,7 @@ struct OpenEverything : ClerkTest {
         addBookings();
         addSaleInvoice(database);
         addCreditNote(database, {.reference = "0000000007"});
+        addMarkUpDocuments();
         for (RentInvoiceHeader* invoice :
              std::initializer_list<RentInvoiceHeader*>{&dataPujc.ffFakNajem, &dataPujc.ffFakNajemInt}) {
             fillRentInvoice(*invoice);
@@ -108,6 +110,21 @@ struct OpenEverything : ClerkTest {
         ownedByCustomer(protocol);
         protocol.post();
         addBookingLine(database, "0000000001", {"100001", 1}, BookingLineKind::damage);
+    }
+
+    /// An older sale invoice and its credit note, for a customer whose lines are priced by a mark-up on the stock
+    /// price.
+    void addMarkUpDocuments() {
+        addCustomer(database, {.code = "0000003", .name = "Lešení Dvořák"});
+        Odberatele customer(database);
+        customer.findForUpdate(customer.KOD, "0000003");
+        customer.EXT_KAL = "B";
+        customer.post();
+        const SampleTaxDocument invoice{.number = "0000000006", .customer = "0000003", .name = "Lešení Dvořák"};
+        addSaleInvoice(database, invoice);
+        SampleTaxDocument note = invoice;
+        note.reference = invoice.number;
+        addCreditNote(database, note);
     }
 
     static void ownedByCustomer(CustomerHeader& header) {
@@ -219,6 +236,11 @@ private:
                          showPage(page);
                          keys.press(key);
                      }});
+        // A list's oldest row may be of another sort than its newest.
+        steps.push_back({"oldest row F4", [this] {
+                             keys.press(Qt::CTRL | Qt::Key_Home);
+                             keys.press(Qt::Key_F4);
+                         }});
         for (const QStringList& path : menuCommands(*window))
             steps.push_back({path.join(" > "), [this, path] { keys.menu(path); }});
         const QList<ui::Edit*> fields = window->findChildren<ui::Edit*>();
