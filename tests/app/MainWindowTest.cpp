@@ -47,6 +47,20 @@ TEST_F(MainWindow, ReturnsToItsPlaceOnActivationAndSavesWhereItIsClosed) {
     EXPECT_EQ(IniPrepare(folder()).mainPosition, QPoint(200, 100));
 }
 
+TEST_F(MainWindow, TabReachesTheToolBarWhoseButtonsEnterAndSpacePress) {
+    EXPECT_EQ(mainWindow.focusWidget(), &mainWindow);
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "Sklad");
+    keys.pressButton("Nabídky");
+    keys.expectWindow("Přehled nabídek pronájmu");
+    keys.press(Qt::Key_Escape);
+    EXPECT_EQ(keys.focused(), "Nabídky");
+    keys.press(Qt::SHIFT | Qt::Key_Tab);
+    EXPECT_EQ(keys.focused(), "Dodávky");
+    keys.press(Qt::Key_Space);
+    keys.expectWindow("Přehled příjmů od dodavatelů");
+}
+
 TEST_F(MainWindow, ClosesEvenWithoutItsConfigurationFile) {
     QFile::remove(configurationFile(folder()));
     keys.closeWindow();

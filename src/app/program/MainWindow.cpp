@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QToolBar>
@@ -35,6 +36,22 @@ QToolButton* stayOnTopSwitch() {
     return button;
 }
 
+/// A tool button reached by Tab is pressed by Enter as well as by Space.
+class PressedByEnter : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        static_cast<QToolButton*>(receiver)->click();
+        return true;
+    }
+};
+
 } // namespace
 
 TZakladniForm::TZakladniForm()
@@ -60,6 +77,8 @@ void TZakladniForm::showForStation() {
     status_->setText(Data->user.name + " na " + Data->address);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     returnToConfiguredPosition();
+    // The window keeps the keyboard until Tab gives it to a tool button, which Enter would otherwise press at once.
+    if (!focusWidget()) setFocus();
     show();
 }
 
@@ -148,8 +167,13 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
     int widest = 0;
     for (QAction* action : tools->actions())
         widest = std::max(widest, tools->widgetForAction(action)->sizeHint().width());
-    for (QAction* action : tools->actions())
-        tools->widgetForAction(action)->setMinimumWidth(widest);
+    auto* pressedByEnter = new PressedByEnter(this);
+    for (QAction* action : tools->actions()) {
+        QWidget* button = tools->widgetForAction(action);
+        button->setMinimumWidth(widest);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(pressedByEnter);
+    }
 }
 
 /// Built with the window, and named for the user after the login.
