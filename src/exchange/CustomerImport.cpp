@@ -47,6 +47,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<DocumentSteps> customerSteps(Station& station) {
+std::unique_ptr<DocumentSteps> customerSteps(Station& station, const ImportTarget&) {
     return std::make_unique<CustomerSteps>(station.database);
 }

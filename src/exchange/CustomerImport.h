@@ -3,4 +3,4 @@
 #include "exchange/Imports.h"
 
 /// "Odb": the customers and their branches that the new year's database lacks. Those it has stay as they are.
-std::unique_ptr<DocumentSteps> customerSteps(Station& station);
+std::unique_ptr<DocumentSteps> customerSteps(Station& station, const ImportTarget&);

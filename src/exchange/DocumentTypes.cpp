@@ -10,7 +10,7 @@ namespace {
 const DocumentType types[] = {
     {.code = "Odb", .checksVersion = true, .make = customerSteps},
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
-    {.code = "Prc", .checksVersion = true, .makeFor = repricingSteps},
+    {.code = "Prc", .checksVersion = true, .make = repricingSteps},
     {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
     {.code = "Zap", .checksVersion = false, .make = rentalSteps},
     {.code = "Dod", .checksVersion = true, .make = deliverySteps},

@@ -174,12 +174,14 @@ void MissingRows::storing(const std::function<void()>& store) {
 bool MissingRows::append(const Captured& element, const std::function<void()>& complete) {
     db::Table& table = row_.row();
     table.append();
+    QString key;
     try {
         row_.read(element);
         if (complete) complete();
         for (const db::Field* part : key_)
             if (part->isEmpty()) throw ElementLeftOut();
-        if (keys_.contains(keyOfRow())) {
+        key = keyOfRow();
+        if (keys_.contains(key)) {
             table.cancel();
             return false;
         }
@@ -187,7 +189,7 @@ bool MissingRows::append(const Captured& element, const std::function<void()>& c
         table.cancel();
         throw;
     }
-    keys_.insert(keyOfRow());
+    keys_.insert(key);
     storing([this] { bulk_.add(); });
     return true;
 }
@@ -247,7 +249,7 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
     db::Database& database = station.database;
     try {
         db::Transaction transaction(database);
-        const std::unique_ptr<DocumentSteps> steps = type.makeFor ? type.makeFor(station, target) : type.make(station);
+        const std::unique_ptr<DocumentSteps> steps = type.make(station, target);
         const LockedCards locked = lockItemCards(database, steps->cards(document));
         steps->begin(document);
         for (const ReadElement& element : document.elements) {

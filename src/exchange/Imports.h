@@ -140,9 +140,8 @@ struct DocumentType {
     const char* code; ///< "TYP"
     /// "Zap" and "Blo" are imported whatever their version.
     bool checksVersion;
-    std::unique_ptr<DocumentSteps> (*make)(Station& station) = nullptr;
-    /// In place of `make`, for a type that takes what the command lends.
-    std::unique_ptr<DocumentSteps> (*makeFor)(Station& station, const ImportTarget& target) = nullptr;
+    /// With what the command lends, which only some types take.
+    std::unique_ptr<DocumentSteps> (*make)(Station& station, const ImportTarget& target);
 };
 
 /// The type of that code, compared exactly; null for none.

@@ -45,6 +45,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<DocumentSteps> itemSteps(Station& station) {
+std::unique_ptr<DocumentSteps> itemSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ItemSteps>(station.database);
 }

@@ -222,10 +222,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<DocumentSteps> rentalSteps(Station& station) {
+std::unique_ptr<DocumentSteps> rentalSteps(Station& station, const ImportTarget&) {
     return std::make_unique<RentalSteps>(station);
 }
 
-std::unique_ptr<DocumentSteps> reservationSteps(Station& station) {
+std::unique_ptr<DocumentSteps> reservationSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ReservationSteps>(station);
 }

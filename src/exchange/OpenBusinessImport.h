@@ -7,6 +7,6 @@
 #include "exchange/Imports.h"
 
 /// "Zap": a rental contract for each customer branch, which lends it again what it had out.
-std::unique_ptr<DocumentSteps> rentalSteps(Station& station);
+std::unique_ptr<DocumentSteps> rentalSteps(Station& station, const ImportTarget&);
 /// "Blo": a reservation for each one, which books again what it held as far as the pieces are free.
-std::unique_ptr<DocumentSteps> reservationSteps(Station& station);
+std::unique_ptr<DocumentSteps> reservationSteps(Station& station, const ImportTarget&);

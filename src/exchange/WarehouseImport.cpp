@@ -224,10 +224,10 @@ protected:
 
 } // namespace
 
-std::unique_ptr<DocumentSteps> receiptSteps(Station& station) {
+std::unique_ptr<DocumentSteps> receiptSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ReceiptSteps>(station);
 }
 
-std::unique_ptr<DocumentSteps> deliverySteps(Station& station) {
+std::unique_ptr<DocumentSteps> deliverySteps(Station& station, const ImportTarget&) {
     return std::make_unique<DeliverySteps>(station);
 }
