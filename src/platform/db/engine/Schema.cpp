@@ -119,25 +119,55 @@ QString Schema::nameOf(const Key& key) const {
     return columns[key.column].name + (key.isCzech ? "_sort" : "_key");
 }
 
+KeyForm Schema::formOf(const Key& key) const {
+    if (key.column == rowIdColumn) return KeyForm::Whole;
+    switch (columns[key.column].type) {
+    case Type::Text: return KeyForm::Text;
+    case Type::Number: return KeyForm::Real;
+    default: return KeyForm::Whole;
+    }
+}
+
 Value Schema::keyOf(const Key& key, const Value& value) const {
-    if (key.column == rowIdColumn) return value.toLongLong();
+    KeyCell cell;
+    keyOf(key, value, cell);
+    switch (formOf(key)) {
+    case KeyForm::Text: return cell.text;
+    case KeyForm::Real: return cell.real;
+    case KeyForm::Whole: break;
+    }
+    return cell.whole;
+}
+
+void Schema::keyOf(const Key& key, const Value& value, KeyCell& cell) const {
+    if (key.column == rowIdColumn) {
+        cell.whole = value.toLongLong();
+        return;
+    }
     const Column& column = columns[key.column];
     switch (column.type) {
     case Type::Text: {
         const QString text = fitted(column.type, column.size, value).toString();
-        return key.isCzech ? text::czechSortKey(text) : text.toUpper();
+        cell.text = key.isCzech ? text::czechSortKey(text) : text.toUpper();
+        return;
     }
-    case Type::Number: return value.toDouble();
+    case Type::Number:
+        cell.real =
+            value.typeId() == QMetaType::Double ? *static_cast<const double*>(value.constData()) : value.toDouble();
+        return;
     case Type::Integer:
-    case Type::Flag: return value.toLongLong();
-    case Type::Date: return dayNumber(value.toDate());
-    case Type::Time: return qint64(value.toTime().msecsSinceStartOfDay());
+        cell.whole =
+            value.typeId() == QMetaType::LongLong ? *static_cast<const qint64*>(value.constData()) : value.toLongLong();
+        return;
+    case Type::Flag: cell.whole = value.toLongLong(); return;
+    case Type::Date: cell.whole = dayNumber(value.toDate()); return;
+    case Type::Time: cell.whole = qint64(value.toTime().msecsSinceStartOfDay()); return;
     case Type::DateTime: {
         const QDateTime at = value.toDateTime();
-        return dayNumber(at.date()) * millisecondsPerDay + at.time().msecsSinceStartOfDay();
+        cell.whole = dayNumber(at.date()) * millisecondsPerDay + at.time().msecsSinceStartOfDay();
+        return;
     }
     }
-    return {};
 }
 
 Values Schema::keyOf(const Order& order, const Row& row) const {

@@ -33,6 +33,28 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
+/// How a part of a key is compared: as a text, or as a number of one of two kinds.
+enum class KeyForm : char { Text, Real, Whole };
+
+/// A part of a key as the memory store keeps it, compared without a variant. Its form tells which member holds it.
+struct KeyCell {
+    QString text;
+    union {
+        qint64 whole = 0;
+        double real;
+    };
+
+    /// Negative when this comes first.
+    int compare(const KeyCell& other, KeyForm form) const {
+        switch (form) {
+        case KeyForm::Text: return QtPrivate::compareStrings(text, other.text, Qt::CaseSensitive);
+        case KeyForm::Real: return (real > other.real) - (real < other.real);
+        case KeyForm::Whole: break;
+        }
+        return (whole > other.whole) - (whole < other.whole);
+    }
+};
+
 struct OrderPart {
     Key key;
     bool isDescending;
@@ -70,7 +92,10 @@ public:
     Values blank;              ///< a new row's values, each column empty
 
     QString nameOf(const Key& key) const;
+    KeyForm formOf(const Key& key) const;
     Value keyOf(const Key& key, const Value& value) const;
+    /// The same key as a cell of its form.
+    void keyOf(const Key& key, const Value& value, KeyCell& cell) const;
     /// Where the row stands in the order.
     Values keyOf(const Order& order, const Row& row) const;
     /// The key, or the prefix of one, that a search for these field values looks for.
