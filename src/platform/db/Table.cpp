@@ -217,12 +217,12 @@ void Table::catchUp() const {
     original_ = stored;
 }
 
-void Table::assign(int column, const Value& value) {
+void Table::assign(int column, Value value) {
     if (!isEditing()) throw Failure("Záznam není otevřen pro opravu");
     catchUp();
-    if (buffer_.values.at(column) == value) return;
-    buffer_.values[column] = value;
-    notify(Change::Field);
+    if (isSameValue(buffer_.values.at(column), value)) return;
+    buffer_.values[column] = std::move(value);
+    if (!watchers_.empty()) notify(Change::Field);
 }
 
 void Table::beginEdit(State state, Row row) {

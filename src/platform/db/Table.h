@@ -191,7 +191,7 @@ private:
     Cursor& movableCursor();
     const Row& visibleRow() const;
     void catchUp() const;
-    void assign(int column, const Value& value);
+    void assign(int column, Value value);
     void beginEdit(State state, Row row);
     void endEdit();
     bool moved(bool found);

@@ -36,7 +36,25 @@ std::optional<QDate> isoDate(const Value& value) {
     return QDate(year, month, day);
 }
 
+template <class T>
+bool equalAs(const Value& a, const Value& b) {
+    return *static_cast<const T*>(a.constData()) == *static_cast<const T*>(b.constData());
+}
+
 } // namespace
+
+bool isSameValue(const Value& a, const Value& b) {
+    const int type = a.typeId();
+    if (type != b.typeId()) return a == b;
+    switch (type) {
+    case QMetaType::QString: return equalAs<QString>(a, b);
+    case QMetaType::Double: return equalAs<double>(a, b);
+    case QMetaType::LongLong: return equalAs<qint64>(a, b);
+    case QMetaType::Bool: return equalAs<bool>(a, b);
+    case QMetaType::QDate: return equalAs<QDate>(a, b);
+    default: return a == b;
+    }
+}
 
 Value normalized(Type type, const Value& value) {
     switch (type) {

@@ -21,6 +21,9 @@ using Rows = QList<Row>;
 
 enum class Direction { Forward, Backward };
 
+/// The same as a == b. Two values of one column mostly have one type, and are then compared in place.
+bool isSameValue(const Value& a, const Value& b);
+
 /// Converts what a caller or an engine gives to the one form that values of the type have.
 Value normalized(Type type, const Value& value);
 void normalize(Type type, Value& value);

@@ -67,7 +67,16 @@ QString quoted(const QString& name) {
 }
 
 Value fitted(Type type, int size, const Value& value) {
-    if (type != Type::Text) return normalized(type, value);
+    if (type != Type::Text) {
+        // Most values come in the type's own form already.
+        const int given = value.typeId();
+        const bool isNormal = (type == Type::Number && given == QMetaType::Double) ||
+                              (type == Type::Integer && given == QMetaType::LongLong) ||
+                              (type == Type::Flag && given == QMetaType::Bool) ||
+                              (type == Type::Date && given == QMetaType::QDate &&
+                               static_cast<const QDate*>(value.constData())->isValid());
+        return isNormal ? value : normalized(type, value);
+    }
     if (value.typeId() == QMetaType::QString) {
         const QString& given = *static_cast<const QString*>(value.constData());
         if ((size <= 0 || given.size() <= size) && !given.contains(QChar::Null)) return value;
