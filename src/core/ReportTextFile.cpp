@@ -5,6 +5,8 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int rowsAtOnce = 1024;
@@ -70,11 +72,24 @@ void appendDate(std::u16string& file, QDate date) {
     file += '"';
 }
 
-void appendWritten(std::u16string& file, const db::Field& field) {
-    const db::Value value = field.value();
+/// A number as text::general() writes it, with a point; a whole one, the common case, without a text between.
+void appendNumber(std::u16string& file, double value) {
+    if (constexpr double wholeDigits = 1e15; value == 0 || std::abs(value) >= wholeDigits || std::trunc(value) != value)
+        return appendQuoted(file, text::general(value, text::Mark::Point));
+    char16_t written[20];
+    char16_t* start = std::end(written);
+    for (auto number = qint64(std::abs(value)); number > 0; number /= 10)
+        *--start = char16_t(u'0' + number % 10);
+    if (value < 0) *--start = u'-';
+    file += '"';
+    file.append(start, std::end(written));
+    file += '"';
+}
+
+void appendWritten(std::u16string& file, db::Type type, const db::Value& value) {
     if (!value.isValid()) return;
-    switch (field.type()) {
-    case db::Type::Number: return appendQuoted(file, text::general(value.toDouble(), text::Mark::Point));
+    switch (type) {
+    case db::Type::Number: return appendNumber(file, value.toDouble());
     case db::Type::Flag: return appendQuoted(file, value.toBool() ? u"True" : u"False");
     case db::Type::Date:
         if (const QDate date = value.toDate(); date.isValid()) appendDate(file, date);
@@ -101,16 +116,20 @@ std::u16string firstLine(const db::Table& rows, ReportTextForm form) {
 
 void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm form) {
     std::u16string file = firstLine(rows, form);
-    const std::function<void()> appendLine = [&] {
-        for (const db::Field* field : rows.fields()) {
-            appendWritten(file, *field);
-            file += form.delimiter;
-        }
-        file += lineEnd;
-    };
+    const std::vector<db::Field*>& fields = rows.fields();
     for (db::Rows block = rows.neighbours(nullptr, db::Direction::Forward, rowsAtOnce); !block.isEmpty();
-         block = rows.neighbours(&block.constLast(), db::Direction::Forward, rowsAtOnce))
-        for (const db::Row& row : std::as_const(block))
-            rows.peek(row, appendLine);
+         block = rows.neighbours(&block.constLast(), db::Direction::Forward, rowsAtOnce)) {
+        for (const db::Row& row : std::as_const(block)) {
+            // A stored value is read where the row holds it; only a computed one needs the row as the current one.
+            for (const db::Field* field : fields) {
+                if (const db::Value* value = field->valueIn(row))
+                    appendWritten(file, field->type(), *value);
+                else
+                    rows.peek(row, [&] { appendWritten(file, field->type(), field->value()); });
+                file += form.delimiter;
+            }
+            file += lineEnd;
+        }
+    }
     files::replaceText(path, QStringView(file).toString());
 }

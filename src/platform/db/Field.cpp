@@ -52,6 +52,10 @@ Value Field::value() const {
     return row.values[column_];
 }
 
+const Value* Field::valueIn(const Row& row) const {
+    return isStored() && column_ != rowIdColumn && !row.values.isEmpty() ? &row.values[column_] : nullptr;
+}
+
 bool Field::isEmpty() const {
     return type_ == Type::Text ? value().toString().isEmpty() : value().isNull();
 }
@@ -80,11 +84,11 @@ QString Field::displayText() const {
 
 void Field::setValue(const Value& value) {
     if (!isStored() || column_ == rowIdColumn) throw std::logic_error(std::string(name_) + " cannot be set");
-    const Value stored = fitted(type_, size_, value);
+    Value stored = fitted(type_, size_, value);
     const bool isTooLarge = type_ == Type::Number ? !std::isfinite(stored.toDouble())
                                                   : isSmall_ && !std::in_range<qint16>(stored.toLongLong());
     if (isTooLarge) throw Error("Hodnota je mimo rozsah pole " + title());
-    table_->assign(column_, stored);
+    table_->assign(column_, std::move(stored));
 }
 
 void Field::setText(const QString& text) {

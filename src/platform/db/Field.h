@@ -29,6 +29,8 @@ public:
     bool isStored() const { return column_ >= 0; }
 
     Value value() const;
+    /// What value() gives for that row, read in place; null for a computed field, the row id and an empty row.
+    const Value* valueIn(const Row& row) const;
     bool isEmpty() const;
     /// The plain form, as an edit shows it: "1234,5", "31.12.2024", "Ano". An empty value gives "".
     QString asText() const;
