@@ -107,37 +107,51 @@ History readMovements(db::Database& database, const Choice& choice) {
         const bool hasCard = !record.isNull(Group);
         const QString group = groups(record.text(Group));
         const auto price = hasCard ? prices.find(group) : prices.end();
-        movements.push_back(
-            {.card = cards(record.text(Card)),
-             .date = record.date(Date),
-             .operation = operations(operation == RentalOperation::returnCorrection ? QString(RentalOperation::returned)
-                                                                                    : operation),
-             .document = documents(record.text(Document)),
-             .count = record.number(Count),
-             .customer = customers(record.text(Customer)),
-             .branch = branches(record.text(Branch)),
-             .priceList = priceLists(record.text(PriceList)),
-             .chargesHandling = record.flag(Handling),
-             .hasCard = hasCard,
-             .group = group,
-             .weight = record.number(Weight),
-             .handlingPrice = price == prices.end() ? 0 : price->second});
+        movements.push_back({.card = cards(record.text(Card)),
+                             .date = record.date(Date),
+                             .operation = operations(operation == QLatin1StringView(RentalOperation::returnCorrection)
+                                                         ? QString(RentalOperation::returned)
+                                                         : operation),
+                             .document = documents(record.text(Document)),
+                             .count = record.number(Count),
+                             .customer = customers(record.text(Customer)),
+                             .branch = branches(record.text(Branch)),
+                             .priceList = priceLists(record.text(PriceList)),
+                             .chargesHandling = record.flag(Handling),
+                             .hasCard = hasCard,
+                             .group = group,
+                             .weight = record.number(Weight),
+                             .handlingPrice = price == prices.end() ? 0 : price->second});
     }
     return movements;
 }
 
+/// Equal texts of a history mostly share their characters, which answers without reading them.
+int compareTexts(const QString& a, const QString& b) {
+    if (a.constData() == b.constData() && a.size() == b.size()) return 0;
+    return QtPrivate::compareStrings(a, b, Qt::CaseSensitive);
+}
+
+/// By card, date, operation and document; negative when `a` comes first.
+int compareMovements(const HistoryRow& a, const HistoryRow& b) {
+    if (const int card = compareTexts(a.card, b.card)) return card;
+    if (a.date != b.date) return a.date < b.date ? -1 : 1;
+    if (const int operation = compareTexts(a.operation, b.operation)) return operation;
+    return compareTexts(a.document, b.document);
+}
+
 /// Puts the movements in order, and adds up those of one card in one document.
 History merged(History movements) {
-    const auto keyOf = [](const HistoryRow& row) { return std::tie(row.card, row.date, row.operation, row.document); };
     // A row is large: its places are sorted, and each row moves once.
     std::vector<size_t> order(movements.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::ranges::stable_sort(order, {}, [&](size_t place) { return keyOf(movements[place]); });
+    std::ranges::stable_sort(order,
+                             [&](size_t a, size_t b) { return compareMovements(movements[a], movements[b]) < 0; });
     History history;
     history.reserve(movements.size());
     for (const size_t place : order) {
         HistoryRow& movement = movements[place];
-        if (!history.empty() && keyOf(history.back()) == keyOf(movement))
+        if (!history.empty() && compareMovements(history.back(), movement) == 0)
             history.back().count += movement.count;
         else
             history.push_back(std::move(movement));

@@ -82,13 +82,15 @@ QString Field::displayText() const {
     return value.isNull() ? QString() : text::formatted(value.toDouble(), pattern());
 }
 
-void Field::setValue(const Value& value) {
+void Field::setValue(Value value) {
     if (!isStored() || column_ == rowIdColumn) throw std::logic_error(std::string(name_) + " cannot be set");
-    Value stored = fitted(type_, size_, value);
-    const bool isTooLarge = type_ == Type::Number ? !std::isfinite(stored.toDouble())
-                                                  : isSmall_ && !std::in_range<qint16>(stored.toLongLong());
+    fit(type_, size_, value);
+    const bool isTooLarge = type_ == Type::Number ? !std::isfinite(value.typeId() == QMetaType::Double
+                                                                       ? *static_cast<const double*>(value.constData())
+                                                                       : value.toDouble())
+                                                  : isSmall_ && !std::in_range<qint16>(value.toLongLong());
     if (isTooLarge) throw Error("Hodnota je mimo rozsah pole " + title());
-    table_->assign(column_, std::move(stored));
+    table_->assign(column_, std::move(value));
 }
 
 void Field::setText(const QString& text) {

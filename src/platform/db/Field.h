@@ -38,7 +38,7 @@ public:
     QString displayText() const;
 
     // These need the row to be in edit.
-    void setValue(const Value& value);
+    void setValue(Value value);
     void clear() { setValue({}); }
     /// Takes the form that asText() gives; throws when the text is no value of the field's type.
     void setText(const QString& text);

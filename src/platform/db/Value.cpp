@@ -45,7 +45,7 @@ bool equalAs(const Value& a, const Value& b) {
 
 bool isSameValue(const Value& a, const Value& b) {
     const int type = a.typeId();
-    if (type != b.typeId()) return a == b;
+    if (type != b.typeId()) return type != QMetaType::UnknownType && b.isValid() && a == b; // none equals an empty one
     switch (type) {
     case QMetaType::QString: return equalAs<QString>(a, b);
     case QMetaType::Double: return equalAs<double>(a, b);

@@ -66,25 +66,39 @@ QString quoted(const QString& name) {
     return result;
 }
 
+namespace {
+
+/// Whether a stored text needs no change: within its size and without the character that no engine can store.
+bool fits(const QString& text, int size) {
+    if (size > 0 && text.size() > size) return false;
+    return std::ranges::none_of(text, [](QChar character) { return character.isNull(); });
+}
+
+} // namespace
+
 Value fitted(Type type, int size, const Value& value) {
+    Value result = value;
+    fit(type, size, result);
+    return result;
+}
+
+void fit(Type type, int size, Value& value) {
+    const int given = value.typeId();
     if (type != Type::Text) {
         // Most values come in the type's own form already.
-        const int given = value.typeId();
         const bool isNormal = (type == Type::Number && given == QMetaType::Double) ||
                               (type == Type::Integer && given == QMetaType::LongLong) ||
                               (type == Type::Flag && given == QMetaType::Bool) ||
                               (type == Type::Date && given == QMetaType::QDate &&
                                static_cast<const QDate*>(value.constData())->isValid());
-        return isNormal ? value : normalized(type, value);
+        if (!isNormal) value = normalized(type, value);
+        return;
     }
-    if (value.typeId() == QMetaType::QString) {
-        const QString& given = *static_cast<const QString*>(value.constData());
-        if ((size <= 0 || given.size() <= size) && !given.contains(QChar::Null)) return value;
-    }
+    if (given == QMetaType::QString && fits(*static_cast<const QString*>(value.constData()), size)) return;
     QString text = value.toString();
     if (text.contains(QChar::Null)) text.remove(QChar::Null); // no engine can store it
     if (size > 0 && text.size() > size) text.truncate(text[size].isLowSurrogate() ? size - 1 : size);
-    return text;
+    value = text;
 }
 
 Order::Difference Order::difference(const Values& a, const Values& b, qsizetype from) const {
@@ -156,8 +170,16 @@ void Schema::keyOf(const Key& key, const Value& value, KeyCell& cell) const {
     const Column& column = columns[key.column];
     switch (column.type) {
     case Type::Text: {
-        const QString text = fitted(column.type, column.size, value).toString();
-        cell.text = key.isCzech ? text::czechSortKey(text) : text.toUpper();
+        const bool isFitted =
+            value.typeId() == QMetaType::QString && fits(*static_cast<const QString*>(value.constData()), column.size);
+        const QString text = isFitted ? *static_cast<const QString*>(value.constData())
+                                      : fitted(column.type, column.size, value).toString();
+        if (key.isCzech)
+            cell.text = text::czechSortKey(text);
+        else if (std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80 || (c >= u'a' && c <= u'z'); }))
+            cell.text = text.toUpper();
+        else
+            cell.text = text; // a code in capitals, as most are
         return;
     }
     case Type::Number:

@@ -106,5 +106,6 @@ public:
 
 /// The value as a column of that type and size holds it.
 Value fitted(Type type, int size, const Value& value);
+void fit(Type type, int size, Value& value);
 
 } // namespace db
