@@ -131,5 +131,5 @@ void writeReportTextFile(db::Table& rows, const QString& path, ReportTextForm fo
             file += lineEnd;
         }
     }
-    files::replaceText(path, QStringView(file).toString());
+    files::replaceText(path, QStringView(file));
 }

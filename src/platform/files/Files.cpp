@@ -26,7 +26,7 @@ QString readText(const QString& path) {
     return text::fromWindows1250(read(path));
 }
 
-void replaceText(const QString& path, const QString& text) {
+void replaceText(const QString& path, QStringView text) {
     replace(path, text::toWindows1250(text));
 }
 

@@ -14,6 +14,9 @@ void replace(const QString& path, const QByteArray& bytes);
 
 // The same for text files, which are in Windows-1250. Line ends are the caller's.
 QString readText(const QString& path);
-void replaceText(const QString& path, const QString& text);
+void replaceText(const QString& path, QStringView text);
+inline void replaceText(const QString& path, const QString& text) {
+    replaceText(path, QStringView(text));
+}
 
 } // namespace files

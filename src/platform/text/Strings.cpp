@@ -51,7 +51,7 @@ QString trimmedOfControls(const QString& text) {
     return text.mid(from, to - from);
 }
 
-QByteArray toWindows1250(const QString& text) {
+QByteArray toWindows1250(QStringView text) {
     const QString& upperHalf = upperHalfOfWindows1250();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* end = bytes.data();

@@ -20,7 +20,10 @@ QString upperAscii(QString text);
 QString trimmedOfControls(const QString& text);
 
 /// The code page of every text file; what it lacks becomes "?".
-QByteArray toWindows1250(const QString& text);
+QByteArray toWindows1250(QStringView text);
+inline QByteArray toWindows1250(const QString& text) {
+    return toWindows1250(QStringView(text));
+}
 QString fromWindows1250(const QByteArray& bytes);
 
 /// The DOS code page of Czech programs.
