@@ -2,6 +2,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/files/Files.h"
+#include "platform/text/Numbers.h"
 #include "support/Printing.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,23 @@ TEST_F(ReportTextFile, WritesALongTableInTheCursorsOrderAndLeavesTheCursorAlone)
     EXPECT_EQ(lines.first(), R"("DAT";"NAC";"KUS";"PLA";"DVA";)");
     EXPECT_EQ(lines.last(), R"(;;"2500";;"5000";)");
     EXPECT_EQ(rows.KUS, 7);
+}
+
+TEST_F(ReportTextFile, WritesNumbersInTheirGeneralFormWithAPoint) {
+    const double numbers[] = {0, -0.0, 1, -1, 7, -7, 2500, -1234.5, 0.1, 1e15 - 1, -(1e15 - 1), 1e15, 1e20, 1.25e-7};
+    QStringList expected;
+    for (const double number : numbers) {
+        rows.append();
+        rows.KUS = number;
+        rows.post();
+        expected << '"' + text::general(number, text::Mark::Point) + '"';
+    }
+    QStringList lines = written({.showsTitles = false}).split("\r\n", Qt::SkipEmptyParts);
+    lines.removeFirst();
+    QStringList counts;
+    for (const QString& line : lines)
+        counts << line.section(',', 2, 2);
+    EXPECT_EQ(counts, expected);
 }
 
 } // namespace
