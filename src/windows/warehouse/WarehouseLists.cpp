@@ -39,7 +39,7 @@ void WarehouseList::loadLines() const {
 
 void WarehouseList::runWindow() {
     WarehouseWindow window(this, kind_);
-    window.placeAt(documentOffset);
+    window.placeAt(kind_.windowOffset);
     window.edit();
 }
 

@@ -9,8 +9,6 @@ protected:
     WarehouseList(QWidget* owner, const WarehouseKind& kind);
 
 private:
-    static constexpr ui::Offset documentOffset{35, 40};
-
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;
