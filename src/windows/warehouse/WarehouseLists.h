@@ -8,6 +8,9 @@ class WarehouseList : public DocumentList {
 protected:
     WarehouseList(QWidget* owner, const WarehouseKind& kind);
 
+    /// Where the dialogs of "Sestavy" open.
+    static constexpr ui::Offset transferOverviewOffset{130, 70}, deliveryOverviewOffset{130, 50};
+
 private:
     void newDocument() override;
     void editDocument() override;

@@ -83,6 +83,20 @@ TEST_F(WarehouseLists, ADocumentOpensAtItsOwnPlaceBesideTheList) {
     }
 }
 
+TEST_F(WarehouseLists, TheOverviewOpensBesideTheList) {
+    const std::tuple<Paper, QString, QPoint> places[] = {{issueSlips, "Přehled výdejek", {130, 70}},
+                                                         {receipts, "Přehled příjemek", {130, 70}},
+                                                         {deliveries, "Sestava dodávek", {130, 50}}};
+    for (const auto& [paper, overview, place] : places) {
+        SCOPED_TRACE(paper.menuItem.toStdString());
+        openList(paper);
+        keys.front().move(0, 0);
+        keys.menu({"Sestavy", overview});
+        EXPECT_EQ(keys.front().pos(), place);
+        keys.press(Qt::Key_Escape, 2);
+    }
+}
+
 TEST_F(WarehouseLists, ANewDeliveryNeedsASecondRight) {
     denyRight(station, Right::NewDelivery);
     openList(deliveries);
