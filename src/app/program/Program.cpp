@@ -7,10 +7,7 @@
 #include "windows/core/LoginDialog.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QThread>
-
-#include <thread>
 
 void Program::open(const QString& programFolder) {
     // The thread may read the default locale, which is set before it starts; and Qt takes the first thread that asks
@@ -21,9 +18,8 @@ void Program::open(const QString& programFolder) {
 }
 
 bool Program::start(const QString& programFolder) {
-    // Finding the system's fonts takes about as long as reaching the server, so the two go side by side, and the
-    // search starts first.
-    const std::jthread fontSearch([] { QFontDatabase::families(); });
+    // Finding the system's fonts takes about as long as reaching the server, so the two go side by side.
+    toolkitFiles_.continueWithApplication();
     ui::setUpApplication();
     // The database opens while the main window is built, which needs nothing of it until it is shown.
     if (!opening_.valid()) open(programFolder);

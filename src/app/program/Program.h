@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintServices.h"
 #include "platform/ui/ProgressWindows.h"
+#include "platform/ui/ToolkitFiles.h"
 #include "windows/core/PrintDialog.h"
 
 #include <future>
@@ -26,6 +27,7 @@ public:
     static void bringToFront();
 
 private:
+    ui::ToolkitFiles toolkitFiles_;
     ui::ScreenMessenger messenger_;
     ui::ProgressWindows progressWindows_;
     ui::PrintServices printServices_;
