@@ -23,10 +23,12 @@ bool Program::start(const QString& programFolder) {
     ui::setUpApplication();
     // The database opens while the main window is built, which needs nothing of it until it is shown.
     if (!opening_.valid()) open(programFolder);
-    QApplication::setWindowIcon(programIcon("program"));
+    // Its drawing is read, with Qt's plug-in for such drawings, while the main window is built.
+    std::future<QIcon> windowIcon = std::async(std::launch::async, [] { return programIcon("program"); });
     bool isShown = false;
     ui::guarded([&] {
         TZakladniForm& window = mainWindow_.emplace();
+        QApplication::setWindowIcon(windowIcon.get());
         // While the database is still opening, the window draws itself once into a picture: the drawings of its
         // tool bar and the glyphs of its texts are then ready when it is first painted on the screen.
         if (opening_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) window.drawAhead();
