@@ -74,6 +74,11 @@ void storeHeader(ZapVratky& header, const Station& station, const QString& custo
 
 } // namespace
 
+double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card) {
+    SkladPujc state(database);
+    return state.find(state.KAV, customer, branch, card) ? state.SKL_STA.get() : 0;
+}
+
 bool markFitsRent(const SkladPujc& state, double count) {
     return count <= state.SKL_STA;
 }

@@ -19,6 +19,9 @@ struct Arrival {
     QString driver;
 };
 
+/// How many pieces of the card the branch has on rent; 0 when it never had any.
+double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card);
+
 /// Whether a mark of `count` pieces stays within what the branch has out of the card.
 bool markFitsRent(const SkladPujc& state, double count);
 
