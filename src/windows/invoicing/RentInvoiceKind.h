@@ -6,6 +6,7 @@
 #include "catalogue/Terms.h"
 #include "core/Rights.h"
 #include "platform/ui/Column.h"
+#include "platform/ui/Offset.h"
 #include "reports/Report.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ struct RentInvoiceKind {
     TermsRules terms;
     std::function<Printout()> printout; ///< of the current invoice
     /// "Přehled faktur" of the list's menu "Sestavy".
-    std::function<void(QWidget* owner)> overview;
+    std::function<void(QWidget* owner, ui::Offset offset)> overview;
 
     QString listTitle;
     QString formTitle;

@@ -19,8 +19,8 @@ RentInvoiceList::RentInvoiceList(QWidget* owner, const RentInvoiceKind& kind)
     searchBy({{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
               {"Hledej název odběratele", invoice.NAC},
               {"Hledej dle čísla objednávky odběratele ", invoice.DO2}});
-    report("Přehled faktur", [this] { kind_.overview(this); });
-    report("Přehled plateb ", [this] { showPaymentOverview(this); });
+    report("Přehled faktur", [this] { kind_.overview(this, invoiceOverviewOffset); });
+    report("Přehled plateb ", [this] { showPaymentOverview(this, paymentOverviewOffset); });
     if (kind.isPaid)
         rowCommand("F9 Platby", Qt::Key_F9,
                    [this] { Platby(this, kind_.header.HLA_DO1, lastPayment_, &kind_.header); });

@@ -11,6 +11,8 @@ protected:
     RentInvoiceList(QWidget* owner, const RentInvoiceKind& kind);
 
 private:
+    static constexpr ui::Offset invoiceOverviewOffset{130, 50}, paymentOverviewOffset{130, 70};
+
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;

@@ -21,7 +21,8 @@ void showReceiptOverview(QWidget* owner, std::optional<ui::Offset> offset) {
     showTransferOverview(owner, offset, SesPrehPri);
 }
 
-void showDeliveryOverview(QWidget* owner) {
+void showDeliveryOverview(QWidget* owner, std::optional<ui::Offset> offset) {
     TSesPrehDodOdDo dialog(owner);
+    if (offset) dialog.placeAt(*offset);
     if (dialog.run()) SesPrehPRD(*Data, dialog.order(), dialog.period(), dialog.exports());
 }

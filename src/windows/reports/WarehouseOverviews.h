@@ -1,6 +1,7 @@
 #pragma once
 
-// Each asks for the period and previews the overview. The dialog is centred over a list; the main menu gives an offset.
+// Each asks for the period and previews the overview. The dialog is centred over its owner unless it is given an
+// offset.
 
 #include "platform/ui/Offset.h"
 
@@ -10,4 +11,4 @@ class QWidget;
 
 void showIssueSlipOverview(QWidget* owner, std::optional<ui::Offset> offset = {});
 void showReceiptOverview(QWidget* owner, std::optional<ui::Offset> offset = {});
-void showDeliveryOverview(QWidget* owner);
+void showDeliveryOverview(QWidget* owner, std::optional<ui::Offset> offset = {});

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int transferCountDigits = 6;
+constexpr ui::Offset supplierDocumentOffset{30, 40}; ///< of deliveries and returns to suppliers
 
 WarehousePartner unitOf(TransferHeader& header) {
     const auto& unit = Data->ffProdejny;
@@ -95,6 +96,7 @@ WarehouseKind deliveryKind() {
             .columns = columnsOf(header),
             .searches = searchesOf(header, "Hledej dle čísla příjemky ( dodávky )", ui::Match::Exact),
             .enterInSearch = ui::EnterInText::SearchesAndStays,
+            .windowOffset = supplierDocumentOffset,
             .title = "Doklad příjemky od dodavate - příjem do majetku firmy",
             .day = header.HLA_DDO,
             .dayLabel = "Datum příjmu",
@@ -116,6 +118,7 @@ WarehouseKind supplierReturnKind() {
             .listShape = {.editingLast = true},
             .columns = columnsOf(header),
             .searches = searchesOf(header, "Hledej dle čísla vratky ", ui::Match::Nearest),
+            .windowOffset = supplierDocumentOffset,
             .title = "Doklad vratky dodavateli",
             .day = header.HLA_DDO,
             .dayLabel = "Datum výdeje",

@@ -6,6 +6,7 @@
 #include "catalogue/WarehouseLine.h"
 #include "core/Rights.h"
 #include "platform/ui/Column.h"
+#include "platform/ui/Offset.h"
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
@@ -36,6 +37,7 @@ struct WarehouseKind {
     ui::Columns columns; ///< of the list
     std::vector<ui::SearchBy> searches;
     ui::EnterInText enterInSearch = ui::EnterInText::MovesOn;
+    ui::Offset windowOffset{35, 40}; ///< where the list opens a document, from its own corner
 
     QString title;
     db::Date& day; ///< on which the goods moved

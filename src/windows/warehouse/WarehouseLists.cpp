@@ -39,7 +39,7 @@ void WarehouseList::loadLines() const {
 
 void WarehouseList::runWindow() {
     WarehouseWindow window(this, kind_);
-    window.placeAt(documentOffset);
+    window.placeAt(kind_.windowOffset);
     window.edit();
 }
 
@@ -48,13 +48,13 @@ TVydejkyPrehled::TVydejkyPrehled(QWidget* owner) : WarehouseList(owner, issueSli
                                             const VydejkyPujc& slip = DataPujc->ffVydejkyPujc;
                                             if (slip.hasRow()) exportIssueSlip(*Data, slip);
                                         }}});
-    report("Přehled výdejek", [this] { showIssueSlipOverview(this); });
+    report("Přehled výdejek", [this] { showIssueSlipOverview(this, transferOverviewOffset); });
     rememberHeight(WindowSize::VydHeight);
 }
 
 TPrijemkyPrehled::TPrijemkyPrehled(QWidget* owner) : WarehouseList(owner, receiptKind()) {
     command("F9 Import", Qt::Key_F9, [] { runListImport(*Data); }).onlyIf(userHas(Right::Receipts));
-    report("Přehled příjemek ", [this] { showReceiptOverview(this); });
+    report("Přehled příjemek ", [this] { showReceiptOverview(this, transferOverviewOffset); });
     rememberHeight(WindowSize::PriHeight);
 }
 
@@ -69,7 +69,7 @@ TDodavkyPrehled::TDodavkyPrehled(QWidget* owner) : WarehouseList(owner, delivery
         OpravaHlavicky(*Data, delivery);
         sys::showMessage("Hlavička dokladu rekonstruována");
     });
-    report("Sestava dodávek", [this] { showDeliveryOverview(this); });
+    report("Sestava dodávek", [this] { showDeliveryOverview(this, deliveryOverviewOffset); });
     rememberHeight(WindowSize::DodHeight);
 }
 

@@ -8,9 +8,10 @@ class WarehouseList : public DocumentList {
 protected:
     WarehouseList(QWidget* owner, const WarehouseKind& kind);
 
-private:
-    static constexpr ui::Offset documentOffset{35, 40};
+    /// Where the dialogs of "Sestavy" open.
+    static constexpr ui::Offset transferOverviewOffset{130, 70}, deliveryOverviewOffset{130, 50};
 
+private:
     void newDocument() override;
     void editDocument() override;
     void printDocument() override;

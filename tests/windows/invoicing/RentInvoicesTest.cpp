@@ -160,6 +160,20 @@ TEST_F(RentInvoiceKeys, TheOverviewsTellPaidFromUnpaid) {
     payments.screenshot("payment-overview");
 }
 
+TEST_F(RentInvoiceKeys, EachInvoiceListOpensItsOverviewsAtTheSamePlaceBesideItself) {
+    for (const QString list : {"Faktury pronájem externí", "Faktury pronájem interní", "Faktury odprodej"}) {
+        SCOPED_TRACE(list.toStdString());
+        keys.menu({"Doklady", list});
+        keys.front().move(0, 0);
+        keys.menu({"Sestavy", "Přehled faktur"});
+        EXPECT_EQ(keys.front().pos(), QPoint(130, 50));
+        keys.press(Qt::Key_Escape);
+        keys.menu({"Sestavy", "Přehled plateb"});
+        EXPECT_EQ(keys.front().pos(), QPoint(130, 70));
+        keys.press(Qt::Key_Escape, 2);
+    }
+}
+
 TEST_F(RentInvoiceKeys, OnlyANewInvoiceTakesTheTermsOfItsBranch) {
     addBranch(database, {.rentList = "D", .discount = 5});
     storeInvoice();

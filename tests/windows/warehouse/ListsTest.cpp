@@ -65,6 +65,38 @@ TEST_F(WarehouseLists, AltReachesTheMenusAndEscLeavesOnlyThem) {
     keys.expectWindow("Sestava přehledu dokladů");
 }
 
+TEST_F(WarehouseLists, ADocumentOpensAtItsOwnPlaceBesideTheList) {
+    // Deliveries and returns to suppliers open a little further left than the documents between units.
+    const std::pair<Paper, QPoint> places[] = {
+        {deliveries, {30, 40}}, {supplierReturns, {30, 40}}, {issueSlips, {35, 40}}, {receipts, {35, 40}}};
+    for (const auto& [paper, place] : places) {
+        SCOPED_TRACE(paper.menuItem.toStdString());
+        writeDocument(paper, 1);
+        openList(paper);
+        keys.front().move(0, 0); // where the wide window fits on the small screen of the tests
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F4}) {
+            keys.press(key);
+            EXPECT_EQ(keys.front().pos(), place);
+            keys.press(Qt::Key_Escape);
+        }
+        keys.press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(WarehouseLists, TheOverviewOpensBesideTheList) {
+    const std::tuple<Paper, QString, QPoint> places[] = {{issueSlips, "Přehled výdejek", {130, 70}},
+                                                         {receipts, "Přehled příjemek", {130, 70}},
+                                                         {deliveries, "Sestava dodávek", {130, 50}}};
+    for (const auto& [paper, overview, place] : places) {
+        SCOPED_TRACE(paper.menuItem.toStdString());
+        openList(paper);
+        keys.front().move(0, 0);
+        keys.menu({"Sestavy", overview});
+        EXPECT_EQ(keys.front().pos(), place);
+        keys.press(Qt::Key_Escape, 2);
+    }
+}
+
 TEST_F(WarehouseLists, ANewDeliveryNeedsASecondRight) {
     denyRight(station, Right::NewDelivery);
     openList(deliveries);
