@@ -20,7 +20,6 @@ struct JournalOperation {
     static constexpr auto creditNoteSpecialDiscount = "108";
     static constexpr auto saleQuantityDiscount = "204";
     static constexpr auto tradeDiscount = "300";
-    static constexpr auto invoiceSpecialDiscounts = "104,305,306,307,308,309,310,311,312,313,314";
 };
 
 /// Every operation under which the rows of a sale invoice stand, older data's discounts included.
