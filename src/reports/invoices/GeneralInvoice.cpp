@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr auto itemsContinue = "Strana %1, pokračování na další staně";
 constexpr int rowsBelowItems = 15;
 
 /// The table of items and what follows it down to the totals; on an in-house invoice without borders.
@@ -81,7 +80,7 @@ private:
     }
 
     void breakIfFull() {
-        if (sheet_.linesLeft() < 3) breakItems(pageBreak(itemsContinue));
+        if (sheet_.linesLeft() < 3) breakItems(pageBreak(continuedOnNextPage));
     }
 
     /// Continues under the captions of the later pages, framed all round.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr auto announcement = "Strana %1, pokračování na další staně";
-
 /// The rental state of the invoiced branch with the codes of its items, for other programs.
 struct SklPujFak : db::Table {
     SklPujFak() : Table(db::InMemory) {}
@@ -70,7 +68,7 @@ public:
         printGroupSubtotal();
         printSums(sheet_, rent, invoice_.HLA_SLE);
         printNotes(sheet_, station_.database, invoice_.HLA_DO1,
-                   {"Vnitropodniková faktura " + invoice_.HLA_DO1.get(), sumStops(), announcement});
+                   {"Vnitropodniková faktura " + invoice_.HLA_DO1.get(), sumStops(), continuedOnNextPage});
         printTotalBox();
 
         SignatureBlock signatures{.issued = invoice_.HLA_DVS};
@@ -133,7 +131,7 @@ private:
     void breakPageUnlessTotalFits() {
         sheet_.font(12);
         if (sheet_.linesLeft() < 16)
-            breakPage(sheet_, {"Vnitopodnikováfaktura " + invoice_.HLA_DO1.get(), sumStops(), announcement});
+            breakPage(sheet_, {"Vnitopodnikováfaktura " + invoice_.HLA_DO1.get(), sumStops(), continuedOnNextPage});
     }
 
     void printTotalBox() {
