@@ -7,12 +7,16 @@
 #include "support/firm/Audit.h"
 #include "support/firm/Rentals.h"
 #include "support/firm/Rents.h"
+#include "windows/reports/ParameterDialog.h"
 
 #include "platform/ui/Edit.h"
+#include "platform/ui/Planner.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -50,6 +54,14 @@ const QStringList expectedMessages{
     // A code picked from a code field's list may leave more to choose.
     "U odběratele není zadán ceník !",
     "Nejprve je třeba vybrat sortiment !",
+    "Není vyplněno číslo vratky v hlavičce", // a new damage protocol's line
+    // A report or an exchange started on its first choices.
+    "Zadání nesplňuje žádný záznam",
+    "Export dat ukončen.",
+    "Soubor ", // the delivery basis that the import folder does not hold
+    // What a stored bulk card tells.
+    " Cena denního pronájmu dle ceníku",
+    "Min. zasoba je",
 };
 
 std::vector<QKeyCombination> commandKeys() {
@@ -60,7 +72,27 @@ std::vector<QKeyCombination> commandKeys() {
     return keys;
 }
 
-/// A clerk who tries every command key in every window that it reaches, and enters nothing.
+/// The command keys, and the keys that some windows take besides: a calendar's Insert, a stocktaking's Space, Delete
+/// in a bulk card.
+std::vector<QKeyCombination> windowKeys() {
+    std::vector<QKeyCombination> keys = commandKeys();
+    for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Space, Qt::Key_Delete})
+        keys.emplace_back(key);
+    return keys;
+}
+
+/// The window's widgets of one of the program's own classes. Those declare no meta-object, so that Qt's
+/// findChildren would take them for any widget of their Qt base.
+template <class Widget>
+QList<Widget*> widgetsOf(const QWidget& window) {
+    QList<Widget*> found;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (auto* own = dynamic_cast<Widget*>(widget)) found << own;
+    return found;
+}
+
+/// A clerk who tries every command key in every window that it reaches. The clerk enters nothing but a code that no
+/// list holds, takes the row that the list then offers, and starts a report on the choices that its dialog offers.
 struct OpenEverything : ClerkTest {
     explicit OpenEverything(db::Engine engine = db::Engine::SQLite) : ClerkTest(engine) {}
 
@@ -89,6 +121,8 @@ struct OpenEverything : ClerkTest {
         writeWarehouseDocument("Příjemky meziskladové", "0002");
         writeOffer();
         writeGeneralInvoice();
+        writeBulkCard();
+        writeStocktaking();
     }
 
     /// A reservation that has not yet expired and a damage protocol, each the customer's, with its price list.
@@ -113,9 +147,10 @@ struct OpenEverything : ClerkTest {
     }
 
     /// An older sale invoice and its credit note, for a customer whose lines are priced by a mark-up on the stock
-    /// price.
+    /// price, and a contract, so that the newest customer too has pieces out.
     void addMarkUpDocuments() {
         addCustomer(database, {.code = "0000003", .name = "Lešení Dvořák"});
+        addRentalDocument(station, {.number = "0000000003", .customer = "0000003", .lines = {{"100001", 2}}});
         Odberatele customer(database);
         customer.findForUpdate(customer.KOD, "0000003");
         customer.EXT_KAL = "B";
@@ -179,6 +214,30 @@ private:
         keys.press(Qt::Key_Escape, 2);
     }
 
+    /// A bulk card of two frames.
+    void writeBulkCard() {
+        keys.press(Qt::SHIFT | Qt::Key_F4);
+        keys.press(Qt::Key_F2);
+        keys.enter("H00001");
+        keys.enter("Sada rámů");
+        keys.press(Qt::Key_F2);
+        keys.type("100001\n2\n\n");
+        keys.expectWindow("Hromadná karta editace");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
+    /// A stocktaking with one counted line.
+    void writeStocktaking() {
+        keys.menu({"Doklady", "Inventury skladu"});
+        keys.press(Qt::Key_F2);
+        keys.enter("Roční inventura");
+        keys.enter("001");
+        keys.press(Qt::Key_F2);
+        keys.type("100001\n90\n\n");
+        keys.expectWindow("Soupis inventurních položek skladu");
+        keys.press(Qt::Key_Escape, 2);
+    }
+
     /// An offer with a rent line.
     void writeOffer() {
         keys.menu({"Nabídky"});
@@ -214,6 +273,11 @@ private:
         const QString identity =
             picker ? QString(typeid(*front()).name()) : start->windowTitle() + key + front()->windowTitle();
         if (tried_.insert(identity).second) tryKeys(open, start);
+        // A picker gives its row to the field, which later steps then find filled in.
+        if (picker && front() != start) {
+            keys.press(Qt::Key_Return);
+            dismissMessages();
+        }
         returnTo(start);
     }
 
@@ -230,7 +294,7 @@ private:
         const auto* pages = window->findChild<QTabWidget*>();
         const int pageCount = pages ? pages->count() : 1;
         for (int page = 0; page < pageCount; ++page)
-            for (const QKeyCombination key : commandKeys())
+            for (const QKeyCombination key : windowKeys())
                 steps.push_back(
                     {QString("page %1 %2").arg(page + 1).arg(QKeySequence(key).toString()), [this, page, key] {
                          showPage(page);
@@ -241,14 +305,32 @@ private:
                              keys.press(Qt::CTRL | Qt::Key_Home);
                              keys.press(Qt::Key_F4);
                          }});
+        // A calendar edits the event that Insert has put in and chosen.
+        if (!widgetsOf<ui::Planner>(*window).isEmpty())
+            steps.push_back({"Insert, Enter", [this] {
+                                 keys.press(Qt::Key_Insert);
+                                 keys.press(Qt::Key_Return);
+                             }});
+        // A report's or an exchange's choices, as they stand at first, are carried out.
+        if (dynamic_cast<ParameterDialog*>(window.data()))
+            steps.push_back({"confirmed", [this] {
+                                 auto* dialog = dynamic_cast<ParameterDialog*>(front());
+                                 keys.start([dialog] { dialog->confirmButton().setFocus(); });
+                                 keys.press(Qt::Key_Space);
+                             }});
         for (const QStringList& path : menuCommands(*window))
             steps.push_back({path.join(" > "), [this, path] { keys.menu(path); }});
-        const QList<ui::Edit*> fields = window->findChildren<ui::Edit*>();
+        const QList<ui::Edit*> fields = widgetsOf<ui::Edit>(*window);
         for (int page = 0; page < pageCount; ++page)
             for (qsizetype field = 0; field < fields.size(); ++field)
                 if (isCodeField(*fields[field]))
                     steps.push_back({QString("page %1, code field %2").arg(page + 1).arg(field),
                                      [this, page, field] { typeUnknownCode(page, field); }, true});
+        const QList<QPushButton*> buttons = windowButtons(*window);
+        for (int page = 0; page < pageCount; ++page)
+            for (qsizetype button = 0; button < buttons.size(); ++button)
+                steps.push_back({QString("page %1, button %2").arg(page + 1).arg(button),
+                                 [this, page, button] { pressWindowButton(page, button); }});
         for (const auto& [name, step, opensPicker] : steps) {
             if (!window) { // the last step has closed it
                 if (!start || front() != start) return;
@@ -281,7 +363,7 @@ private:
     /// opens.
     void typeUnknownCode(int page, qsizetype index) {
         showPage(page);
-        const QList<ui::Edit*> fields = front()->findChildren<ui::Edit*>();
+        const QList<ui::Edit*> fields = widgetsOf<ui::Edit>(*front());
         if (index >= fields.size()) return;
         ui::Edit* field = fields[index];
         if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) return;
@@ -290,6 +372,24 @@ private:
             field->selectAll();
         });
         keys.type("99999\t");
+    }
+
+    /// The buttons among a window's fields that open another window; Tab reaches them, and Enter passes them by.
+    static QList<QPushButton*> windowButtons(const QWidget& window) {
+        QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        buttons.removeIf([](const QPushButton* button) { return !ui::isPassedByEnter(*button); });
+        return buttons;
+    }
+
+    /// Presses the front window's button that opens another window, if the page shows it and it may be pressed.
+    void pressWindowButton(int page, qsizetype index) {
+        showPage(page);
+        const QList<QPushButton*> buttons = windowButtons(*front());
+        if (index >= buttons.size()) return;
+        QPushButton* button = buttons[index];
+        if (!button->isVisible() || !button->isEnabled() || button->focusPolicy() == Qt::NoFocus) return;
+        keys.start([button] { button->setFocus(); });
+        keys.press(Qt::Key_Space);
     }
 
     /// The path of each enabled line of the window's own menus.

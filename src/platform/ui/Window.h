@@ -20,6 +20,7 @@ enum class Leaving;
 
 /// Takes the control out of the walk by Enter; Tab and a click still reach it.
 void passedByEnter(QWidget& control);
+bool isPassedByEnter(const QWidget& control);
 
 /// A modal window: a body above a bar of buttons. Create it on the stack and run() it; accept() and reject() end it.
 ///

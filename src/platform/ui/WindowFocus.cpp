@@ -59,9 +59,13 @@ void passedByEnter(QWidget& control) {
     control.setProperty(passedByEnterProperty, true);
 }
 
+bool isPassedByEnter(const QWidget& control) {
+    return control.property(passedByEnterProperty).toBool();
+}
+
 std::vector<QWidget*> Window::tabStops() const {
     const auto isStop = [this](const QWidget& widget) {
-        if (isWalkingByEnter_ && widget.property(passedByEnterProperty).toBool()) return false;
+        if (isWalkingByEnter_ && isPassedByEnter(widget)) return false;
         return isTabStop(widget, *this);
     };
     std::vector<QWidget*> stops;

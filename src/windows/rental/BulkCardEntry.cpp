@@ -31,7 +31,7 @@ TBloHroKarEditForm::TBloHroKarEditForm(QWidget* owner, const BookingHeader& rese
       name_(form().display({}, cards_.HKA_NAC.size())), freeSets_(form().display("Volné na skladě", figureColumns)),
       setPrice_(form().display("Cena denního pronájmu", figureColumns)),
       sets_(form().edit("Počet blokovaných kusů", ui::Kind::Integer)),
-      info_(form().button("?", [this] { showInfo(); })) {
+      info_(form().windowButton("?", [this] { showInfo(); })) {
     placeAt(offset);
     name_.plain().bold();
     freeSets_.alignRight();
@@ -41,8 +41,6 @@ TBloHroKarEditForm::TBloHroKarEditForm(QWidget* owner, const BookingHeader& rese
         if (takeCard(code, true)) card_.set(code);
     });
     info_.setEnabled(false);
-    // Enter goes from the count to "Zapiš", and never into the window that "?" opens.
-    info_.setFocusPolicy(Qt::NoFocus);
     focus(card_);
 }
 

@@ -220,6 +220,12 @@ TEST_P(BookingStory, ReservationOfBulkCardsIsTransferredIntoAContract) {
     EXPECT_EQ(keys.field("Volné na skladě"), "5");
     EXPECT_EQ(keys.field("Cena denního pronájmu").trimmed(), "7,50");
     keys.screenshot("bulk-card");
+    // Tab reaches "?", which shows what each component needs; Enter from the count passes it by.
+    keys.press(Qt::Key_Tab);
+    keys.press(Qt::Key_Space);
+    keys.expectWindow("Inforamce o stavu  zásoby ");
+    keys.press(Qt::Key_Escape);
+    keys.press(Qt::SHIFT | Qt::Key_Tab);
     keys.type("2\n\n");
     reserve(frame, "1");
     EXPECT_THAT(grid.column("Kusy"), ElementsAre("4,00", "2,00", "1,00"));
