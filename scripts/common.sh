@@ -2,7 +2,7 @@
 
 program_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libpq-dev libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev
-    libxcb1-dev fonts-liberation)
+    libxcb1-dev libfontconfig-dev fonts-liberation)
 test_packages=(clang-format-14 postgresql sqlite3 poppler-utils python3-xlrd xvfb x11-xkb-utils xdotool openbox)
 
 # install_packages NAME...: installs those that are missing.

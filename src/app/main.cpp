@@ -1,20 +1,32 @@
 #include "app/program/Program.h"
+#include "platform/system/Machine.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/DeadKeys.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv) {
     ui::DeadKeys::takeOver();
+    // The claim and the database need no application: the server starts its process for the connection while the
+    // application and the main window are made. So the program is made first, and its window must go before the
+    // application does.
+    const QString programFile = sys::programFile(), programFolder = QFileInfo(programFile).path();
+    sys::SingleInstance instance(programFile);
+    auto program = std::make_unique<Program>();
+    if (!instance.isAnotherRunning()) program->open(programFolder);
+
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Brelinda ");
-
-    const sys::SingleInstance instance(QApplication::applicationFilePath(), QApplication::arguments().mid(1),
-                                       [](const QStringList&) { Program::bringToFront(); });
-    if (instance.isAnotherRunning()) return EXIT_SUCCESS;
-
-    Program program;
-    return program.start(QApplication::applicationDirPath()) ? QApplication::exec() : EXIT_FAILURE;
+    if (instance.isAnotherRunning()) {
+        instance.handOver(QApplication::arguments().mid(1));
+        return EXIT_SUCCESS;
+    }
+    instance.listen([](const QStringList&) { Program::bringToFront(); });
+    const int status = program->start(programFolder) ? QApplication::exec() : EXIT_FAILURE;
+    program.reset();
+    return status;
 }

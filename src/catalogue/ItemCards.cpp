@@ -64,3 +64,7 @@ void recountReserved(db::Database& database, const QString& card) {
     item.post();
     transaction.commit();
 }
+
+double piecesInStore(const Sortiment& item) {
+    return item.SOR_MAJ - item.SOR_PUJ;
+}

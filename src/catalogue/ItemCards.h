@@ -8,6 +8,9 @@ class Database;
 struct Sortiment;
 struct Station;
 
+/// What of the card stands in the store: what it owns less what is out on rent. Reserved pieces are among them.
+double piecesInStore(const Sortiment& item);
+
 /// Starts a card with the values that a new one proposes, among them the VAT rate, which is the high rate in force.
 void appendItem(Sortiment& item, double vatRate);
 

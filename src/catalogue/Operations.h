@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 /// `DEN_OPE`: what made a row of the shop journal or of the rental-store journal.
 /// A corrected line posts its difference under the same code, so any code may appear with the opposite sign.
 struct JournalOperation {
@@ -18,8 +20,11 @@ struct JournalOperation {
     static constexpr auto creditNoteSpecialDiscount = "108";
     static constexpr auto saleQuantityDiscount = "204";
     static constexpr auto tradeDiscount = "300";
-    static constexpr auto invoiceSpecialDiscounts = "104,305,306,307,308,309,310,311,312,313,314";
 };
+
+/// Every operation under which the rows of a sale invoice stand, older data's discounts included.
+inline const QStringList saleInvoiceOperations{JournalOperation::sale, JournalOperation::saleSpecialDiscount,
+                                               JournalOperation::saleQuantityDiscount};
 
 /// `ZAP_OPE`: what moved pieces out to a customer's branch (positive) or back (negative).
 struct RentalOperation {

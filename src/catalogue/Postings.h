@@ -14,6 +14,9 @@ struct Station;
 
 /// What to tell the user when a writer answers false.
 inline constexpr auto postingRefused = "Nepotvrzen zápis do karty";
+/// What the user is told, before the reason, of a line that failed otherwise than the rules foresee, whether it was
+/// typed or imported.
+inline constexpr auto lineFailed = "Osetreni vyjimky";
 
 struct StockMovement {
     QString card;

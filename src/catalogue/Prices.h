@@ -53,3 +53,8 @@ double grossPrice(double price, double vatRate, PriceMode mode);
 inline double vatOn(double net, double vatRate) {
     return net / 100 * vatRate;
 }
+
+/// The amount less `percent` of it.
+inline double discounted(double amount, double percent) {
+    return amount - amount / 100 * percent;
+}

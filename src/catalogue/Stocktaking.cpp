@@ -4,6 +4,7 @@
 #include "catalogue/LineRanges.h"
 #include "catalogue/Operations.h"
 #include "catalogue/Postings.h"
+#include "catalogue/Prices.h"
 #include "core/Station.h"
 #include "core/tables/Stock.h"
 #include "core/tables/Stocktaking.h"
@@ -197,10 +198,10 @@ private:
         header_.HLA_NCA += value;
         if (rate == vat.high) {
             header_.HLA_Z22 += value;
-            header_.HLA_D22 += value / 100 * vat.high;
+            header_.HLA_D22 += vatOn(value, vat.high);
         } else if (rate == vat.reduced) {
             header_.HLA_Z05 += value;
-            header_.HLA_D05 += value / 100 * vat.reduced;
+            header_.HLA_D05 += vatOn(value, vat.reduced);
         } else if (rate == vat.zero) {
             header_.HLA_Z00 += value;
         }

@@ -15,6 +15,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
 #include "rental/BookingLines.h"
+#include "rental/Bookings.h"
 #include "rental/RentalLines.h"
 
 namespace {
@@ -177,9 +178,7 @@ private:
         const Branch codes(header);
         header.date("VYSTAVENO"); // not taken, but a date that cannot be read is told of
         reservation_.append();
-        reservation_.HLA_EXP = header.date("EXPIRACE").value_or(QDate());
-        reservation_.HLA_PRN = true;
-        reservation_.HLA_REF = station_.user.initials;
+        openNewBooking(reservation_, station_.user.initials, header.date("EXPIRACE").value_or(QDate()));
         reservation_.HLA_ODB = codes.customer;
         reservation_.HLA_ODP = codes.branch;
         reservation_.HLA_CEN = header.text("CENIK");

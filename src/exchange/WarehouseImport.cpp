@@ -1,5 +1,6 @@
 #include "exchange/WarehouseImport.h"
 
+#include "catalogue/Postings.h"
 #include "catalogue/Variants.h"
 #include "catalogue/WarehouseLine.h"
 #include "core/Station.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr qsizetype variantWidth = 3;
-/// What the user is told, before the reason, of a line that failed otherwise than the rules foresee.
-constexpr auto lineFailed = "Osetreni vyjimky";
 
 /// What a line of the file asks for.
 struct ImportedLine {

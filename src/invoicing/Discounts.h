@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/Prices.h"
+
 #include <QString>
 
 #include <array>
@@ -8,10 +10,6 @@
 
 namespace db {
 class Database;
-}
-
-inline double discounted(double amount, double percent) {
-    return amount - amount / 100 * percent;
 }
 
 /// What one piece costs for a day.

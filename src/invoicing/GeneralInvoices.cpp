@@ -9,6 +9,7 @@
 #include "core/Vat.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
+#include "invoicing/TaxDocuments.h"
 #include "platform/db/Walk.h"
 #include "platform/text/Numbers.h"
 
@@ -118,6 +119,26 @@ void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol&
         lines.copyLine(source);
         lines.post();
     }
+}
+
+void prepareGeneralInvoice(FakVolHla& invoice, MemVolPol& lines, bool isCopy) {
+    QStringList copied;
+    const std::vector<db::Text*> kept{&invoice.HLA_ODB, &invoice.HLA_ODP, &invoice.HLA_DO2, &invoice.HLA_DO3,
+                                      &invoice.HLA_DO4, &invoice.HLA_DO5, &invoice.HLA_TYP};
+    lines.removeAll();
+    if (isCopy) {
+        // The list has appended the new row; the source is the one it stood on.
+        invoice.cancel();
+        for (db::Text* field : kept)
+            copied << field->get();
+        loadGeneralLines(invoice.database(), invoice.HLA_DO1, lines);
+        invoice.append();
+    }
+    dateNewTaxDocument(invoice);
+    invoice.HLA_KUR = 1;
+    invoice.HLA_MEN = "CZK";
+    for (size_t i = 0; i < size_t(copied.size()); ++i)
+        *kept[i] = copied[int(i)];
 }
 
 Dunning dunningOf(const InvoiceHeader& invoice, QDate today) {

@@ -69,6 +69,10 @@ bool copyGeneralInvoice(Station& station, FakVolHla& header, MemVolPol& lines, s
 /// The lines of the invoice into `lines`, which are emptied first: what the list hands to the copy's window.
 void loadGeneralLines(db::Database& database, const QString& invoice, MemVolPol& lines);
 
+/// A new invoice that the list has appended: dated today, in CZK at a rate of 1, and with nothing in `lines`. A copy
+/// also keeps the partner, references and type of the row that the list stood on, whose lines wait in `lines`.
+void prepareGeneralInvoice(FakVolHla& invoice, MemVolPol& lines, bool isCopy);
+
 /// An unpaid invoice with something to pay, which the lists show in red once it is overdue and in navy until then.
 enum class Dunning { None, Due, Overdue };
 Dunning dunningOf(const InvoiceHeader& invoice, QDate today);

@@ -58,11 +58,6 @@ bool checkSaleDiscount(const QString& typed) {
     return false;
 }
 
-double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card) {
-    SkladPujc state(database);
-    return state.find(state.KAV, customer, branch, card) ? state.SKL_STA.get() : 0;
-}
-
 bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
                   double previous) {
     return branchHolding(database, invoice.HLA_ODB, invoice.HLA_ODP, card) + previous - count >= 0;

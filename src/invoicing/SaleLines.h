@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "invoicing/TaxDocuments.h"
+#include "rental/RentalState.h"
 
 #include <QString>
 
@@ -21,9 +22,6 @@ struct Station;
 /// The discount of a sale invoice's header: above -10 and below 100. A text that is no number is refused without a
 /// word.
 bool checkSaleDiscount(const QString& typed);
-
-/// How many pieces of the card the branch has on rent; 0 when it never had any.
-double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card);
 
 /// Whether the invoice's branch has on rent the `count` pieces of the card that a line buys, which bought `previous`
 /// before this change: a branch buys no more than it has.

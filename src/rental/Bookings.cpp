@@ -100,3 +100,9 @@ double reservationValue(db::Database& database, const QString& reservation) {
         if (!line.isDamage()) sum += line.BLO_KUS * GetAvgSklCenu(database, line.BLO_KAV, Ledger::RentalStore);
     return sum;
 }
+
+void openNewBooking(BookingHeader& header, const QString& initials, QDate expires) {
+    header.HLA_EXP = expires;
+    header.HLA_PRN = true;
+    header.HLA_REF = initials;
+}

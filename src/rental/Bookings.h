@@ -4,6 +4,7 @@
 
 #include "core/tables/Bookings.h"
 
+#include <QDate>
 #include <QString>
 
 namespace db {
@@ -11,6 +12,9 @@ class Database;
 }
 struct PujcBloHlav;
 struct Sortiment;
+
+/// A new reservation or damage protocol, just appended: open until `expires`, and made by the user of `initials`.
+void openNewBooking(BookingHeader& header, const QString& initials, QDate expires);
 
 /// Reserves `count` pieces of the card, or releases them when it is negative. False, without a message, when there is
 /// no such card or too few pieces are free; a release is never refused for that. Database errors reach the caller.

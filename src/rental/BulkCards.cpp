@@ -1,5 +1,6 @@
 #include "rental/BulkCards.h"
 
+#include "catalogue/Prices.h"
 #include "core/tables/BulkCards.h"
 #include "core/tables/Prices.h"
 #include "core/tables/Stock.h"
@@ -28,14 +29,20 @@ void ZapisHroKarPol(HroKarPol& component, const QString& number, const QString& 
     transaction.commit();
 }
 
-std::optional<QString> bulkCardDayPrice(db::Database& database, const QString& number) {
-    Ceniky list(database);
-    if (!list.find(list.KEY, QString("C"))) return {};
+double setDayPrice(db::Database& database, const QString& number, const QString& priceList) {
+    if (!priceListIndex(priceList)) return 0;
     HroKarPol components(database);
     Sortiment item(database);
     double price = 0;
     for (HroKarPol& component : db::each(components, components.HKA, number))
-        if (item.find(item.KAV, component.HKP_KAV)) price += item.SOR_PC3 * component.HKP_KUS;
+        if (item.find(item.KAV, component.HKP_KAV)) price += component.HKP_KUS * priceOf(item, priceList);
+    return price;
+}
+
+std::optional<QString> bulkCardDayPrice(db::Database& database, const QString& number) {
+    Ceniky list(database);
+    if (!list.find(list.KEY, QString("C"))) return {};
+    const double price = setDayPrice(database, number, "C");
     return QString(" Cena denního pronájmu dle ceníku \"%1\" je %2").arg(list.CEN_NAC.trimmed(), text::general(price));
 }
 

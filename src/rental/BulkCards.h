@@ -18,6 +18,10 @@ bool isBulkCardTaken(db::Database& database, const QString& number);
 /// transaction stores the card with that name when it does not exist yet.
 void ZapisHroKarPol(HroKarPol& component, const QString& number, const QString& name);
 
+/// What one set of the bulk card rents for a day by the price list of that letter; 0 by a letter of no price list. A
+/// component whose card is gone adds nothing.
+double setDayPrice(db::Database& database, const QString& number, const QString& priceList);
+
 /// What one set rents for a day by price list "C", as a sentence that names the price list; nothing when there is
 /// no price list "C". A component whose card is gone adds nothing.
 std::optional<QString> bulkCardDayPrice(db::Database& database, const QString& number);

@@ -51,7 +51,7 @@ std::optional<double> offerDiscount(double listPrice, double price) {
 }
 
 double offerPrice(double listPrice, double discount) {
-    return listPrice - listPrice / 100 * discount;
+    return discounted(listPrice, discount);
 }
 
 double takeOfferCard(NabPol& line, const Sortiment& item, const QString& letter, double headerDiscount,

@@ -8,6 +8,7 @@
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
 #include "platform/system/Messages.h"
+#include "rental/RentalState.h"
 #include "rental/ReturnReservation.h"
 
 RentalMovement movementOn(const RentalHeader& header, const QString& card, const QString& operation, double count) {
@@ -22,8 +23,7 @@ RentalMovement movementOn(const RentalHeader& header, const QString& card, const
 }
 
 double piecesOnRent(const CustomerHeader& header, const QString& card) {
-    SkladPujc state(header.database());
-    return state.find(state.KAV, header.HLA_ODB, header.HLA_ODP, card) ? state.SKL_STA.get() : 0;
+    return branchHolding(header.database(), header.HLA_ODB, header.HLA_ODP, card);
 }
 
 void RentalLines::start(DocumentLines& line) const {

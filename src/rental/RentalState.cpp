@@ -22,7 +22,7 @@ struct Mark {
 };
 
 bool hasValidMark(const SkladPujc& state) {
-    return state.SKL_KUS > 0 && state.SKL_KUS <= state.SKL_STA;
+    return state.SKL_KUS > 0 && markFitsRent(state, state.SKL_KUS);
 }
 
 QStringList markedCards(db::Database& database, const QString& customer, const QString& branch) {
@@ -73,6 +73,15 @@ void storeHeader(ZapVratky& header, const Station& station, const QString& custo
 }
 
 } // namespace
+
+double branchHolding(db::Database& database, const QString& customer, const QString& branch, const QString& card) {
+    SkladPujc state(database);
+    return state.find(state.KAV, customer, branch, card) ? state.SKL_STA.get() : 0;
+}
+
+bool markFitsRent(const SkladPujc& state, double count) {
+    return count <= state.SKL_STA;
+}
 
 void returnMarkedPieces(Station& station, const QString& customer, const QString& branch, const Arrival& arrival) {
     db::Transaction transaction(station.database);

@@ -27,9 +27,7 @@ bool lockOpenReservation(PujcBloHlav& reservation, const ZapVratky& rentalReturn
 void openReturnReservation(Station& station, ZapVratky& rentalReturn) {
     PujcBloHlav reservation(station.database);
     reservation.append();
-    reservation.HLA_EXP = sys::today().addDays(daysBlocked);
-    reservation.HLA_PRN = true;
-    reservation.HLA_REF = station.user.initials;
+    openNewBooking(reservation, station.user.initials, sys::today().addDays(daysBlocked));
     reservation.HLA_KDO = "Blokace vratkou " + rentalReturn.HLA_DO1.get();
     reservation.HLA_ODB = station.configuration.repairCustomer;
     if (Odberatele repairShop(station.database); repairShop.find(repairShop.KOD, reservation.HLA_ODB)) {

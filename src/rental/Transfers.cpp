@@ -47,7 +47,7 @@ double piecesOf(const PujcBlokPol& line) {
 }
 
 /// Lends the document's chosen lines on a new contract, in one transaction under the document's edit lock, and gives
-/// `closes` the say over its `HLA_PRN`. A line is lent and released together or not at all; one that a check refuses
+/// `staysOpen` the say over its `HLA_PRN`. A line is lent and released together or not at all; one that a check refuses
 /// keeps its count and its reservation.
 Lending lendOnContract(Station& station, BookingHeader& document, const ContractTerms& terms,
                        const std::function<bool(const PujcBlokPol&)>& takes,

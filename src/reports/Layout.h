@@ -17,6 +17,8 @@ using print::Stops;
 
 /// Where titles, tables and boxes begin.
 inline constexpr double leftEdge = 1.0;
+/// The line at the foot of a page that another page follows, with the page's number for %1.
+inline constexpr auto continuedOnNextPage = "Strana %1, pokračování na další staně";
 
 /// Two decimals, padded on the left to `width` characters; that shows only outside a right-justified stop.
 inline QString money(double amount, int width = 0) {

@@ -1,3 +1,4 @@
+#include "core/WarehouseSwitch.h"
 #include "support/clerk/Clerk.h"
 #include "support/keys/GridReader.h"
 
@@ -32,6 +33,18 @@ TEST_P(WarehouseChoice, AFailureLeavesTheOldWarehouseWorking) {
     keys.expectWindow(caption);
     EXPECT_EQ(station.warehouse, "0001");
     EXPECT_EQ(data.ffSortiment.count(), 1);
+}
+
+TEST_P(WarehouseChoice, AWindowLeftOpenReadsTheWarehouseNowConnected) {
+    addWarehouse("0002");
+    keys.press(Qt::SHIFT | Qt::Key_F1);
+    keys.expectWindow("Přehled skladu Brelinda");
+    GridReader grid(keys);
+    EXPECT_EQ(grid.rows().size(), 1);
+    ASSERT_TRUE(switchWarehouse(station, "0002"));
+    EXPECT_THAT(grid.rows(), testing::IsEmpty());
+    ASSERT_TRUE(switchWarehouse(station, "0001"));
+    EXPECT_EQ(grid.rows().size(), 1);
 }
 
 ON_BOTH_ENGINES(WarehouseChoice);

@@ -92,7 +92,7 @@ void TZakladniForm::takeToolDrawings() {
     if (!toolDrawings_) return;
     const QList<QAction*> actions = tools_->actions();
     for (qsizetype at = 0; at < actions.size(); ++at)
-        actions[at]->setIcon(toolDrawings_->icon(at, actions[at]->icon()));
+        actions[at]->setIcon(toolDrawings_->drawnIcon(at));
     toolDrawings_.reset();
 }
 
@@ -155,10 +155,11 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tools->setStyleSheet("QToolBar { background: palette(base); border: none }"
                          "QToolButton { font-size: 8pt; margin: 0 }");
-    for (const ToolButton& button : buttons) {
+    for (qsizetype at = 0; at < qsizetype(buttons.size()); ++at) {
+        const ToolButton& button = buttons[size_t(at)];
         QAction* action = actionFor(button.command);
         action->setShortcut({}); // the menu has it, and Qt fires neither of two equal shortcuts
-        action->setIcon(programIcon(button.icon));
+        action->setIcon(toolDrawings_->icon(at));
         action->setText(button.label);
         action->setToolTip(button.hint);
         tools->addAction(action);

@@ -62,13 +62,14 @@ void Database::completeSchema(const std::function<void(const std::function<void(
     } else {
         // The server's own catalogue, which answers in a fifth of the time of its standard views, in one statement:
         // a row for each index, and for each column of a table (a table without columns has one, without a name).
-        const Result result =
-            connection_->run("SELECT c.relkind IN ('i', 'I'), c.relname, a.attname FROM pg_class AS c "
-                             "JOIN pg_namespace AS n ON n.oid = c.relnamespace "
-                             "LEFT JOIN pg_attribute AS a ON a.attrelid = c.oid AND c.relkind IN ('r', 'v', 'f', 'p') "
-                             "AND a.attnum > 0 AND NOT a.attisdropped "
-                             "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p', 'i', 'I')",
-                             {}, Effect::Reads);
+        // Its first statement takes a new session a few milliseconds, in which the tables' stores are made.
+        const Result result = connection_->runBeside(
+            "SELECT c.relkind IN ('i', 'I'), c.relname, a.attname FROM pg_class AS c "
+            "JOIN pg_namespace AS n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_attribute AS a ON a.attrelid = c.oid AND c.relkind IN ('r', 'v', 'f', 'p') "
+            "AND a.attnum > 0 AND NOT a.attisdropped "
+            "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p', 'i', 'I')",
+            Effect::Reads, [&] { eachTable([&](Table& table) { storeOf(table); }); });
         for (const Values& row : result.rows) {
             const QString name = lowered(row[1].toString());
             if (row[0].toBool()) {

@@ -60,21 +60,7 @@ void Sheet::topOfPageFromHere() {
     margins_.top = position_.y() + std::max(font_.lineHeight(), tallest_);
 }
 
-void Sheet::columns(int count, double gap) {
-    columnCount_ = std::max(count, 1);
-    columnGap_ = gap;
-    column_ = 0;
-}
-
-void Sheet::nextColumn() {
-    if (++column_ == columnCount_)
-        newPage();
-    else
-        startLine(margins_.top);
-}
-
 void Sheet::home() {
-    column_ = 0;
     startLine(margins_.top);
 }
 
@@ -101,7 +87,7 @@ void Sheet::skipUntilLinesLeft(int count) {
 void Sheet::stops(const Stops& stops) {
     stops_ = stops.all();
     nextStop_ = 0;
-    double end = lineStart();
+    double end = margins_.left;
     for (Stop& stop : stops_) {
         stop.position = stop.position.value_or(end);
         end = *stop.position + stop.width;
@@ -174,11 +160,6 @@ void Sheet::picture(const QRectF& area, const QImage& image) {
     document_.pages.back().pictures.push_back({area, onPaper});
 }
 
-double Sheet::lineStart() const {
-    const double pitch = (document_.paper.width() - margins_.left - margins_.right + columnGap_) / columnCount_;
-    return margins_.left + column_ * pitch;
-}
-
 void Sheet::addPage() {
     document_.pages.emplace_back();
     filled_.clear();
@@ -186,7 +167,7 @@ void Sheet::addPage() {
 }
 
 void Sheet::startLine(double top) {
-    position_ = {lineStart(), top};
+    position_ = {margins_.left, top};
     nextStop_ = 0;
     filled_.clear();
     tallest_ = 0;

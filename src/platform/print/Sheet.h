@@ -60,10 +60,6 @@ public:
     double rightEdge() const { return document_.paper.width() - margins_.right; }
     /// The line below the current one becomes the first line of this and every later page.
     void topOfPageFromHere();
-    /// Divides the width between the margins; lines start in the first column.
-    void columns(int count, double gap);
-    /// To the first line of the next column, after the last column on a new page.
-    void nextColumn();
     /// To the first line of the page.
     void home();
     /// To the first line of a new page; font and stops stay.
@@ -117,7 +113,6 @@ public:
     void picture(const QRectF& area, const QImage& image);
 
 private:
-    double lineStart() const;
     void addPage();
     void startLine(double top);
     void occupyLine();
@@ -131,9 +126,6 @@ private:
     std::function<void(int)> pageStarted_;
     Font font_;
     Margins margins_;
-    int columnCount_ = 1;
-    double columnGap_ = 0;
-    int column_ = 0;
     std::vector<Stop> stops_; ///< all with their positions
     size_t nextStop_ = 0;
     std::vector<FilledStop> filled_; ///< on the current line

@@ -141,6 +141,10 @@ QString GetWinUserName() {
     return account ? QString::fromLocal8Bit(account->pw_name) : QString();
 }
 
+QString programFile() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
 QString GetPersonalFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);

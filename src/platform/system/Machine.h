@@ -35,6 +35,9 @@ QString GetLocalIP();
 /// process's uid and not from the environment.
 QString GetWinUserName();
 
+/// The program's own file, as the application names it once it exists: it can be asked before then.
+QString programFile();
+
 /// The desktop's Documents folder, made when it is missing.
 QString GetPersonalFolder();
 

@@ -47,7 +47,7 @@ int newSocket(int flags = 0) {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
 }
 
-void handOver(const Address& address, const QStringList& parameters) {
+void callRunning(const Address& address, const QStringList& parameters) {
     const int call = newSocket();
     if (call < 0) return;
     if (::connect(call, address.get(), address.size) == 0) {
@@ -76,20 +76,34 @@ struct SingleInstance::Caller {
     QByteArray heard;
 };
 
-SingleInstance::SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart)
-    : onSecondStart_(std::move(onSecondStart)) {
-    const Address address(socketName(programFile));
+SingleInstance::SingleInstance(const QString& programFile) : name_(socketName(programFile)) {
+    const Address address(name_);
     socket_ = newSocket(SOCK_NONBLOCK);
     if (socket_ < 0) return;
-    if (::bind(socket_, address.get(), address.size) == 0 && ::listen(socket_, backlog) == 0) {
-        calls_ = std::make_unique<QSocketNotifier>(socket_, QSocketNotifier::Read);
-        QObject::connect(calls_.get(), &QSocketNotifier::activated, [this] { accept(); });
-        return;
-    }
+    // A second start that calls before the listener is there waits in the backlog.
+    if (::bind(socket_, address.get(), address.size) == 0 && ::listen(socket_, backlog) == 0) return;
     isAnotherRunning_ = errno == EADDRINUSE;
     ::close(socket_);
     socket_ = -1;
-    if (isAnotherRunning_) handOver(address, parameters);
+}
+
+SingleInstance::SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart)
+    : SingleInstance(programFile) {
+    if (isAnotherRunning_)
+        handOver(parameters);
+    else
+        listen(std::move(onSecondStart));
+}
+
+void SingleInstance::handOver(const QStringList& parameters) const {
+    if (isAnotherRunning_) callRunning(Address(name_), parameters);
+}
+
+void SingleInstance::listen(Listener onSecondStart) {
+    onSecondStart_ = std::move(onSecondStart);
+    if (socket_ < 0 || calls_) return;
+    calls_ = std::make_unique<QSocketNotifier>(socket_, QSocketNotifier::Read);
+    QObject::connect(calls_.get(), &QSocketNotifier::activated, [this] { accept(); });
 }
 
 SingleInstance::~SingleInstance() {

@@ -16,12 +16,20 @@ class SingleInstance {
 public:
     using Listener = std::function<void(const QStringList& parameters)>;
 
+    /// Claims the program file, unless a copy is already running. That needs no application yet.
+    explicit SingleInstance(const QString& programFile);
     /// When a copy is already running, this calls it: that copy's `onSecondStart` gets the parameters, at most
     /// 10 of them, each cut to 300 characters.
     SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart);
     ~SingleInstance();
 
     bool isAnotherRunning() const { return isAnotherRunning_; }
+
+    /// Gives the running copy the parameters, as the constructor above does.
+    void handOver(const QStringList& parameters) const;
+    /// For the copy that holds the claim, once the application exists: from now on the listener gets the parameters
+    /// of every second start, also of one that came since the claim.
+    void listen(Listener onSecondStart);
 
 private:
     struct Caller;
@@ -32,6 +40,7 @@ private:
     int socket_ = -1;
     std::unique_ptr<QSocketNotifier> calls_;
     std::vector<std::unique_ptr<Caller>> callers_;
+    QByteArray name_;
     Listener onSecondStart_;
     bool isAnotherRunning_ = false;
 };

@@ -10,11 +10,17 @@
 
 namespace ui {
 
+void setUpLocale() {
+    const QLocale czech(QLocale::Czech, QLocale::Czechia);
+    // Set once: setting it again could race with a thread that reads it.
+    if (QLocale() != czech) QLocale::setDefault(czech);
+}
+
 void setUpApplication() {
     if (qApp->findChild<QTranslator*>()) return;
 
+    setUpLocale();
     const QLocale czech(QLocale::Czech, QLocale::Czechia);
-    QLocale::setDefault(czech);
     auto* translator = new QTranslator(qApp);
     if (translator->load(czech, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

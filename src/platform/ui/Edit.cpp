@@ -19,8 +19,6 @@
 namespace ui {
 namespace {
 
-constexpr auto badFormat = " Chybný formát dat ";
-
 bool isNumeric(Kind kind) {
     return kind == Kind::Integer || kind == Kind::Number;
 }

@@ -28,6 +28,8 @@ using Check = std::function<bool(QString& text)>;
 
 /// The title of a calendar that asks for a day.
 inline constexpr auto calendarTitle = "Vyber datum";
+/// What a field says of a text that is no number, date or time of its kind.
+inline constexpr auto badFormat = " Chybný formát dat ";
 
 /// When leaving a field runs its check. Otherwise the text is stored unchecked.
 enum class CheckWhen { Always, RowInEdit, Changed, Never };

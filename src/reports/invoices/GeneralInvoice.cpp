@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr auto itemsContinue = "Strana %1, pokračování na další staně";
 constexpr int rowsBelowItems = 15;
 
 /// The table of items and what follows it down to the totals; on an in-house invoice without borders.
@@ -81,7 +80,7 @@ private:
     }
 
     void breakIfFull() {
-        if (sheet_.linesLeft() < 3) breakItems(pageBreak(itemsContinue));
+        if (sheet_.linesLeft() < 3) breakItems(pageBreak(continuedOnNextPage));
     }
 
     /// Continues under the captions of the later pages, framed all round.
@@ -218,26 +217,12 @@ private:
         beginDocument(sheet_, 16);
         sheet_.home();
         sheet_.newLine(2);
-        sheet_.font(11);
-        for (const QString& line : {texts_.VnitroFirma, texts_.VnitroAdresa, "IČ " + texts_.VnitroIC}) {
-            sheet_.newLine();
-            sheet_.printAt(leftEdge, line);
-        }
+        printIssuerLines(sheet_, headOfficeLines(texts_));
     }
 
     void printParties() {
-        const auto& [owner, customer, branch] = parties_;
-        const Stops halves = Stops(leftEdge, {left(9.5), left(9.5)}).padded();
-        sheet_.font(12);
-        sheet_.newLine();
-        sheet_.row(halves, {"", "VNITROPODNIKOVÁ FAKTURA Č: " + invoice_.HLA_DO1.get()});
-        sheet_.newLine();
-        sheet_.row(halves.bordered("LRT RT"), {"Zhotovitel:", "Objednatel:"});
-        sheet_.font(11);
-        sheet_.row(halves.bordered("LR R"), {texts_.VnitroUtvar, branch.POS_FIR});
-        sheet_.row({"Organizační prvek č: " + owner.VLA_OGP.get(),
-                    "Organizační prvek č:" + branch.POS_ZAK.trimmed() + '/' + invoice_.HLA_DO5.trimmed()});
-        sheet_.row({"Objekt:", "Objekt:"});
+        printInHouseParties(sheet_, parties_, "VNITROPODNIKOVÁ FAKTURA Č: " + invoice_.HLA_DO1.get(),
+                            InHouseUnitRows{texts_.VnitroUtvar, invoice_.HLA_DO5.trimmed()});
     }
 
     /// The bases alone, with no tax.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr auto announcement = "Strana %1, pokračování na další staně";
-
 /// The rental state of the invoiced branch with the codes of its items, for other programs.
 struct SklPujFak : db::Table {
     SklPujFak() : Table(db::InMemory) {}
@@ -70,7 +68,7 @@ public:
         printGroupSubtotal();
         printSums(sheet_, rent, invoice_.HLA_SLE);
         printNotes(sheet_, station_.database, invoice_.HLA_DO1,
-                   {"Vnitropodniková faktura " + invoice_.HLA_DO1.get(), sumStops(), announcement});
+                   {"Vnitropodniková faktura " + invoice_.HLA_DO1.get(), sumStops(), continuedOnNextPage});
         printTotalBox();
 
         SignatureBlock signatures{.issued = invoice_.HLA_DVS};
@@ -92,32 +90,19 @@ private:
                      owner.VLA_ULI.trimmed() + ' ' + owner.VLA_MES.trimmed() + ' ' + owner.VLA_PSC.trimmed(),
                      "IČ " + owner.VLA_ICO.get()};
         else if (variant_.inHouseIssuer == InHouseIssuer::HeadOffice)
-            lines = {texts_.VnitroFirma, texts_.VnitroAdresa, "IČ " + texts_.VnitroIC};
-        sheet_.font(11);
-        for (const QString& line : lines) {
-            sheet_.newLine();
-            sheet_.printAt(leftEdge, line);
-        }
+            lines = headOfficeLines(texts_);
+        printIssuerLines(sheet_, lines);
     }
 
     void printParties() {
-        const auto& [owner, customer, branch] = parties_;
-        const Stops halves = Stops(leftEdge, {left(9.5), left(9.5)}).padded();
         const QString title = isBasisOnly_ ? "Podklad pro fakturaci č: " : "VNITROPODNIKOVÁ FAKTURA Č: ";
-        sheet_.font(12);
-        sheet_.newLine();
-        sheet_.row(halves, {"", title + invoice_.HLA_DO1.get()});
-        sheet_.newLine();
-        sheet_.row(halves.bordered("LRT RT"), {"Zhotovitel:", "Objednatel:"});
-
-        sheet_.font(11);
         const InHouseUnits units = variant_.inHouseUnits;
-        if (units == InHouseUnits::None) return;
-        sheet_.row(halves.bordered("LR R"),
-                   {units == InHouseUnits::Establishment ? owner.VLA_PRO.get() : texts_.VnitroUtvar, branch.POS_FIR});
-        sheet_.row({"Organizační prvek č: " + owner.VLA_OGP.get(),
-                    "Organizační prvek č:" + branch.POS_ZAK.trimmed() + '/' + branch.POS_PO1.trimmed()});
-        sheet_.row({"Objekt:", "Objekt:"});
+        std::optional<InHouseUnitRows> shown;
+        if (units != InHouseUnits::None)
+            shown = InHouseUnitRows{units == InHouseUnits::Establishment ? parties_.owner.VLA_PRO.get()
+                                                                         : texts_.VnitroUtvar,
+                                    parties_.branch.POS_PO1.trimmed()};
+        printInHouseParties(sheet_, parties_, title + invoice_.HLA_DO1.get(), shown);
     }
 
     /// A mere basis for invoicing has its cards by group, with the rent of each group below them.
@@ -146,7 +131,7 @@ private:
     void breakPageUnlessTotalFits() {
         sheet_.font(12);
         if (sheet_.linesLeft() < 16)
-            breakPage(sheet_, {"Vnitopodnikováfaktura " + invoice_.HLA_DO1.get(), sumStops(), announcement});
+            breakPage(sheet_, {"Vnitopodnikováfaktura " + invoice_.HLA_DO1.get(), sumStops(), continuedOnNextPage});
     }
 
     void printTotalBox() {

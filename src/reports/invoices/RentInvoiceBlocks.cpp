@@ -122,3 +122,31 @@ void SignatureBlock::print(Sheet& sheet, const Parties& parties) const {
     if (issuer) sheet.row({"Vystavil :", *issuer});
     closeContactBox(sheet);
 }
+
+QStringList headOfficeLines(const PrintTexts& texts) {
+    return {texts.VnitroFirma, texts.VnitroAdresa, "IČ " + texts.VnitroIC};
+}
+
+void printIssuerLines(Sheet& sheet, const QStringList& lines) {
+    sheet.font(11);
+    for (const QString& line : lines) {
+        sheet.newLine();
+        sheet.printAt(leftEdge, line);
+    }
+}
+
+void printInHouseParties(Sheet& sheet, const Parties& parties, const QString& title,
+                         const std::optional<InHouseUnitRows>& units) {
+    const Stops halves = Stops(leftEdge, {left(9.5), left(9.5)}).padded();
+    sheet.font(12);
+    sheet.newLine();
+    sheet.row(halves, {"", title});
+    sheet.newLine();
+    sheet.row(halves.bordered("LRT RT"), {"Zhotovitel:", "Objednatel:"});
+    sheet.font(11);
+    if (!units) return;
+    sheet.row(halves.bordered("LR R"), {units->contractor, parties.branch.POS_FIR});
+    sheet.row({"Organizační prvek č: " + parties.owner.VLA_OGP.get(),
+               "Organizační prvek č:" + parties.branch.POS_ZAK.trimmed() + '/' + units->job});
+    sheet.row({"Objekt:", "Objekt:"});
+}

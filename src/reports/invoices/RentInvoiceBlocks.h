@@ -30,6 +30,22 @@ void beginSums(Sheet& sheet);
 /// Rent, handling and the invoice's discount, as far as there is more to tell than the total.
 void printSums(Sheet& sheet, const BranchRent& rent, double discount);
 
+// ---- The head of an in-house invoice
+
+/// The head office's name, address and identification number, as the configuration's print texts give them.
+QStringList headOfficeLines(const PrintTexts& texts);
+/// Each on a line of its own at the left edge, under the title.
+void printIssuerLines(Sheet& sheet, const QStringList& lines);
+
+/// The two units of an in-house invoice below the box's captions.
+struct InHouseUnitRows {
+    QString contractor; ///< the unit that runs this system
+    QString job;        ///< after the branch's job and "/", in its organisational element
+};
+/// The title over the box of "Zhotovitel:" and "Objednatel:"; without `units` the box stays open below its captions.
+void printInHouseParties(Sheet& sheet, const Parties& parties, const QString& title,
+                         const std::optional<InHouseUnitRows>& units);
+
 // ---- Contacts and signatures: the firm's column and the branch's
 
 Stops contactStops();

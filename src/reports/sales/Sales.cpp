@@ -1,5 +1,6 @@
 #include "reports/sales/Sales.h"
 
+#include "catalogue/Operations.h"
 #include "core/Station.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Shop.h"
@@ -61,9 +62,8 @@ struct SesProOdb : db::Table {
     db::Index KAV{this, "KAV", {SES_KAV}};
 };
 
-constexpr auto sale = "004";
-constexpr auto returnedSale = "008";
-const QStringList invoicedSales{sale, "104", "204"};
+constexpr auto sale = JournalOperation::sale;
+constexpr auto returnedSale = JournalOperation::creditNote;
 
 QString itemName(Sortiment& items, const QString& card) {
     return items.find(items.KAV, card) ? items.SOR_NAC.get() : QString();
@@ -199,9 +199,10 @@ void SesProdOdb(Station& station, const SalesSelection& selection, bool toSpread
     journal.setRangeBetween(journal.DAT, {selection.period.from}, {selection.period.to});
     gather(journal, "Příprava údajů pro sestavu", [&] {
         const QString operation = journal.DEN_OPE;
-        const bool taken = invoicedSales.contains(operation) ? isOfBranch(invoices, journal.DEN_DOK, selection)
-                                                             : selection.withCreditNotes && operation == returnedSale &&
-                                                                   isOfBranch(creditNotes, journal.DEN_DOK, selection);
+        const bool taken = saleInvoiceOperations.contains(operation)
+                               ? isOfBranch(invoices, journal.DEN_DOK, selection)
+                               : selection.withCreditNotes && operation == returnedSale &&
+                                     isOfBranch(creditNotes, journal.DEN_DOK, selection);
         if (taken) addToCard(cards, items, journal);
     });
 

@@ -1,5 +1,6 @@
 #include "reports/stock/CurrentStock.h"
 
+#include "catalogue/ItemCards.h"
 #include "core/tables/Stock.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Clock.h"
@@ -8,10 +9,6 @@
 #include "reports/Summary.h"
 
 namespace {
-
-double inStore(const Sortiment& item) {
-    return item.SOR_MAJ - item.SOR_PUJ;
-}
 
 void drawCurrentStock(Sheet& sheet, Sortiment& item, const CardChoice& choice) {
     beginReport(sheet);
@@ -25,7 +22,7 @@ void drawCurrentStock(Sheet& sheet, Sortiment& item, const CardChoice& choice) {
                      {left(1.2), "PSkp.", item.SOR_PSK},
                      {right(2.0), "Zásoba", amount(item.SOR_MAJ, 3)},
                      {right(2.0), "Půjčeno", amount(item.SOR_PUJ, 3)},
-                     {right(2.0), "Na skladě", amount([&] { return inStore(item); }, 3)}},
+                     {right(2.0), "Na skladě", amount([&] { return piecesInStore(item); }, 3)}},
                     {.blankLinesAfterCaptions = 1, .blankLinesOnTop = 1, .repeatsCaptions = true});
     for (bool onRow = item.first(); onRow; onRow = item.next())
         if (choice.takes(item)) list.row();
@@ -76,7 +73,7 @@ void drawStockAsArea(Sheet& sheet, SesPLOKod& area) {
 bool CardChoice::takes(const Sortiment& item) const {
     switch (variant) {
     case All: return true;
-    case InStore: return inStore(item) > 0;
+    case InStore: return piecesInStore(item) > 0;
     case OfKind: return item.SOR_DRU.get() == code;
     case OfGroup: return item.SOR_SKU.get() == code;
     }
@@ -106,7 +103,7 @@ void SesPloSkl(Station& station, const CardChoice& choice) {
         area.describe(item);
         area.SES_PLO = item.SOR_PLO;
         area.SES_POC = item.SOR_MAJ;
-        area.SES_STA = inStore(item);
+        area.SES_STA = piecesInStore(item);
         area.post();
     }
     area.use(area.KAV);

@@ -15,7 +15,7 @@ void drawPriceList(Sheet& sheet, Sortiment& item, const QString& letter) {
 
     const auto announceNextPage = [&] {
         sheet.newLine(2);
-        sheet.row({QString("Strana %1, pokračování na další staně").arg(sheet.pageNumber())});
+        sheet.row({QString(continuedOnNextPage).arg(sheet.pageNumber())});
     };
     sheet.font(9);
     ColumnList list(sheet,

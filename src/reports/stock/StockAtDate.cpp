@@ -1,5 +1,6 @@
 #include "reports/stock/StockAtDate.h"
 
+#include "catalogue/ItemCards.h"
 #include "core/tables/Stock.h"
 #include "platform/system/Progress.h"
 #include "reports/ColumnList.h"
@@ -104,7 +105,7 @@ void gatherProperty(db::Database& database, KartaPohyb& rows, Period period) {
 void gatherFree(db::Database& database, KartaPohyb& rows, bool listsNoStock) {
     Sortiment items(database);
     gather(items, "Zjištování pohybu na skladě.", [&] {
-        const double free = items.SOR_MAJ - items.SOR_PUJ;
+        const double free = piecesInStore(items);
         if (free <= 0 && !listsNoStock) return;
         rows.append();
         rows.POH_KAV = items.SOR_KAV;

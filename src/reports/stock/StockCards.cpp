@@ -197,7 +197,7 @@ void SestavaK(Station& station, const QString& number, Period period) {
     const Dobropisy creditNotes(database);
     const PrecHlav repricings(database);
     const std::vector<Kind> kinds{
-        {"Faktura", {"004", "104", "204"}, sales.HLA_DO1, sales.HLA_NAC},
+        {"Faktura", saleInvoiceOperations, sales.HLA_DO1, sales.HLA_NAC},
         {"Dodavka", {JournalOperation::delivery}, deliveries.HLA_DO1, deliveries.HLA_NAC},
         {"Prijemka", {JournalOperation::receipt}, receipts.HLA_DO1, receipts.HLA_NAC},
         {"Výdejka", {JournalOperation::issue}, issues.HLA_DO1, issues.HLA_NAC},
@@ -226,7 +226,7 @@ void SestavaK2(Station& station, const QString& number, Period period) {
     const Pujcky contracts(database);
     const ZapVratky returns(database);
     const std::vector<Kind> kinds{
-        {"Odprodej", {RentalOperation::sale, "004", "104", "204"}, sales.HLA_DO1, sales.HLA_NAC},
+        {"Odprodej", QStringList{RentalOperation::sale} + saleInvoiceOperations, sales.HLA_DO1, sales.HLA_NAC},
         {"Zápůjčka", {RentalOperation::contract}, contracts.HLA_DO1, contracts.HLA_NAC},
         {"Vratka", {RentalOperation::returned}, returns.HLA_DO1, returns.HLA_NAC},
     };

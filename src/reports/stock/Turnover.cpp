@@ -1,5 +1,6 @@
 #include "reports/stock/Turnover.h"
 
+#include "catalogue/Prices.h"
 #include "core/Vat.h"
 #include "core/tables/Patterns.h"
 #include "core/tables/Stock.h"
@@ -20,8 +21,8 @@ struct SesObrDokl : db::Table {
     db::Number SES_Z22{this, "SES_Z22", "", moneyPattern};
     db::Number SES_Z05{this, "SES_Z05", "", moneyPattern};
     db::Number SES_Z00{this, "SES_Z00", "", moneyPattern};
-    db::Calculated SES_D22{this, "SES_D22", [this] { return SES_Z22 / 100 * rates_.high; }, "", moneyPattern};
-    db::Calculated SES_D05{this, "SES_D05", [this] { return SES_Z05 / 100 * rates_.reduced; }, "", moneyPattern};
+    db::Calculated SES_D22{this, "SES_D22", [this] { return vatOn(SES_Z22, rates_.high); }, "", moneyPattern};
+    db::Calculated SES_D05{this, "SES_D05", [this] { return vatOn(SES_Z05, rates_.reduced); }, "", moneyPattern};
     db::Calculated SES_CEL{this, "SES_CEL",
                            [this] { return SES_Z22 + SES_Z05 + SES_Z00 + SES_D05.get() + SES_D22.get(); }, "",
                            moneyPattern};

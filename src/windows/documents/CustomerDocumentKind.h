@@ -74,9 +74,6 @@ struct HeaderField {
     std::function<QString()> caption = {};
 };
 
-/// Who the document is made out to: a customer and one of its branches, or a customer alone.
-enum class Partner { CustomerAndBranch, Customer };
-
 /// The lines of a document: their table, how they are shown, and the routine and dialog by which they are posted.
 struct DocumentLinesOfKind {
     db::Table& table; ///< the cursor on which the window shows them
@@ -99,7 +96,6 @@ struct CustomerDocumentKind {
     DocumentRights rights;
     /// No rights are tested: everyone may create and change the documents.
     bool isOpenToAll = false;
-    Partner partner = Partner::CustomerAndBranch;
     TermsRules terms;
     /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
     /// the branch on a new document only.

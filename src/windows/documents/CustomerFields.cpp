@@ -6,20 +6,18 @@
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
-CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
-                               InvoiceHeader* invoice)
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice)
     : header_(header), terms_(terms), invoice_(invoice), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
-      branch_(partner == Partner::CustomerAndBranch ? &form.beside().edit({}, header.HLA_ODP) : nullptr),
-      address_(form), ownPriceList_(header.HLA_CEN) {
+      branch_(form.beside().edit({}, header.HLA_ODP)), address_(form), ownPriceList_(header.HLA_CEN) {
     customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
-    if (branch_) branch_->codes(branches());
+    branch_.codes(branches());
     if (header.state() == db::State::Inserting) return;
     takeStoredPartner();
     fix();
 }
 
 bool CustomerFields::isChosen() const {
-    return !header_.HLA_ODB.isBlank() && (!branch_ || !header_.HLA_ODP.isBlank());
+    return !header_.HLA_ODB.isBlank() && !header_.HLA_ODP.isBlank();
 }
 
 bool CustomerFields::isComplete() const {
@@ -28,7 +26,7 @@ bool CustomerFields::isComplete() const {
 
 void CustomerFields::fix() {
     customer_.setEnabled(false);
-    if (branch_) branch_->setEnabled(false);
+    branch_.setEnabled(false);
 }
 
 void CustomerFields::showPartner() {
@@ -45,10 +43,10 @@ ui::Codes CustomerFields::customers(ui::Offset offset) {
 ui::Codes CustomerFields::branches() {
     const auto forget = [this] {
         address_.clear();
-        branch_->set({});
+        branch_.set({});
     };
     const Lookup lookup{
-        .owner = branch_->window(), .offset = pickerOffset, .taken = [this] { takeBranch(); }, .cancelled = forget};
+        .owner = branch_.window(), .offset = pickerOffset, .taken = [this] { takeBranch(); }, .cancelled = forget};
     return branchCodes(
         lookup, [this] { return header_.HLA_ODB.get(); }, [this] { return header_.HLA_NAC.get(); });
 }
@@ -107,5 +105,5 @@ void CustomerFields::takeBranch() {
 void CustomerFields::takeStoredPartner() {
     address_.show(header_.HLA_NAC, {}, {}, {});
     if (customers(pickerOffset).find(header_.HLA_ODB.trimmed())) takeCustomer();
-    if (branch_ && branches().find(header_.HLA_ODP.trimmed())) takeBranch();
+    if (branches().find(header_.HLA_ODP.trimmed())) takeBranch();
 }

@@ -9,9 +9,8 @@
 struct CustomerHeader;
 struct InvoiceHeader;
 
-/// "Číslo odběratele": the customer and, unless the document is made out to a customer alone, the branch of a
-/// document, and their address. Taking them fills the name, the rent price list and the discount of the header, which
-/// is in edit, by the kind's rules of terms.
+/// "Číslo odběratele": the customer and the branch of a document, and their address. Taking them fills the name, the
+/// rent price list and the discount of the header, which is in edit, by the kind's rules of terms.
 class CustomerFields {
 public:
     static constexpr ui::Offset pickerOffset{0, 50, ui::Anchor::LastList};
@@ -19,12 +18,11 @@ public:
 
     /// Adds its rows to the form. The partner of a stored document is fixed, and its name and price list are brought
     /// up to date. An `invoice`, the same header, takes terms of payment too.
-    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, Partner partner,
-                   InvoiceHeader* invoice = nullptr);
+    CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice = nullptr);
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
-    /// Customer and branch, where it has one, are filled.
+    /// Customer and branch are filled.
     bool isChosen() const;
     /// And so is the price list, without which a document gets no lines.
     bool isComplete() const;
@@ -47,7 +45,7 @@ private:
     TermsRules terms_;
     InvoiceHeader* invoice_;
     ui::Edit& customer_;
-    ui::Edit* branch_ = nullptr; ///< none for a customer alone
+    ui::Edit& branch_;
     AddressLines address_;
     QString ownPriceList_; ///< the one that holds for a branch without any
 };

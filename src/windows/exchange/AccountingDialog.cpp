@@ -4,13 +4,12 @@
 #include "exchange/AccountingBatch.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Edit.h"
 #include "windows/reports/ParameterDialog.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-constexpr auto badFormat = " Chybný formát dat ";
 
 class TExportUctoForm : public ParameterDialog {
 public:
@@ -21,7 +20,7 @@ public:
         batch_ = &form()
                       .edit("Číslo dávky ", ui::Kind::Integer)
                       .check([](const QString& text) { return !text.trimmed().isEmpty(); })
-                      .refusalMessage(badFormat);
+                      .refusalMessage(ui::badFormat);
         batch_->set("1");
     }
 
@@ -34,7 +33,7 @@ private:
     bool confirm() override {
         const std::optional<qint64> number = text::parseInteger(batch_->text().trimmed());
         if (number && isBatchNumber(*number)) return true;
-        sys::showMessage(number ? "Číslo dávky může mít nejvýše 4 znaky." : badFormat);
+        sys::showMessage(number ? "Číslo dávky může mít nejvýše 4 znaky." : ui::badFormat);
         focus(*batch_);
         return false;
     }

@@ -79,27 +79,6 @@ ui::RowColours invoiceColours(const FakVolHla& invoice) {
     return {};
 }
 
-/// A new invoice, or a copy of the current one with its partner, references and type, whose lines wait in memory.
-void prepareNew(FakVolHla& invoice, const NewInvoice& next) {
-    QStringList copied;
-    const std::vector<db::Text*> kept{&invoice.HLA_ODB, &invoice.HLA_ODP, &invoice.HLA_DO2, &invoice.HLA_DO3,
-                                      &invoice.HLA_DO4, &invoice.HLA_DO5, &invoice.HLA_TYP};
-    DataVol->MemVolPol.removeAll();
-    if (next.isCopy) {
-        // The list has appended the new row; the source is the one it stood on.
-        invoice.cancel();
-        for (db::Text* field : kept)
-            copied << field->get();
-        loadGeneralLines(Data->database, invoice.HLA_DO1, DataVol->MemVolPol);
-        invoice.append();
-    }
-    dateNewTaxDocument(invoice);
-    invoice.HLA_KUR = 1;
-    invoice.HLA_MEN = "CZK";
-    for (size_t i = 0; i < size_t(copied.size()); ++i)
-        *kept[i] = copied[int(i)];
-}
-
 DocumentLinesOfKind generalLines(FakVolHla& invoice) {
     FakVolPol& line = DataVol->ffFakVolPol;
     return {
@@ -214,7 +193,7 @@ CustomerDocumentKind generalInvoiceKind() {
                              FakVolHla invoices(Data->database);
                              if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
                          }}},
-            .prepareNew = [&invoice, next] { prepareNew(invoice, *next); },
+            .prepareNew = [&invoice, next] { prepareGeneralInvoice(invoice, DataVol->MemVolPol, next->isCopy); },
             .listHeight = std::nullopt,
             // Level with the list, new or stored; its lines take no prices from the price list.
             .opensNewLevel = true,

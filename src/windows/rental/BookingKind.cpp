@@ -21,10 +21,8 @@ ui::Columns listColumnsOf(BookingHeader& header, const ui::Column& reference) {
 
 std::function<void()> prepareNew(BookingHeader& header) {
     return [&header] {
-        header.HLA_EXP = sys::today().addDays(daysToExpiry);
+        openNewBooking(header, Data->user.initials, sys::today().addDays(daysToExpiry));
         header.HLA_DAT = sys::today();
-        header.HLA_PRN = true;
-        header.HLA_REF = Data->user.initials;
     };
 }
 

@@ -94,7 +94,7 @@ bool TVadyPolEdit::confirm() {
 }
 
 void TVadyPolEdit::showFigures(const Sortiment& item) {
-    freeNow_ = item.SOR_VOL;
+    freeNow_ = available(item);
     owned_.setText(text::general(item.SOR_MAJ));
     lent_.setText(text::general(item.SOR_PUJ));
     free_.setText(text::general(item.SOR_VOL));

@@ -1,10 +1,10 @@
 #include "windows/rental/BulkCardEntry.h"
 
-#include "catalogue/Prices.h"
 #include "core/DataModules.h"
 #include "platform/text/Numbers.h"
 #include "rental/BookingLines.h"
 #include "rental/Bookings.h"
+#include "rental/BulkCards.h"
 #include "windows/rental/BulkCards.h"
 
 #include <QPushButton>
@@ -72,14 +72,7 @@ bool TBloHroKarEditForm::takeCard(QString& code, bool alwaysPicks) {
 void TBloHroKarEditForm::showCard() {
     name_.setText(cards_.HKA_NAC);
     freeSets_.setText(QString::number(GetMinHro(Data->database, cards_.HKA_HKA)));
-    HroKarPol components(Data->database);
-    Sortiment item(Data->database);
-    double price = 0;
-    components.setRange(components.HKA, cards_.HKA_HKA.get());
-    for (bool more = components.first(); more; more = components.next())
-        if (item.find(item.KAV, components.HKP_KAV.get()) && priceListIndex(reservation_.HLA_CEN))
-            price += components.HKP_KUS * priceOf(item, reservation_.HLA_CEN);
-    setPrice_.setText(text::fixed(price, 2, 12));
+    setPrice_.setText(text::fixed(setDayPrice(Data->database, cards_.HKA_HKA, reservation_.HLA_CEN), 2, 12));
 }
 
 void TBloHroKarEditForm::showInfo() {

@@ -28,7 +28,7 @@ struct TPredbVraPolEdit : ui::Editor {
         ui::Edit& count = form().edit("Počet kusů do vratky", state.SKL_KUS).limit(countDigits).columns(figureColumns);
         count.check([&state](QString& typed) {
             if (text::isBlank(typed)) typed = "0";
-            if (double(text::toInteger(typed)) <= state.SKL_STA) return true;
+            if (markFitsRent(state, double(text::toInteger(typed)))) return true;
             sys::showMessage(moreThanLent);
             return false;
         });

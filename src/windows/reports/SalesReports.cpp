@@ -3,6 +3,7 @@
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Edit.h"
 #include "reports/sales/Sales.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 #include "windows/reports/ParameterDialog.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr auto badFormat = " Chybný formát dat ";
 constexpr float noBound = 9999;
 
 /// Of its three ranges, only the chosen one's edits are enabled. Esc does nothing here.
@@ -58,7 +58,7 @@ private:
         const auto bound = [this](ui::Edit& edit) -> std::optional<float> {
             const std::optional<qint64> number = text::parseInteger(edit.text().trimmed());
             if (number) return float(*number);
-            sys::showMessage(badFormat);
+            sys::showMessage(ui::badFormat);
             focus(edit);
             return std::nullopt;
         };

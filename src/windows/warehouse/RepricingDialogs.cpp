@@ -4,17 +4,17 @@
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Edit.h"
 #include "windows/catalogue/items/ItemLookups.h"
 
 namespace {
 
-constexpr auto badNumber = " Chybný formát dat ";
 constexpr int priceColumns = 12;
 
 /// The price typed, or, after telling the user, none; an empty text is no price either.
 std::optional<double> priceIn(const ui::Edit& field) {
     const std::optional<double> price = text::parseNumber(field.text().trimmed());
-    if (!price) sys::showMessage(badNumber);
+    if (!price) sys::showMessage(ui::badFormat);
     return price;
 }
 

@@ -117,16 +117,6 @@ TEST_F(Drawing, ALineBelowThePaperGoesWholeOnANewPage) {
     EXPECT_EQ(printed.find("67").area.topLeft(), QPointF(5, 1 + tenPointLine));
 }
 
-TEST_F(Drawing, ColumnsShareTheWidthBetweenTheMargins) {
-    sheet.columns(2, 1.0);
-    sheet.nextColumn();
-    sheet.print("druhý");
-    sheet.nextColumn();
-
-    EXPECT_EQ(sheet.pageNumber(), 2);
-    EXPECT_EQ(finish().find("druhý").area.topLeft(), QPointF(11, 1));
-}
-
 TEST_F(Drawing, WrapsAtBlanksAtLineBreaksAndInsideWordsThatAreTooWide) {
     EXPECT_THAT(sheet.wrapped("11 22 33\r\n\n1234567", textWidth(u"00000", {})),
                 ElementsAre("11 22", "33", "", "12345", "67"));

@@ -27,4 +27,17 @@ TEST(SingleInstance, SecondStartOfTheSameFileHandsItsParametersToTheFirst) {
     EXPECT_FALSE(findsAnother("/opt/a/brelinda"));
 }
 
+TEST(SingleInstance, ACallBeforeTheFirstListensIsHeardWhenItDoes) {
+    sys::SingleInstance first("/opt/c/brelinda");
+    EXPECT_FALSE(first.isAnotherRunning());
+    sys::SingleInstance second("/opt/c/brelinda");
+    EXPECT_TRUE(second.isAnotherRunning());
+    second.handOver({"F2"});
+    std::optional<QStringList> handed;
+    first.listen([&](const QStringList& given) { handed = given; });
+    for (const QDeadlineTimer deadline(10'000); !handed && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(handed, QStringList{"F2"});
+}
+
 } // namespace

@@ -26,7 +26,8 @@ TEST(IconDrawings, GiveTheIconsTheirEnginesPixelsInEveryModeAndSize) {
     ui::IconDrawings drawings(files, size);
     for (qsizetype at = 0; at < files.size(); ++at) {
         const QIcon plain(files[at]);
-        const QIcon drawn = drawings.icon(at, plain);
+        EXPECT_EQ(drawings.icon(at).isNull(), plain.isNull());
+        const QIcon drawn = drawings.drawnIcon(at);
         for (const QSize asked : {size, QSize(16, 16), QSize(48, 48)})
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
                 EXPECT_EQ(drawn.pixmap(asked, mode).toImage(), plain.pixmap(asked, mode).toImage())

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <mutex>
+#include <utility>
 
 namespace db {
 namespace {
@@ -123,6 +124,14 @@ auto Connection::attempt(const QString& sql, Effect effect, Send send) {
 
 Result Connection::run(const QString& sql, const Values& values, Effect effect) {
     return attempt(sql, effect, [&] { return link_->run(sql, values); });
+}
+
+Result Connection::runBeside(const QString& sql, Effect effect, const std::function<void()>& meanwhile) {
+    bool done = false;
+    const auto once = [&] {
+        if (!std::exchange(done, true)) meanwhile();
+    };
+    return attempt(sql, effect, [&] { return link_->runBeside(sql, once); });
 }
 
 void Connection::runPlain(const QString& sql, Effect effect) {

@@ -27,6 +27,8 @@ public:
     Engine engine() const { return settings_.engine; }
 
     Result run(const QString& sql, const Values& values, Effect effect);
+    /// See Link::runBeside; `meanwhile` is done once, also when the statement is sent again on a new link.
+    Result runBeside(const QString& sql, Effect effect, const std::function<void()>& meanwhile);
     void runPlain(const QString& sql, Effect effect);
 
     void begin();

@@ -69,6 +69,8 @@ struct Client {
     DB_CLIENT_FUNCTION(PQexecParams)
     DB_CLIENT_FUNCTION(PQprepare)
     DB_CLIENT_FUNCTION(PQexecPrepared)
+    DB_CLIENT_FUNCTION(PQsendQueryParams)
+    DB_CLIENT_FUNCTION(PQgetResult)
     DB_CLIENT_FUNCTION(PQresultStatus)
     DB_CLIENT_FUNCTION(PQresultErrorField)
     DB_CLIENT_FUNCTION(PQresultErrorMessage)
@@ -524,6 +526,32 @@ void Link::failOnPostgreSQL(PGresult* answer) const {
 Result Link::run(const QString& sql, const Values& values) {
     if (sqlite_) return runOnSQLite(sql, values);
     return runOnPostgreSQL(sql, values);
+}
+
+Result Link::runBeside(const QString& sql, const std::function<void()>& meanwhile) {
+    if (sqlite_) {
+        meanwhile();
+        return runOnSQLite(sql, {});
+    }
+    const Client& library = client();
+    if (!library.PQsendQueryParams(postgres_, sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0))
+        failOnPostgreSQL(nullptr);
+    // The answer is read to its end also when the work in between fails, so that the link can take the next statement.
+    const auto answer = [&] {
+        PGresult* last = nullptr;
+        while (PGresult* const next = library.PQgetResult(postgres_)) {
+            if (last) library.PQclear(last);
+            last = next;
+        }
+        return last;
+    };
+    try {
+        meanwhile();
+    } catch (...) {
+        if (PGresult* const last = answer()) library.PQclear(last);
+        throw;
+    }
+    return readOnPostgreSQL(answer());
 }
 
 void Link::runPlain(const QString& sql) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 
+#include <functional>
 #include <unordered_map>
 
 struct pg_conn;
@@ -28,6 +29,8 @@ public:
 
     /// Reads the whole result, so no result set stays open.
     Result run(const QString& sql, const Values& values);
+    /// For a statement without values that runs once: does `meanwhile` while the server works on the answer.
+    Result runBeside(const QString& sql, const std::function<void()>& meanwhile);
     /// For statements without values or result that are not worth preparing, or cannot be prepared.
     void runPlain(const QString& sql);
     bool isBroken() const;

@@ -3,6 +3,8 @@
 #include "platform/db/Table.h"
 #include "platform/text/Strings.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -54,6 +56,9 @@ bool lowerAscii(const QString& name, QChar* out) {
 } // namespace
 
 QString lowered(const QString& name) {
+    // Most names, such as all that the server gives, are lower case already, and are shared rather than copied.
+    if (std::ranges::none_of(name, [](QChar character) { return character.unicode() >= 0x80 || character.isUpper(); }))
+        return name;
     QString result(name.size(), Qt::Uninitialized);
     return lowerAscii(name, result.data()) ? result : name.toLower();
 }

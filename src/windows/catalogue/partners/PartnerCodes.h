@@ -11,8 +11,6 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Offset.h"
 
-using ui::Anchor;
-
 /// Where a code field's picker opens, and what its window wants to hear. These pickers serve the code fields of many
 /// windows, so the field, not the picker, gives the offset.
 struct Lookup {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <thread>
+
+namespace ui {
+
+/// What Qt reads for the first window, read in threads of their own so that the window need not wait for it. The
+/// font configuration, most of the work, needs no application and is read from when this is made; Qt's font database
+/// and its image plug-ins follow once `continueWithApplication()` is called.
+class ToolkitFiles {
+public:
+    ToolkitFiles();
+    ~ToolkitFiles();
+
+    void continueWithApplication();
+
+private:
+    std::thread configuration_;
+    std::thread fonts_;
+    std::thread imageFormats_;
+};
+
+} // namespace ui
