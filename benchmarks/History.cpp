@@ -14,11 +14,11 @@ const bench::Benchmark history("history", [](const bench::Site& site) {
     const QString customer = largeFirm::bigBranch.customer, branch = largeFirm::bigBranch.code;
 
     db::Database database(settings);
-    RentalHistory table;
     const bench::PlainSql plain(settings);
     BranchMovements movements(plain, largeFirm::bigBranch);
     return bench::race(
         [&] {
+            RentalHistory table; // a clerk's every history makes its own, as the report does
             const std::optional<History> rows = GetHist(database, table, customer, branch);
             if (!rows || std::ssize(*rows) != largeFirm::bigBranch.movements) throw Error("The history is not whole");
         },
@@ -29,14 +29,14 @@ const bench::Benchmark history("history", [](const bench::Site& site) {
 const bench::Benchmark historyScale("history-scale", [](const bench::Site& site) {
     const QString customer = largeFirm::smallBranch.customer, branch = largeFirm::smallBranch.code;
     db::Database large(largeFirm::database(site)), alone(largeFirm::smallBranchAlone(site));
-    RentalHistory inLarge, inSmall;
-    const auto build = [&](db::Database& database, RentalHistory& table) {
+    const auto build = [&](db::Database& database) {
+        RentalHistory table;
         const std::optional<History> rows = GetHist(database, table, customer, branch);
         if (!rows || rows->empty()) throw Error("The history is empty");
         return rows->size();
     };
-    if (build(large, inLarge) != build(alone, inSmall)) throw Error("The two histories differ");
-    return bench::race([&] { build(large, inLarge); }, [&] { build(alone, inSmall); }, 2 * rounds);
+    if (build(large) != build(alone)) throw Error("The two histories differ");
+    return bench::race([&] { build(large); }, [&] { build(alone); }, 2 * rounds);
 });
 
 } // namespace
