@@ -60,7 +60,7 @@ MemoryStore::Cells MemoryStore::cellsOf(size_t order, const Values& values) cons
     return key;
 }
 
-Order::Difference MemoryStore::difference(size_t order, const Cells& a, const Cells& b, qsizetype from) const {
+MemoryStore::Difference MemoryStore::difference(size_t order, const Cells& a, const Cells& b, qsizetype from) const {
     const std::vector<KeyForm>& forms = forms_[order];
     const std::vector<OrderPart>& parts = schema.orders[order].parts;
     const auto common = qsizetype(std::min(a.size(), b.size()));

@@ -29,6 +29,12 @@ private:
         Row row;
     };
     using Sorted = std::vector<Entry>;
+    /// Where two keys part: the first part in which they differ, and there the sign of compare(). When they agree in
+    /// every part that both have, that number of parts and 0.
+    struct Difference {
+        qsizetype part;
+        int result;
+    };
 
     void clear();
     Sorted& sortedBy(size_t order);
@@ -37,8 +43,8 @@ private:
     Cells keyOf(size_t order, const Row& row) const;
     /// A key of the order, or the prefix of one, as Schema::keyOf() gives it.
     Cells cellsOf(size_t order, const Values& key) const;
-    /// As Order::difference(), on cells.
-    Order::Difference difference(size_t order, const Cells& a, const Cells& b, qsizetype from = 0) const;
+    /// Compares from part `from` on, the parts before it being taken as equal.
+    Difference difference(size_t order, const Cells& a, const Cells& b, qsizetype from = 0) const;
     int compare(size_t order, const Cells& a, const Cells& b) const { return difference(order, a, b).result; }
     /// The place of the first row whose key is not before `key`, or, if `past`, of the first that is after it.
     size_t placeOf(size_t order, const Cells& key, bool past) const;

@@ -106,12 +106,11 @@ void fit(Type type, int size, Value& value) {
     value = text;
 }
 
-Order::Difference Order::difference(const Values& a, const Values& b, qsizetype from) const {
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype part = from; part < common; ++part)
+int Order::compare(const Values& a, const Values& b) const {
+    for (qsizetype part = 0; part < std::min(a.size(), b.size()); ++part)
         if (const int result = compareKeys(a[part], b[part]))
-            return {part, parts[size_t(part)].isDescending ? -result : result};
-    return {common, 0};
+            return parts[size_t(part)].isDescending ? -result : result;
+    return 0;
 }
 
 Schema::Schema(const Table& table) : name(table.name()) {

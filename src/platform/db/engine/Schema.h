@@ -66,17 +66,8 @@ struct Order {
     std::vector<OrderPart> parts;
     bool isUnique;
 
-    /// Where two keys part: the first part in which they differ, and there the sign of compare(). When they agree in
-    /// every part that both have, that number of parts and 0.
-    struct Difference {
-        qsizetype part;
-        int result;
-    };
-
     /// Negative when key `a` comes first. Only as many parts as both have count, so a prefix equals what it begins.
-    int compare(const Values& a, const Values& b) const { return difference(a, b).result; }
-    /// Compares from part `from` on, the parts before it being taken as equal.
-    Difference difference(const Values& a, const Values& b, qsizetype from = 0) const;
+    int compare(const Values& a, const Values& b) const;
 };
 
 /// What the stores need to know of a table's declaration.
