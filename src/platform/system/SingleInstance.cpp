@@ -87,14 +87,6 @@ SingleInstance::SingleInstance(const QString& programFile) : name_(socketName(pr
     socket_ = -1;
 }
 
-SingleInstance::SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart)
-    : SingleInstance(programFile) {
-    if (isAnotherRunning_)
-        handOver(parameters);
-    else
-        listen(std::move(onSecondStart));
-}
-
 void SingleInstance::handOver(const QStringList& parameters) const {
     if (isAnotherRunning_) callRunning(Address(name_), parameters);
 }

@@ -18,14 +18,12 @@ public:
 
     /// Claims the program file, unless a copy is already running. That needs no application yet.
     explicit SingleInstance(const QString& programFile);
-    /// When a copy is already running, this calls it: that copy's `onSecondStart` gets the parameters, at most
-    /// 10 of them, each cut to 300 characters.
-    SingleInstance(const QString& programFile, const QStringList& parameters, Listener onSecondStart);
     ~SingleInstance();
 
     bool isAnotherRunning() const { return isAnotherRunning_; }
 
-    /// Gives the running copy the parameters, as the constructor above does.
+    /// When a copy is already running, calls it: that copy's listener gets the parameters, at most 10 of them, each
+    /// cut to 300 characters.
     void handOver(const QStringList& parameters) const;
     /// For the copy that holds the claim, once the application exists: from now on the listener gets the parameters
     /// of every second start, also of one that came since the claim.

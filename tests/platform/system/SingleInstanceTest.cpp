@@ -10,13 +10,16 @@
 namespace {
 
 bool findsAnother(const QString& programFile, const QStringList& parameters = {}) {
-    return sys::SingleInstance(programFile, parameters, [](const QStringList&) {}).isAnotherRunning();
+    const sys::SingleInstance instance(programFile);
+    instance.handOver(parameters);
+    return instance.isAnotherRunning();
 }
 
 TEST(SingleInstance, SecondStartOfTheSameFileHandsItsParametersToTheFirst) {
     std::optional<QStringList> handed;
     {
-        const sys::SingleInstance first("/opt/a/brelinda", {}, [&](const QStringList& given) { handed = given; });
+        sys::SingleInstance first("/opt/a/brelinda");
+        first.listen([&](const QStringList& given) { handed = given; });
         EXPECT_FALSE(first.isAnotherRunning());
         EXPECT_FALSE(findsAnother("/opt/b/brelinda"));
         EXPECT_TRUE(findsAnother("/opt/a/brelinda", QStringList(11, QString(301, u'ž'))));
