@@ -24,13 +24,18 @@ void printTitle(Sheet& sheet, const QString& title, QDate date) {
     sheet.newLine();
 }
 
-/// A whole line whose cells a TAB begins each. Where a price is too wide for its stop, texts are set smaller
-/// rather than run into each other.
-void printRow(Sheet& sheet, const QString& tabbed) {
+/// A whole line of cells, one to a stop. Where a price is too wide for its stop, texts are set smaller rather than run
+/// into each other.
+void printRow(Sheet& sheet, const QStringList& texts) {
     print::Cells cells;
-    for (const QString& text : tabbed.split(tab).mid(1))
+    for (const QString& text : texts)
         cells.push_back(text);
     sheet.row(cells);
+}
+
+/// The same line written with a TAB before each cell.
+void printRow(Sheet& sheet, const QString& tabbed) {
+    printRow(sheet, tabbed.split(tab).mid(1));
 }
 
 /// Before each line: a line that would not fit starts a new page, whose first line shows the captions again.
@@ -39,10 +44,6 @@ void breakPageIfFull(Sheet& sheet, const QString& captions) {
     sheet.newPage();
     sheet.newLine(2);
     printRow(sheet, captions);
-}
-
-QString joined(const QStringList& cells) {
-    return tab + cells.join(tab);
 }
 
 // ---- Report 25
@@ -65,9 +66,10 @@ void drawRepricing(Sheet& sheet, const PrecHlav& header, PrecPol& lines) {
     double stockPrices = 0;
     for (const PrecPol& line : db::each(lines)) {
         breakPageIfFull(sheet, captions);
-        printRow(sheet, joined({line.PRP_KAV, line.PRP_IND, line.PRP_NAC, line.PRP_STP.asText(), price(line.PRP_PS3),
-                                "->", price(line.PRP_PC3), price(line.PRP_PS4), "->", price(line.PRP_PC4),
-                                price(line.PRP_PS5), "->", price(line.PRP_PC5), money(line.PRP_ZPP, 10)}));
+        printRow(sheet,
+                 QStringList{line.PRP_KAV, line.PRP_IND, line.PRP_NAC, line.PRP_STP.asText(), price(line.PRP_PS3), "->",
+                             price(line.PRP_PC3), price(line.PRP_PS4), "->", price(line.PRP_PC4), price(line.PRP_PS5),
+                             "->", price(line.PRP_PC5), money(line.PRP_ZPP, 10)});
         salePrices += line.PRP_ZPP;
         stockPrices += line.PRP_ZNP;
     }
@@ -154,9 +156,9 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
     double rest = line.difference();
     const QString &card = line.card, &name = line.name;
     const auto printBatch = [&](const Batch& batch, double counted, double difference) {
-        printRow(sheet,
-                 joined({card + '/' + batch.variant, name, money(batch.stockPrice, 10), text::general(batch.stock),
-                         text::general(counted), text::general(difference), money(batch.stockPrice * difference, 10)}));
+        printRow(sheet, QStringList{card + '/' + batch.variant, name, money(batch.stockPrice, 10),
+                                    text::general(batch.stock), text::general(counted), text::general(difference),
+                                    money(batch.stockPrice * difference, 10)});
         sums.stock += batch.stockPrice * counted;
         sums.difference += batch.stockPrice * difference;
     };
@@ -185,10 +187,10 @@ void printVariants(Sheet& sheet, const Counted& line, const std::vector<Batch>& 
 void printLine(Sheet& sheet, const Counted& line, StocktakingListing listing, Sums& sums) {
     const bool isComplete = listing == StocktakingListing::Complete;
     const double inStore = line.lent + line.found;
-    printRow(sheet, joined({line.card, line.name, money(line.price, 10),
-                            text::general(isComplete ? line.owned : line.inStore()),
-                            text::general(isComplete ? inStore : line.found), text::general(line.difference()),
-                            money(line.difference() * line.price, 10)}));
+    printRow(sheet, QStringList{line.card, line.name, money(line.price, 10),
+                                text::general(isComplete ? line.owned : line.inStore()),
+                                text::general(isComplete ? inStore : line.found), text::general(line.difference()),
+                                money(line.difference() * line.price, 10)});
     sums.difference += line.difference() * line.price;
     sums.stock += line.price * (isComplete ? inStore : line.found);
 }
