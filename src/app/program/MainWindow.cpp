@@ -6,6 +6,7 @@
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolkitFiles.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -155,6 +156,7 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tools->setStyleSheet("QToolBar { background: palette(base); border: none }"
                          "QToolButton { font-size: 8pt; margin: 0 }");
+    ui::ToolkitFiles::waitForFonts(); // the buttons measure their texts
     for (qsizetype at = 0; at < qsizetype(buttons.size()); ++at) {
         const ToolButton& button = buttons[size_t(at)];
         QAction* action = actionFor(button.command);

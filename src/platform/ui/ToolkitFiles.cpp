@@ -7,9 +7,12 @@
 
 namespace ui {
 
-ToolkitFiles::ToolkitFiles() : configuration_([] { FcInit(); }) {}
+ToolkitFiles::ToolkitFiles() : configuration_([] { FcInit(); }) {
+    reading_ = this;
+}
 
 ToolkitFiles::~ToolkitFiles() {
+    reading_ = nullptr;
     for (std::thread* thread : {&imageFormats_, &fonts_, &configuration_})
         if (thread->joinable()) thread->join();
 }
@@ -23,6 +26,10 @@ void ToolkitFiles::continueWithApplication() {
     });
     // The first image that Qt reads, such as the menu bar's own icon, loads every image plug-in.
     imageFormats_ = std::thread([] { QImageReader::supportedImageFormats(); });
+}
+
+void ToolkitFiles::waitForFonts() {
+    if (reading_ && reading_->fonts_.joinable()) reading_->fonts_.join();
 }
 
 } // namespace ui

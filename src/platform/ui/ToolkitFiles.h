@@ -14,7 +14,12 @@ public:
 
     void continueWithApplication();
 
+    /// Waits for Qt's font database, when one is being read. The main thread calls it before it first measures a
+    /// text: asked for a font earlier, it would read the whole font configuration a second time, itself.
+    static void waitForFonts();
+
 private:
+    static inline ToolkitFiles* reading_ = nullptr;
     std::thread configuration_;
     std::thread fonts_;
     std::thread imageFormats_;
