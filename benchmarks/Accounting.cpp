@@ -102,7 +102,8 @@ const Benchmark accounting("accounting", [](const Site& site) {
         [&] {
             if (plain.read(month) < largeFirm::branches) throw Error("The month has too few invoices");
             files::replace(path, bytes);
-        });
+        },
+        25); // the file waits for the disk, which other work on the machine shares
 });
 
 } // namespace

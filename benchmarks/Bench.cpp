@@ -67,22 +67,33 @@ Figures Figures::withFloorTimes(double factor) const {
     return {ours, floor * factor, ratio / factor, lowest / factor, highest / factor, rounds};
 }
 
-void Rounds::add(double ours, double floor) {
-    ours_.push_back(ours);
-    floors_.push_back(floor);
-    ratios_.push_back(ours / floor);
-}
+namespace {
 
-Figures Rounds::figures() const {
-    if (ratios_.empty()) throw Error("No round was measured");
-    const auto median = [](std::vector<double> values) {
-        std::ranges::sort(values);
-        const size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    };
-    const auto [lowest, highest] = std::ranges::minmax(ratios_);
-    return {median(ours_), median(floors_), median(ratios_), lowest, highest, int(ratios_.size())};
-}
+/// The rounds in which ours and the floor took turns.
+class Rounds {
+public:
+    void add(double ours, double floor) {
+        ours_.push_back(ours);
+        floors_.push_back(floor);
+        ratios_.push_back(ours / floor);
+    }
+
+    Figures figures() const {
+        if (ratios_.empty()) throw Error("No round was measured");
+        const auto median = [](std::vector<double> values) {
+            std::ranges::sort(values);
+            const size_t middle = values.size() / 2;
+            return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+        };
+        const auto [lowest, highest] = std::ranges::minmax(ratios_);
+        return {median(ours_), median(floors_), median(ratios_), lowest, highest, int(ratios_.size())};
+    }
+
+private:
+    std::vector<double> ours_, floors_, ratios_;
+};
+
+} // namespace
 
 Figures takeTurns(const std::function<double()>& ours, const std::function<double()>& floor, int rounds) {
     Rounds measured;

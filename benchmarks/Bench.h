@@ -22,16 +22,6 @@ struct Figures {
     Figures withFloorTimes(double factor) const;
 };
 
-/// The rounds in which ours and the floor took turns.
-class Rounds {
-public:
-    void add(double ours, double floor);
-    Figures figures() const;
-
-private:
-    std::vector<double> ours_, floors_, ratios_;
-};
-
 /// Where a benchmark runs.
 struct Site {
     db::Engine engine;

@@ -21,7 +21,12 @@ const Benchmark scan("scan", [](const Site& site) {
             for (const db::Field* field : entry.fields())
                 field->value();
     };
-    return race(walk, [&] { PlainSql::run(query, {from, to}); });
+    return race(
+        walk,
+        [&] {
+            PlainSql::run(query, {from, to});
+        },
+        25);
 });
 
 /// 5,000 exact searches. Floor: a prepared SELECT for each.

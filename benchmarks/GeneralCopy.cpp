@@ -116,25 +116,27 @@ const Benchmark generalCopy("general-copy", [](const Site& site) {
     PlainCopy plain(settings);
     FakVolHla copy(station.database);
 
-    Rounds measured;
-    for (int round = 0; round < rounds; ++round) {
+    const auto ours = [&] {
         copy.append();
         copy.HLA_ODB = customer;
         copy.HLA_ODP = branch;
         std::optional<db::EditLock> lock;
-        const double ours = milliseconds([&] {
+        const double took = milliseconds([&] {
             if (!copyGeneralInvoice(station, copy, lines, lock)) throw Error("The invoice was not copied");
         });
         const QString copied = copy.HLA_DO1;
         copy.post();
         lock.reset();
         removeCopy(station.database, copied);
-
+        return took;
+    };
+    const auto floor = [&] {
         QString number;
-        measured.add(ours, milliseconds([&] { number = plain.copy(lines, rows); }));
+        const double took = milliseconds([&] { number = plain.copy(lines, rows); });
         removeCopy(station.database, number);
-    }
-    return measured.figures();
+        return took;
+    };
+    return takeTurns(ours, floor, rounds);
 });
 
 } // namespace

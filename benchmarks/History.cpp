@@ -36,7 +36,7 @@ const bench::Benchmark historyScale("history-scale", [](const bench::Site& site)
         return rows->size();
     };
     if (build(large) != build(alone)) throw Error("The two histories differ");
-    return bench::race([&] { build(large); }, [&] { build(alone); }, 2 * rounds);
+    return bench::race([&] { build(large); }, [&] { build(alone); }, 80);
 });
 
 } // namespace

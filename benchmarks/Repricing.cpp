@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 constexpr int variants = 1'000;
-constexpr int rounds = 5;
+constexpr int rounds = 9;
 const QString card = "100001";
 
 db::Settings firmOfOneCard(const Site& site) {
@@ -117,27 +117,29 @@ const Benchmark repricing("repricing", [](const Site& site) {
     }
     PlainRepricing plain(settings);
 
-    Rounds taken;
-    for (int round = 0; round < rounds; ++round) {
-        const double price = 1000 + round;
+    double price = 1000;
+    const auto ours = [&] {
+        price += 1;
         PrecHlav header(station.database);
         header.append();
         numberDocument(header.PRH_DO1, header.PRH_DAT, &Ciselnik::CIS_PRC);
-        const double ours = (milliseconds([&] {
+        const double took = milliseconds([&] {
             if (!PrecenKartu(station, header, card, Prices{price, price, price, price, price, price, price}))
                 throw Error("Not repriced");
-        }));
+        });
         header.cancel();
-
+        return took;
+    };
+    const auto floor = [&] {
         PrecHlav other(station.database);
         other.append();
         numberDocument(other.PRH_DO1, other.PRH_DAT, &Ciselnik::CIS_PRC);
         const qint64 id = other.bookmark();
         const QString number = other.PRH_DO1;
         other.cancel();
-        taken.add(ours, milliseconds([&] { plain.reprice(id, number, price + 0.5); }));
-    }
-    return taken.figures();
+        return milliseconds([&] { plain.reprice(id, number, price + 0.5); });
+    };
+    return takeTurns(ours, floor, rounds);
 });
 
 } // namespace

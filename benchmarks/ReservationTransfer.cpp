@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 constexpr int linesReserved = 200;
-constexpr int rounds = usualRounds;
+constexpr int rounds = 25; // every round waits for the disk, which other work on the machine shares
 
 // A branch that no other benchmark reads.
 const QString customer = "0000005", branch = "001";
@@ -145,23 +145,25 @@ const Benchmark reservationTransfer("reservation-transfer", [](const Site& site)
     PujcBloHlav reservation(station.database);
     cancelLeftovers(station.database);
 
-    Rounds measured;
-    for (int round = 0; round < rounds; ++round) {
+    const auto ours = [&] {
         reserve(station, reservation);
         Transferred done;
-        const double ours =
+        const double took =
             milliseconds([&] { done = transferReservation(station, reservation, {.issued = QDate::currentDate()}); });
         if (done.lines != linesReserved) throw Error("Not every line was lent");
         giveBack(station, done.contract);
-
+        return took;
+    };
+    const auto floor = [&] {
         reserve(station, reservation);
         QString contract;
         const qint64 id = reservation.bookmark();
         const QString number = reservation.HLA_DO1;
-        measured.add(ours, milliseconds([&] { contract = plain.transfer(id, number); }));
+        const double took = milliseconds([&] { contract = plain.transfer(id, number); });
         giveBack(station, contract);
-    }
-    return measured.figures();
+        return took;
+    };
+    return takeTurns(ours, floor, rounds);
 });
 
 } // namespace

@@ -173,8 +173,7 @@ const Benchmark saleLine("sale-line", [](const Site& site) {
     PlainSale plain(settings);
     FakOdpro invoice(station.database);
 
-    Rounds measured;
-    for (int round = 0; round < usualRounds; ++round) {
+    const auto ours = [&] {
         startInvoice(invoice);
         lend(station, invoice.HLA_DO1);
         SaleLines lines(station, invoice);
@@ -186,20 +185,23 @@ const Benchmark saleLine("sale-line", [](const Site& site) {
         line.DOK_DAN = 21;
         line.DOK_KUS = piecesSold;
         bool sold = false;
-        const double ours = milliseconds([&] { sold = lines.add(line); });
+        const double took = milliseconds([&] { sold = lines.add(line); });
         if (!sold) throw Error("The line was not sold");
         invoice.post();
         takeBack(station, invoice.HLA_DO1);
-
+        return took;
+    };
+    const auto floor = [&] {
         startInvoice(invoice);
         lend(station, invoice.HLA_DO1);
         const qint64 id = invoice.bookmark();
         const QString number = invoice.HLA_DO1;
         invoice.post();
-        measured.add(ours, milliseconds([&] { plain.sell(id, number, 900); }));
+        const double took = milliseconds([&] { plain.sell(id, number, 900); });
         takeBack(station, number);
-    }
-    return measured.figures();
+        return took;
+    };
+    return takeTurns(ours, floor, usualRounds);
 });
 
 /// A sale of one piece of each of 200 cards, delivered back at once, so that the stock stays as it was.
@@ -243,7 +245,8 @@ const Benchmark saleReopen("sale-reopen", [](const Site& site) {
             }
             rows.finish();
             if (count != linesOfInvoice) throw Error("The invoice has not all its rows");
-        });
+        },
+        30); // under a millisecond a round
 });
 
 } // namespace

@@ -82,7 +82,8 @@ const bench::Benchmark stockCards("stock-cards", [](const bench::Site& site) {
             report.present(allRows(journal, {card, to}));
             bench::PlainSql::run(lentBefore, {card, from - 1});
             report.present(allRows(moves, {card, from, to}));
-        });
+        },
+        30); // under a millisecond a round
 });
 
 /// 41 of the firm's last month. Floor: one grouped SELECT of that month's contract and return lines per branch, which

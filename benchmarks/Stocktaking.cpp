@@ -18,7 +18,7 @@
 namespace bench {
 namespace {
 
-constexpr int rounds = 5;
+constexpr int rounds = 9;
 
 /// A new stocktaking, numbered and in edit, as its window has it.
 void startStocktaking(InveHlavPujc& header) {
@@ -99,25 +99,28 @@ const Benchmark stocktakingImport("stocktaking-import", [](const Site& site) {
     removeStocktakings(station.database);
     PlainImport plain(settings);
 
-    Rounds taken;
-    for (int round = 0; round < rounds; ++round) {
+    const auto ours = [&] {
         InveHlavPujc header(station.database);
         startStocktaking(header);
         StocktakingLines lines(station, header);
         int entered = 0;
-        const double ours = (milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); }));
+        const double took = milliseconds([&] { entered = lines.importItems(StocktakingImport::AllItems, {}); });
         if (entered != cardsIn(station.database)) throw Error("Not every card entered the stocktaking");
         header.cancel();
-
+        removeStocktakings(station.database);
+        return took;
+    };
+    const auto floor = [&] {
         InveHlavPujc other(station.database);
         startStocktaking(other);
         const qint64 id = other.bookmark();
         const QString number = other.HLA_DO1;
         other.cancel();
-        taken.add(ours, milliseconds([&] { plain.import(id, number); }));
+        const double took = milliseconds([&] { plain.import(id, number); });
         removeStocktakings(station.database);
-    }
-    return taken.figures();
+        return took;
+    };
+    return takeTurns(ours, floor, rounds);
 });
 
 /// Every card of a new stocktaking, counted one piece over or under what should stand in the store, by turns; `sign`
@@ -231,26 +234,29 @@ const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
     removeStocktakings(station.database);
     PlainClosing plain(settings);
 
-    constexpr int closingRounds = 3;
-    Rounds taken;
-    for (int round = 0; round < closingRounds; ++round) {
+    constexpr int closingRounds = 5;
+    const auto ours = [&] {
         InveHlavPujc header(station.database);
         countEveryCard(station, header, 1);
         StocktakingLines lines(station, header);
-        const double ours = (milliseconds([&] {
+        const double took = milliseconds([&] {
             if (!lines.close(StocktakingClosing::RefreshAndPost)) throw Error("Not closed");
-        }));
+        });
         header.cancel();
-
+        removeStocktakings(station.database);
+        return took;
+    };
+    const auto floor = [&] {
         InveHlavPujc other(station.database);
         countEveryCard(station, other, -1);
         const qint64 id = other.bookmark();
         const QString number = other.HLA_DO1;
         other.cancel();
-        taken.add(ours, milliseconds([&] { plain.close(id, number); }));
+        const double took = milliseconds([&] { plain.close(id, number); });
         removeStocktakings(station.database);
-    }
-    return taken.figures();
+        return took;
+    };
+    return takeTurns(ours, floor, closingRounds);
 });
 
 struct Previews : print::Previewer {
