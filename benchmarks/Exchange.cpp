@@ -97,7 +97,8 @@ const bench::Benchmark exportItems("export-items", [](const bench::Site& site) {
                         }
                         closeDocument(writer);
                         floor = writer.Flush();
-                    });
+                    },
+                    25);
     // The large firm's cards, and any that another benchmark keeps in it.
     const int cards = int(station.database.selectNumber(db::Sql("SELECT COUNT(*) FROM") << item));
     if (ours != floor || ours.count("<POLOZKA>") != cards) throw Error("The items documents differ");
@@ -140,7 +141,8 @@ const bench::Benchmark exportCustomers("export-customers", [](const bench::Site&
                         }
                         closeDocument(writer);
                         floor = writer.Flush();
-                    });
+                    },
+                    25);
     if (ours != floor || ours.count("<POBOCKA ") < largeFirm::branches) throw Error("The customers documents differ");
     return figures;
 });

@@ -201,7 +201,7 @@ const Benchmark saleLine("sale-line", [](const Site& site) {
         takeBack(station, number);
         return took;
     };
-    return takeTurns(ours, floor, usualRounds);
+    return takeTurns(ours, floor, 25);
 });
 
 /// A sale of one piece of each of 200 cards, delivered back at once, so that the stock stays as it was.

@@ -32,7 +32,7 @@ const bench::Benchmark stockAtDate("stock-at-date", [](const bench::Site& site) 
             const auto rows = allRows(query, {qint64(period.from.toJulianDay()), qint64(period.to.toJulianDay())});
             if (report.present(rows) < 2) throw Error("The plain stock is short");
         },
-        3);
+        9);
 });
 
 /// The card with the most rows in the journal.
@@ -83,7 +83,7 @@ const bench::Benchmark stockCards("stock-cards", [](const bench::Site& site) {
             bench::PlainSql::run(lentBefore, {card, from - 1});
             report.present(allRows(moves, {card, from, to}));
         },
-        30); // under a millisecond a round
+        60); // under a millisecond a round
 });
 
 /// 41 of the firm's last month. Floor: one grouped SELECT of that month's contract and return lines per branch, which

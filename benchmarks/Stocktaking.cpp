@@ -18,7 +18,7 @@
 namespace bench {
 namespace {
 
-constexpr int rounds = 9;
+constexpr int rounds = 15;
 
 /// A new stocktaking, numbered and in edit, as its window has it.
 void startStocktaking(InveHlavPujc& header) {
