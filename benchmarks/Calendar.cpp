@@ -98,7 +98,7 @@ const Benchmark calendar("calendar", [](const Site& site) {
             if (window.planner().items().empty()) throw Error("The week has no events");
             paint(window);
         },
-        [&] { paintPlainly(plain); }, 25);
+        [&] { paintPlainly(plain); }, 40);
 });
 
 } // namespace

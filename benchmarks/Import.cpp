@@ -14,7 +14,7 @@
 namespace bench {
 namespace {
 
-constexpr int rounds = 7;
+constexpr int rounds = 11;
 
 /// The rows of a table as the import left them, without their ids, and a prepared INSERT for them.
 class PlainRows {

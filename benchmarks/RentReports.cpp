@@ -293,7 +293,8 @@ const bench::Benchmark billingBasis("billing-basis", [](const bench::Site& site)
                 if (owed > 0) rows.push_back({codes.first, codes.second, branch[2], letter, percent, owed});
             }
             if (report.present(rows) < 2) throw Error("The plain billing basis is short");
-        });
+        },
+        25);
 });
 
 } // namespace
