@@ -18,7 +18,7 @@ ToolkitFiles::~ToolkitFiles() {
 }
 
 void ToolkitFiles::continueWithApplication() {
-    if (fonts_.joinable()) return;
+    if (imageFormats_.joinable()) return; // begun already; the fonts' thread may have been joined since
     // Two threads that read the configuration at once would each read all of it, so Qt's search waits for the first.
     fonts_ = std::thread([this] {
         configuration_.join();
