@@ -156,7 +156,6 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tools->setStyleSheet("QToolBar { background: palette(base); border: none }"
                          "QToolButton { font-size: 8pt; margin: 0 }");
-    ui::ToolkitFiles::waitForFonts(); // the buttons measure their texts
     for (qsizetype at = 0; at < qsizetype(buttons.size()); ++at) {
         const ToolButton& button = buttons[size_t(at)];
         QAction* action = actionFor(button.command);
@@ -167,6 +166,7 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
         tools->addAction(action);
     }
 
+    ui::ToolkitFiles::waitForFonts(); // the buttons are made without their texts' fonts, and measured with them
     int widest = 0;
     for (QAction* action : tools->actions())
         widest = std::max(widest, tools->widgetForAction(action)->sizeHint().width());
