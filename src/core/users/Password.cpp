@@ -1,5 +1,6 @@
 #include "core/users/Password.h"
 
+#include "platform/system/SharedLibrary.h"
 #include "platform/text/Error.h"
 #include "platform/text/Strings.h"
 
@@ -7,8 +8,31 @@
 
 namespace {
 
-void startSodium() {
-    if (sodium_init() < 0) throw Error("Nelze spustit šifrování hesel");
+/// The library that hashes passwords, opened when a password is first hashed or checked rather than when the program
+/// starts: most starts log in by the system's user name.
+struct Sodium {
+    sys::SharedLibrary library{"libsodium.so.23"};
+#define CORE_SODIUM_FUNCTION(name) decltype(::name)* const name = find<decltype(::name)>(#name);
+    CORE_SODIUM_FUNCTION(sodium_init)
+    CORE_SODIUM_FUNCTION(crypto_pwhash_argon2id_str)
+    CORE_SODIUM_FUNCTION(crypto_pwhash_argon2id_str_verify)
+    CORE_SODIUM_FUNCTION(randombytes_buf)
+#undef CORE_SODIUM_FUNCTION
+
+    Sodium() {
+        if (sodium_init() < 0) throw Error("Nelze spustit šifrování hesel");
+    }
+
+    template <class Function>
+    Function* find(const char* name) {
+        if (Function* const function = library.function<Function>(name)) return function;
+        throw Error("Nelze spustit šifrování hesel: " + library.missing());
+    }
+};
+
+const Sodium& sodium() {
+    static const Sodium functions;
+    return functions;
 }
 
 QByteArray canonical(const QString& password) {
@@ -17,8 +41,9 @@ QByteArray canonical(const QString& password) {
 
 QString hashOf(const QByteArray& secret) {
     char hash[crypto_pwhash_argon2id_STRBYTES];
-    if (crypto_pwhash_argon2id_str(hash, secret.constData(), secret.size(), crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
-                                   crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0)
+    if (sodium().crypto_pwhash_argon2id_str(hash, secret.constData(), secret.size(),
+                                            crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0)
         throw Error("K zašifrování hesla není dost paměti");
     return QString::fromLatin1(hash, qstrlen(hash));
 }
@@ -26,15 +51,13 @@ QString hashOf(const QByteArray& secret) {
 } // namespace
 
 QString hashPassword(const QString& typed) {
-    startSodium();
     return hashOf(canonical(typed));
 }
 
 QString unknowablePassword() {
     constexpr int secretBytes = 32;
-    startSodium();
     QByteArray secret(secretBytes, '\0');
-    randombytes_buf(secret.data(), secret.size());
+    sodium().randombytes_buf(secret.data(), secret.size());
     return hashOf(secret);
 }
 
@@ -45,6 +68,6 @@ bool isHashed(const QString& stored) {
 bool passwordMatches(const QString& stored, const QString& typed) {
     const QByteArray password = canonical(typed);
     if (!isHashed(stored)) return canonical(stored) == password;
-    startSodium();
-    return crypto_pwhash_argon2id_str_verify(stored.toLatin1().constData(), password.constData(), password.size()) == 0;
+    return sodium().crypto_pwhash_argon2id_str_verify(stored.toLatin1().constData(), password.constData(),
+                                                      password.size()) == 0;
 }

@@ -1,23 +1,20 @@
 #include "platform/ui/IconDrawings.h"
 
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace ui {
 namespace {
 
+/// Drawn, as the icon engine draws it, by Qt's plug-in for such pictures, so that the program need not load the
+/// library for them itself when it starts.
 QImage drawn(const QString& file, QSize size) {
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid()) return {};
-    QSize fitted = renderer.defaultSize();
-    if (!fitted.isNull()) fitted.scale(size, Qt::KeepAspectRatio);
+    QImageReader reader(file, "svg");
+    QSize fitted = reader.size();
+    if (fitted.isValid()) fitted.scale(size, Qt::KeepAspectRatio);
     if (fitted.isEmpty()) return {};
-    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    reader.setScaledSize(fitted);
+    return reader.read();
 }
 
 } // namespace

@@ -2,15 +2,18 @@
 
 #include "platform/ui/Guard.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace ui {
@@ -35,11 +38,19 @@ constexpr std::array<const char*, Planner::icons> iconSources = {
          <path d="M3.7 2h10l-2.5 3.5 2.5 3.5h-10z" fill="#2e9a48" stroke="#145226" stroke-width="0.8"/></svg>)",
 };
 
-QSvgRenderer& iconRenderer(int icon) {
-    static std::array<QSvgRenderer*, Planner::icons> renderers{};
-    QSvgRenderer*& renderer = renderers[std::clamp(icon, 0, Planner::icons - 1)];
-    if (!renderer) renderer = new QSvgRenderer(QByteArray(iconSources[&renderer - renderers.data()]));
-    return *renderer;
+/// The icon drawn at the size of its place, once for each size, by Qt's plug-in for such pictures.
+QImage iconDrawing(int icon, QSize size) {
+    static std::map<std::tuple<int, int, int>, QImage> drawings;
+    icon = std::clamp(icon, 0, Planner::icons - 1);
+    QImage& drawing = drawings[{icon, size.width(), size.height()}];
+    if (drawing.isNull() && !size.isEmpty()) {
+        QByteArray source(iconSources[size_t(icon)]);
+        QBuffer device(&source);
+        QImageReader reader(&device, "svg");
+        reader.setScaledSize(size);
+        drawing = reader.read();
+    }
+    return drawing;
 }
 
 int minutesOf(const QTime& time) {
@@ -338,7 +349,10 @@ void Planner::paintItem(QPainter& painter, const Placed& placed) const {
     painter.setPen(item.colour.darker(160));
     painter.drawLine(bar.bottomLeft(), bar.bottomRight());
     const QRect icon = iconRect(item, placed.rect);
-    iconRenderer(item.icon).render(&painter, icon);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    QImage drawing = iconDrawing(item.icon, (QSizeF(icon.size()) * ratio).toSize());
+    drawing.setDevicePixelRatio(ratio);
+    painter.drawImage(icon, drawing);
 
     painter.setPen(textColourOn(item.colour));
     const QRectF caption(QPointF(icon.left() + icon.width() + 6, bar.top()), QPointF(bar.right() - unit, bar.bottom()));

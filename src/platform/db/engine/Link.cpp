@@ -1,10 +1,11 @@
 #include "platform/db/engine/Link.h"
 
+#include "platform/system/SharedLibrary.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <map>
 #include <mutex>
@@ -29,66 +30,92 @@ Value bindable(const Value& value) {
     }
 }
 
-/// PostgreSQL's client library, opened once. It comes with Qt's driver for PostgreSQL, so that a program that works on
-/// SQLite does not load it, nor the libraries that it needs, when it starts.
-///
-/// The library and its twenty libraries resolve some ten thousand symbols as they load, holding the loader's lock that
-/// the window's thread needs for its plug-ins. Looked up first among the library's own dependencies, each symbol is
-/// found in half the time; the sanitizers' run-time refuses such a library.
-void* clientLibrary() {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int ownFirst = 0;
-#else
-    constexpr int ownFirst = RTLD_DEEPBIND;
-#endif
-    static void* const library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL | ownFirst);
-    return library;
-}
-
-/// A function of the client library.
+/// The engines' client libraries are opened when a link first needs one: a station that works on SQLite never loads
+/// PostgreSQL's, nor the twenty libraries that it brings, and one that works on PostgreSQL never loads SQLite.
 template <class Function>
-Function* clientFunction(const char* name) {
-    void* const library = clientLibrary();
-    void* const function = library ? dlsym(library, name) : nullptr;
-    if (!function) {
-        const char* reason = dlerror();
-        throw Failure(QString("Chybí knihovna PostgreSQL: ") + (reason ? reason : name));
-    }
-    return reinterpret_cast<Function*>(function);
+Function* engineFunction(sys::SharedLibrary& library, const char* name, const char* engine) {
+    if (Function* const function = library.function<Function>(name)) return function;
+    throw Failure(QString("Chybí knihovna ") + engine + ": " + library.missing());
 }
 
-/// The client library's functions that a link uses, found once.
+#define DB_ENGINE_FUNCTION(name)                                                                                       \
+    decltype(::name)* const name = engineFunction<decltype(::name)>(library, #name, engine);
+
+/// PostgreSQL's client library and the functions that a link uses, found once. Its twenty libraries resolve some ten
+/// thousand symbols as they load, holding the loader's lock that the window's thread needs for its plug-ins; looked
+/// up first among the library's own dependencies, each symbol is found in half the time.
 struct Client {
-#define DB_CLIENT_FUNCTION(name) decltype(::name)* const name = clientFunction<decltype(::name)>(#name);
-    DB_CLIENT_FUNCTION(PQpingParams)
-    DB_CLIENT_FUNCTION(PQconnectdbParams)
-    DB_CLIENT_FUNCTION(PQstatus)
-    DB_CLIENT_FUNCTION(PQerrorMessage)
-    DB_CLIENT_FUNCTION(PQfinish)
-    DB_CLIENT_FUNCTION(PQexec)
-    DB_CLIENT_FUNCTION(PQexecParams)
-    DB_CLIENT_FUNCTION(PQprepare)
-    DB_CLIENT_FUNCTION(PQexecPrepared)
-    DB_CLIENT_FUNCTION(PQsendQueryParams)
-    DB_CLIENT_FUNCTION(PQgetResult)
-    DB_CLIENT_FUNCTION(PQresultStatus)
-    DB_CLIENT_FUNCTION(PQresultErrorField)
-    DB_CLIENT_FUNCTION(PQresultErrorMessage)
-    DB_CLIENT_FUNCTION(PQclear)
-    DB_CLIENT_FUNCTION(PQntuples)
-    DB_CLIENT_FUNCTION(PQnfields)
-    DB_CLIENT_FUNCTION(PQftype)
-    DB_CLIENT_FUNCTION(PQgetisnull)
-    DB_CLIENT_FUNCTION(PQgetvalue)
-    DB_CLIENT_FUNCTION(PQgetlength)
-    DB_CLIENT_FUNCTION(PQcmdTuples)
-    DB_CLIENT_FUNCTION(PQunescapeBytea)
-    DB_CLIENT_FUNCTION(PQfreemem)
-#undef DB_CLIENT_FUNCTION
+    static constexpr auto engine = "PostgreSQL";
+    sys::SharedLibrary library{"libpq.so.5", true};
+    DB_ENGINE_FUNCTION(PQpingParams)
+    DB_ENGINE_FUNCTION(PQconnectdbParams)
+    DB_ENGINE_FUNCTION(PQstatus)
+    DB_ENGINE_FUNCTION(PQerrorMessage)
+    DB_ENGINE_FUNCTION(PQfinish)
+    DB_ENGINE_FUNCTION(PQexec)
+    DB_ENGINE_FUNCTION(PQexecParams)
+    DB_ENGINE_FUNCTION(PQprepare)
+    DB_ENGINE_FUNCTION(PQexecPrepared)
+    DB_ENGINE_FUNCTION(PQsendQueryParams)
+    DB_ENGINE_FUNCTION(PQgetResult)
+    DB_ENGINE_FUNCTION(PQresultStatus)
+    DB_ENGINE_FUNCTION(PQresultErrorField)
+    DB_ENGINE_FUNCTION(PQresultErrorMessage)
+    DB_ENGINE_FUNCTION(PQclear)
+    DB_ENGINE_FUNCTION(PQntuples)
+    DB_ENGINE_FUNCTION(PQnfields)
+    DB_ENGINE_FUNCTION(PQftype)
+    DB_ENGINE_FUNCTION(PQgetisnull)
+    DB_ENGINE_FUNCTION(PQgetvalue)
+    DB_ENGINE_FUNCTION(PQgetlength)
+    DB_ENGINE_FUNCTION(PQcmdTuples)
+    DB_ENGINE_FUNCTION(PQunescapeBytea)
+    DB_ENGINE_FUNCTION(PQfreemem)
 };
 
 const Client& client() {
     static const Client functions;
+    return functions;
+}
+
+/// SQLite's library, likewise.
+struct Embedded {
+    static constexpr auto engine = "SQLite";
+    sys::SharedLibrary library{"libsqlite3.so.0"};
+    DB_ENGINE_FUNCTION(sqlite3_open_v2)
+    DB_ENGINE_FUNCTION(sqlite3_close)
+    DB_ENGINE_FUNCTION(sqlite3_extended_result_codes)
+    DB_ENGINE_FUNCTION(sqlite3_busy_timeout)
+    DB_ENGINE_FUNCTION(sqlite3_db_config)
+    DB_ENGINE_FUNCTION(sqlite3_prepare16_v2)
+    DB_ENGINE_FUNCTION(sqlite3_finalize)
+    DB_ENGINE_FUNCTION(sqlite3_reset)
+    DB_ENGINE_FUNCTION(sqlite3_clear_bindings)
+    DB_ENGINE_FUNCTION(sqlite3_bind_null)
+    DB_ENGINE_FUNCTION(sqlite3_bind_int)
+    DB_ENGINE_FUNCTION(sqlite3_bind_int64)
+    DB_ENGINE_FUNCTION(sqlite3_bind_double)
+    DB_ENGINE_FUNCTION(sqlite3_bind_blob)
+    DB_ENGINE_FUNCTION(sqlite3_bind_text16)
+    DB_ENGINE_FUNCTION(sqlite3_step)
+    DB_ENGINE_FUNCTION(sqlite3_column_count)
+    DB_ENGINE_FUNCTION(sqlite3_column_type)
+    DB_ENGINE_FUNCTION(sqlite3_column_int64)
+    DB_ENGINE_FUNCTION(sqlite3_column_double)
+    DB_ENGINE_FUNCTION(sqlite3_column_blob)
+    DB_ENGINE_FUNCTION(sqlite3_column_bytes)
+    DB_ENGINE_FUNCTION(sqlite3_column_text)
+    DB_ENGINE_FUNCTION(sqlite3_changes)
+    DB_ENGINE_FUNCTION(sqlite3_last_insert_rowid)
+    DB_ENGINE_FUNCTION(sqlite3_exec)
+    DB_ENGINE_FUNCTION(sqlite3_errmsg16)
+    DB_ENGINE_FUNCTION(sqlite3_extended_errcode)
+};
+
+#undef DB_ENGINE_FUNCTION
+
+const Embedded& embedded() {
+    static const Embedded functions;
     return functions;
 }
 
@@ -314,6 +341,7 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
     openFile_ = path;
     ++files.links[path];
 
+    const Embedded& library = embedded();
     QByteArray name = settings.name.toUtf8();
     int mode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (!isNew) {
@@ -323,11 +351,11 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
         name = "file:" + file.path(QUrl::FullyEncoded).toUtf8() + (settings.isReadOnly ? "?mode=ro" : "?mode=rw");
         mode |= SQLITE_OPEN_URI;
     }
-    const int opened = sqlite3_open_v2(name.constData(), &sqlite_, mode, nullptr);
+    const int opened = library.sqlite3_open_v2(name.constData(), &sqlite_, mode, nullptr);
     if (!sqlite_) throw Failure("Chyba databáze: " + database_);
     if (opened != SQLITE_OK) failOnSQLite();
-    sqlite3_extended_result_codes(sqlite_, 1);
-    sqlite3_busy_timeout(sqlite_, lockTimeoutMs);
+    library.sqlite3_extended_result_codes(sqlite_, 1);
+    library.sqlite3_busy_timeout(sqlite_, lockTimeoutMs);
     // Reading the schema proves the first page before the next statement may write to the file.
     run("SELECT COUNT(*) FROM sqlite_master", {});
     if (settings.isReadOnly) return;
@@ -360,12 +388,12 @@ void Link::openPostgreSQL(const Settings& settings) {
 }
 
 void Link::keepFilesOnClose() {
-    if (sqlite_) sqlite3_db_config(sqlite_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite_) embedded().sqlite3_db_config(sqlite_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Link::close() {
     sqliteStatements_.clear(); // SQLite closes no connection that has statements left
-    if (sqlite_) sqlite3_close(sqlite_);
+    if (sqlite_) embedded().sqlite3_close(sqlite_);
     sqlite_ = nullptr;
     serverStatements_.clear();
     if (postgres_) client().PQfinish(postgres_);
@@ -378,13 +406,14 @@ void Link::close() {
 }
 
 void Link::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+    embedded().sqlite3_finalize(statement);
 }
 
 sqlite3_stmt* Link::preparedOnSQLite(const QString& sql) {
     if (const auto known = sqliteStatements_.find(sql); known != sqliteStatements_.end()) return known->second.get();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare16_v2(sqlite_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement, nullptr) != SQLITE_OK)
+    if (embedded().sqlite3_prepare16_v2(sqlite_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement, nullptr) !=
+        SQLITE_OK)
         failOnSQLite();
     if (!statement) throw Failure("Chyba databáze: prázdný příkaz");
     return sqliteStatements_.emplace(sql, statement).first->second.get();
@@ -394,35 +423,37 @@ Result Link::runOnSQLite(const QString& sql, const Values& values) {
     sqlite3_stmt* const statement = preparedOnSQLite(sql);
     // Leaves the statement ready for its next run whatever happens, so that no read stays open.
     const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
-        sqlite3_reset(used);
-        sqlite3_clear_bindings(used);
+        embedded().sqlite3_reset(used);
+        embedded().sqlite3_clear_bindings(used);
     });
+    const Embedded& library = embedded();
     for (int at = 0; at < values.size(); ++at) {
         const Value value = bindable(values[at]);
         const int place = at + 1;
         int bound = SQLITE_OK;
         if (value.isNull()) {
-            bound = sqlite3_bind_null(statement, place);
+            bound = library.sqlite3_bind_null(statement, place);
         } else {
             switch (value.typeId()) {
             case QMetaType::Bool:
-            case QMetaType::Int: bound = sqlite3_bind_int(statement, place, value.toInt()); break;
+            case QMetaType::Int: bound = library.sqlite3_bind_int(statement, place, value.toInt()); break;
             case QMetaType::UInt:
             case QMetaType::Long:
             case QMetaType::LongLong:
             case QMetaType::ULong:
-            case QMetaType::ULongLong: bound = sqlite3_bind_int64(statement, place, value.toLongLong()); break;
+            case QMetaType::ULongLong: bound = library.sqlite3_bind_int64(statement, place, value.toLongLong()); break;
             case QMetaType::Float:
-            case QMetaType::Double: bound = sqlite3_bind_double(statement, place, value.toDouble()); break;
+            case QMetaType::Double: bound = library.sqlite3_bind_double(statement, place, value.toDouble()); break;
             case QMetaType::QByteArray: {
                 const QByteArray bytes = value.toByteArray();
-                bound = sqlite3_bind_blob(statement, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                bound =
+                    library.sqlite3_bind_blob(statement, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
                 break;
             }
             default: {
                 const QString text = value.toString();
-                bound = sqlite3_bind_text16(statement, place, text.utf16(), int(text.size() * sizeof(QChar)),
-                                            SQLITE_TRANSIENT);
+                bound = library.sqlite3_bind_text16(statement, place, text.utf16(), int(text.size() * sizeof(QChar)),
+                                                    SQLITE_TRANSIENT);
             }
             }
         }
@@ -430,32 +461,33 @@ Result Link::runOnSQLite(const QString& sql, const Values& values) {
     }
 
     Result result;
-    const int columns = sqlite3_column_count(statement);
+    const int columns = library.sqlite3_column_count(statement);
     int stepped = SQLITE_OK;
-    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((stepped = library.sqlite3_step(statement)) == SQLITE_ROW) {
         Values& row = result.rows.emplace_back(columns);
         Value* const cells = row.data();
         for (int column = 0; column < columns; ++column) {
-            switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: cells[column] = Value(qint64(sqlite3_column_int64(statement, column))); break;
-            case SQLITE_FLOAT: cells[column] = Value(sqlite3_column_double(statement, column)); break;
+            switch (library.sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: cells[column] = Value(qint64(library.sqlite3_column_int64(statement, column))); break;
+            case SQLITE_FLOAT: cells[column] = Value(library.sqlite3_column_double(statement, column)); break;
             case SQLITE_NULL: cells[column] = Value(QMetaType::fromType<QString>()); break;
             case SQLITE_BLOB:
-                cells[column] = Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                                 sqlite3_column_bytes(statement, column)));
+                cells[column] =
+                    Value(QByteArray(static_cast<const char*>(library.sqlite3_column_blob(statement, column)),
+                                     library.sqlite3_column_bytes(statement, column)));
                 break;
             default: {
                 // The file keeps its texts in UTF-8, which SQLite would otherwise convert into a buffer of its own.
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                cells[column] = Value(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+                const auto* text = reinterpret_cast<const char*>(library.sqlite3_column_text(statement, column));
+                cells[column] = Value(QString::fromUtf8(text, library.sqlite3_column_bytes(statement, column)));
             }
             }
         }
     }
     if (stepped != SQLITE_DONE) failOnSQLite();
     if (columns == 0) {
-        result.rowsAffected = sqlite3_changes(sqlite_);
-        if (result.rowsAffected > 0) result.insertedId = sqlite3_last_insert_rowid(sqlite_);
+        result.rowsAffected = library.sqlite3_changes(sqlite_);
+        if (result.rowsAffected > 0) result.insertedId = library.sqlite3_last_insert_rowid(sqlite_);
     }
     return result;
 }
@@ -559,7 +591,8 @@ void Link::runPlain(const QString& sql) {
         readOnPostgreSQL(client().PQexec(postgres_, sql.toUtf8().constData()));
         return;
     }
-    if (sqlite3_exec(sqlite_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) failOnSQLite();
+    if (embedded().sqlite3_exec(sqlite_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failOnSQLite();
 }
 
 bool Link::isBroken() const {
@@ -575,8 +608,8 @@ void Link::tidy() {
 }
 
 void Link::failOnSQLite() const {
-    const QString reason = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(sqlite_)));
-    fail(QString::number(sqlite3_extended_errcode(sqlite_)), reason);
+    const QString reason = QString::fromUtf16(static_cast<const char16_t*>(embedded().sqlite3_errmsg16(sqlite_)));
+    fail(QString::number(embedded().sqlite3_extended_errcode(sqlite_)), reason);
 }
 
 void Link::fail(const QString& code, const QString& reason) const {
