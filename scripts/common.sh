@@ -1,6 +1,6 @@
 # Shared by ./run, ./test and ./bench, which source it from the root of the project.
 
-program_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+program_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev libqt6svg6 qt6-qpa-plugins
     qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libpq-dev libsqlite3-dev libsodium-dev libgtest-dev libgmock-dev
     libxcb1-dev libfontconfig-dev fonts-liberation)
 test_packages=(clang-format-14 postgresql sqlite3 poppler-utils python3-xlrd xvfb x11-xkb-utils xdotool openbox)

@@ -12,11 +12,11 @@ QString reasonOr(const char* fallback) {
 
 } // namespace
 
-SharedLibrary::SharedLibrary(const char* file, bool ownFirst) {
+SharedLibrary::SharedLibrary(const char* file, Lookup lookup) {
 #if defined(__SANITIZE_ADDRESS__)
-    ownFirst = false;
+    lookup = Lookup::program;
 #endif
-    handle_ = dlopen(file, RTLD_NOW | RTLD_LOCAL | (ownFirst ? RTLD_DEEPBIND : 0));
+    handle_ = dlopen(file, RTLD_NOW | RTLD_LOCAL | (lookup == Lookup::ownFirst ? RTLD_DEEPBIND : 0));
     if (!handle_) missing_ = reasonOr(file);
 }
 

@@ -9,13 +9,20 @@ namespace sys {
 /// hashes passwords. It stays open as long as the program runs.
 class SharedLibrary {
 public:
-    /// With `ownFirst` its symbols are looked up among its own dependencies first, which halves the load of a library
-    /// that brings many (the sanitizers' run-time refuses it, and there it is not done).
-    explicit SharedLibrary(const char* file, bool ownFirst = false);
+    /// Where the library's own undefined symbols are looked up first.
+    enum class Lookup {
+        program,
+        /// Among its own dependencies, which halves the load of a library that brings many (the sanitizers' run-time
+        /// refuses it, and there it is not done).
+        ownFirst,
+    };
+
+    explicit SharedLibrary(const char* file, Lookup lookup = Lookup::program);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    /// Null when the library or the function is not there; `missing()` then says why.
+    /// Null when the library or the function is not there; `missing()` then says why. The functions are looked up
+    /// once, as the library is opened, by one thread.
     template <class Function>
     Function* function(const char* name) {
         return reinterpret_cast<Function*>(address(name));

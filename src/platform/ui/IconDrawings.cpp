@@ -11,7 +11,7 @@ namespace {
 QImage drawn(const QString& file, QSize size) {
     QImageReader reader(file, "svg");
     QSize fitted = reader.size();
-    if (fitted.isValid()) fitted.scale(size, Qt::KeepAspectRatio);
+    if (fitted.isValid() && !fitted.isNull()) fitted.scale(size, Qt::KeepAspectRatio);
     if (fitted.isEmpty()) return {};
     reader.setScaledSize(fitted);
     return reader.read();

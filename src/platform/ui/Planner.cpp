@@ -38,17 +38,20 @@ constexpr std::array<const char*, Planner::icons> iconSources = {
          <path d="M3.7 2h10l-2.5 3.5 2.5 3.5h-10z" fill="#2e9a48" stroke="#145226" stroke-width="0.8"/></svg>)",
 };
 
-/// The icon drawn at the size of its place, once for each size, by Qt's plug-in for such pictures.
-QImage iconDrawing(int icon, QSize size) {
-    static std::map<std::tuple<int, int, int>, QImage> drawings;
+/// The icon drawn for a place of that size at the screen's pixel ratio, once for each, by Qt's plug-in for such
+/// pictures; null when it cannot be drawn.
+const QImage& iconDrawing(int icon, QSize size, qreal ratio) {
+    static std::map<std::tuple<int, int, int, qreal>, QImage> drawings;
     icon = std::clamp(icon, 0, Planner::icons - 1);
-    QImage& drawing = drawings[{icon, size.width(), size.height()}];
-    if (drawing.isNull() && !size.isEmpty()) {
+    const auto [known, isNew] = drawings.try_emplace({icon, size.width(), size.height(), ratio});
+    QImage& drawing = known->second;
+    if (isNew && !size.isEmpty()) {
         QByteArray source(iconSources[size_t(icon)]);
         QBuffer device(&source);
         QImageReader reader(&device, "svg");
-        reader.setScaledSize(size);
+        reader.setScaledSize((QSizeF(size) * ratio).toSize());
         drawing = reader.read();
+        drawing.setDevicePixelRatio(ratio);
     }
     return drawing;
 }
@@ -349,10 +352,8 @@ void Planner::paintItem(QPainter& painter, const Placed& placed) const {
     painter.setPen(item.colour.darker(160));
     painter.drawLine(bar.bottomLeft(), bar.bottomRight());
     const QRect icon = iconRect(item, placed.rect);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    QImage drawing = iconDrawing(item.icon, (QSizeF(icon.size()) * ratio).toSize());
-    drawing.setDevicePixelRatio(ratio);
-    painter.drawImage(icon, drawing);
+    painter.drawImage(QPointF(icon.topLeft()),
+                      iconDrawing(item.icon, icon.size(), painter.device()->devicePixelRatio()));
 
     painter.setPen(textColourOn(item.colour));
     const QRectF caption(QPointF(icon.left() + icon.width() + 6, bar.top()), QPointF(bar.right() - unit, bar.bottom()));

@@ -26,6 +26,7 @@ TEST(IconDrawings, GiveTheIconsTheirEnginesPixelsInEveryModeAndSize) {
     ui::IconDrawings drawings(files, size);
     for (qsizetype at = 0; at < files.size(); ++at) {
         const QIcon plain(files[at]);
+        EXPECT_EQ(plain.isNull(), at == 2) << "the drawings' plug-ins are installed";
         EXPECT_EQ(drawings.icon(at).isNull(), plain.isNull());
         const QIcon drawn = drawings.drawnIcon(at);
         for (const QSize asked : {size, QSize(16, 16), QSize(48, 48)})

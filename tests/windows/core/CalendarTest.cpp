@@ -192,6 +192,27 @@ TEST_F(CalendarWindow, TheItemMenuAndTheIconChangeTheItemAtOnceAndAReopenedWindo
     EXPECT_EQ(Kalendar(database).count(), 2);
 }
 
+TEST_F(CalendarWindow, EachItemShowsTheDrawingOfItsIcon) {
+    add(QDateTime(today, QTime(9, 0)), "Vůz");
+    CalendarEvent flag = add(QDateTime(today.addDays(1), QTime(10, 0)), "Prapor");
+    flag.icon = 3;
+    storeEvent(database, flag);
+    reopen();
+
+    const QImage board = planner().viewport()->grab().toImage();
+    const auto shows = [&](const QString& title, const QColor& colour) {
+        const QRect place = planner().iconRect(item(title));
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (board.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    const QColor lorry("#3d6fb6"), flagCloth("#2e9a48");
+    EXPECT_TRUE(shows("Vůz", lorry));
+    EXPECT_FALSE(shows("Vůz", flagCloth));
+    EXPECT_TRUE(shows("Prapor", flagCloth));
+}
+
 TEST_F(CalendarWindow, AWeekForwardAndBackRewritesTheHeaders) {
     EXPECT_THAT(planner().headers(), ElementsAre("pá 15.03.2024", "so 16.03.2024", "ne 17.03.2024", "po 18.03.2024",
                                                  "út 19.03.2024", "st 20.03.2024", "čt 21.03.2024"));

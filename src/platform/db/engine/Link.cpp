@@ -46,7 +46,7 @@ Function* engineFunction(sys::SharedLibrary& library, const char* name, const ch
 /// up first among the library's own dependencies, each symbol is found in half the time.
 struct Client {
     static constexpr auto engine = "PostgreSQL";
-    sys::SharedLibrary library{"libpq.so.5", true};
+    sys::SharedLibrary library{"libpq.so.5", sys::SharedLibrary::Lookup::ownFirst};
     DB_ENGINE_FUNCTION(PQpingParams)
     DB_ENGINE_FUNCTION(PQconnectdbParams)
     DB_ENGINE_FUNCTION(PQstatus)
@@ -421,12 +421,12 @@ sqlite3_stmt* Link::preparedOnSQLite(const QString& sql) {
 
 Result Link::runOnSQLite(const QString& sql, const Values& values) {
     sqlite3_stmt* const statement = preparedOnSQLite(sql);
+    const Embedded& library = embedded();
     // Leaves the statement ready for its next run whatever happens, so that no read stays open.
     const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
         embedded().sqlite3_reset(used);
         embedded().sqlite3_clear_bindings(used);
     });
-    const Embedded& library = embedded();
     for (int at = 0; at < values.size(); ++at) {
         const Value value = bindable(values[at]);
         const int place = at + 1;
