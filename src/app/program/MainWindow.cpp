@@ -166,7 +166,7 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
         tools->addAction(action);
     }
 
-    ui::ToolkitFiles::waitForFonts(); // the buttons are made without their texts' fonts, and measured with them
+    ui::ToolkitFiles::waitForFonts(); // measuring the buttons' texts needs Qt's font database
     int widest = 0;
     for (QAction* action : tools->actions())
         widest = std::max(widest, tools->widgetForAction(action)->sizeHint().width());
