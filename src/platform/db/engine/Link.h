@@ -18,7 +18,8 @@ struct Result {
     qint64 insertedId = 0; ///< of the last row that an INSERT wrote, on SQLite
 };
 
-/// An open line to an engine, with its prepared statements. It is all that knows the engines' libraries.
+/// An open line to an engine, with its prepared statements. It, with `PostgreSQLClient.h` and `SQLiteEngine.h` for
+/// each engine's library, is all that knows the engines' libraries.
 class Link {
 public:
     /// Throws ServerUnreachable, CannotOpen or Damaged. Only a new database's file may be created; an existing one
