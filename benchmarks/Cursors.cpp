@@ -47,7 +47,8 @@ const Benchmark seek("seek", [](const Site& site) {
         [&] {
             for (const QString& number : numbers)
                 PlainSql::run(query, {number});
-        });
+        },
+        31); // its rounds vary by half on PostgreSQL
 });
 
 void openAndStepBack(db::Database& database) {

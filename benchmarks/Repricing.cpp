@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 constexpr int variants = 1'000;
-constexpr int rounds = 15;
+constexpr int rounds = 25;
 const QString card = "100001";
 
 db::Settings firmOfOneCard(const Site& site) {

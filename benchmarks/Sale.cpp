@@ -201,7 +201,7 @@ const Benchmark saleLine("sale-line", [](const Site& site) {
         takeBack(station, number);
         return took;
     };
-    return takeTurns(ours, floor, 25);
+    return takeTurns(ours, floor, 75); // some milliseconds a round
 });
 
 /// A sale of one piece of each of 200 cards, delivered back at once, so that the stock stays as it was.
@@ -246,7 +246,7 @@ const Benchmark saleReopen("sale-reopen", [](const Site& site) {
             rows.finish();
             if (count != linesOfInvoice) throw Error("The invoice has not all its rows");
         },
-        30); // under a millisecond a round
+        300); // a few milliseconds a round, so that the figure covers more than a moment of the machine's
 });
 
 } // namespace

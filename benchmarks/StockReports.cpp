@@ -32,7 +32,7 @@ const bench::Benchmark stockAtDate("stock-at-date", [](const bench::Site& site) 
             const auto rows = allRows(query, {qint64(period.from.toJulianDay()), qint64(period.to.toJulianDay())});
             if (report.present(rows) < 2) throw Error("The plain stock is short");
         },
-        15);
+        31); // its rounds vary by half
 });
 
 /// The card with the most rows in the journal.

@@ -234,7 +234,8 @@ const Benchmark stocktakingClose("stocktaking-close", [](const Site& site) {
     removeStocktakings(station.database);
     PlainClosing plain(settings);
 
-    constexpr int closingRounds = 5;
+    // Each closing waits for the disk, more unevenly on SQLite, whose rounds are also shorter.
+    const int closingRounds = site.engine == db::Engine::SQLite ? 15 : 5;
     const auto ours = [&] {
         InveHlavPujc header(station.database);
         countEveryCard(station, header, 1);
