@@ -162,6 +162,17 @@ TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
     EXPECT_EQ(database.heldLocks(), 0);
 }
 
+/// At the server's usual price for its workers, a prepared statement's generic plan on a grown table started three
+/// of them, each costing about as much as a connection, for a statement of a millisecond.
+TEST_P(DatabaseTest, AServerSessionNeitherCompilesNorSpreadsAShortStatement) {
+    if (GetParam() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite does neither";
+    const std::vector<db::Record> settings =
+        database.select(db::Sql("SELECT current_setting('jit'), current_setting('parallel_setup_cost')"));
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings.front().text(0), "off");
+    EXPECT_EQ(settings.front().text(1), "10000");
+}
+
 TEST_P(DatabaseTest, AnEditLockTakesOverAFileThatAKilledStationLeftEmptyOrHalfWritten) {
     if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "the server's locks die with their session";
     parcels.add("A");

@@ -76,13 +76,14 @@ void Link::openSQLite(const Settings& settings, bool isNew) {
 
 void Link::openPostgreSQL(const Settings& settings) {
     const postgresql::Client& library = postgresql::client();
-    // The session is set up by the request to connect, not by statements after it. Its statements are short: the
-    // server neither compiles them nor starts processes of its own to help with one (each costs as much as a
-    // connection), which it would otherwise choose for a prepared statement once its tables have grown.
+    // The session is set up by the request to connect, not by statements after it. Most of its statements are short:
+    // the server does not compile them, and starts processes of its own to help with one (each costs about as much as
+    // a connection) only for a statement that it reckons long, as a report's; at its usual price for them, it would
+    // choose them for a prepared statement of a millisecond once its tables have grown.
     const QByteArray host = settings.host.toUtf8(), port = QByteArray::number(settings.port),
                      database = settings.name.toUtf8(), application = settings.applicationName.toUtf8(),
                      options = "-c DateStyle=ISO -c client_min_messages=error -c jit=off "
-                               "-c max_parallel_workers_per_gather=0 -c lock_timeout=" +
+                               "-c parallel_setup_cost=10000 -c lock_timeout=" +
                                QByteArray::number(lockTimeoutMs) +
                                (settings.isReadOnly ? " -c default_transaction_read_only=on" : "");
     std::vector<const char*> keywords{"dbname", "connect_timeout", "client_encoding", "application_name", "options"};
