@@ -162,8 +162,8 @@ TEST_P(DatabaseTest, AnEditLockRefusesOtherWindowsButNotPostings) {
     EXPECT_EQ(database.heldLocks(), 0);
 }
 
-/// At the server's usual price for its workers, a prepared statement's generic plan on a grown table started three
-/// of them, each costing about as much as a connection, for a statement of a millisecond.
+/// At the server's usual price for its workers, a prepared statement's generic plan on a grown table started some,
+/// each costing about as much as a connection, for a statement of a millisecond.
 TEST_P(DatabaseTest, AServerSessionNeitherCompilesNorSpreadsAShortStatement) {
     if (GetParam() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite does neither";
     const std::vector<db::Record> settings =
