@@ -23,8 +23,6 @@ Database::Database(const Settings& settings) : Database() {
 
 Database::~Database() = default;
 
-namespace {} // namespace
-
 void Database::open(const Settings& settings) {
     connect(settings, false);
 }
