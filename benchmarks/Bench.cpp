@@ -142,6 +142,12 @@ void PlainSql::begin() const {
     execute(engine_ == db::Engine::PostgreSQL ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
+QSqlQuery PlainSql::newestBalance(const QString& journal) const {
+    const QString order = engine_ == db::Engine::PostgreSQL ? "den_rad + 0" : "den_rad";
+    return prepare("SELECT den_zas FROM " + journal + " WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY " + order +
+                   " DESC LIMIT 1");
+}
+
 QSqlQuery PlainSql::locking(const QString& select) const {
     return prepare(engine_ == db::Engine::PostgreSQL ? select + " FOR UPDATE" : select);
 }

@@ -63,6 +63,10 @@ public:
     void begin() const;
     /// A SELECT that locks the rows it reads until the transaction ends; SQLite's BEGIN IMMEDIATE already has.
     QSqlQuery locking(const QString& select) const;
+    /// The newest balance of a card's variant in a stock journal (`den0001`, `dep0001`). On PostgreSQL the journal's
+    /// indexes order by the row's number as an expression, as the program's stores make them, and the statement names
+    /// that expression so that it reads one row of the index rather than sorting every row of the card.
+    QSqlQuery newestBalance(const QString& journal) const;
     /// Binds the values, runs the query, reads every column of every row and gives the last row.
     static QVariantList run(QSqlQuery& query, const QVariantList& values = {});
 

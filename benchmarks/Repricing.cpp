@@ -80,10 +80,8 @@ private:
         "SELECT skl_ind, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_ind_key");
     QSqlQuery readVariant_ =
         sql_.locking("SELECT id, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
-    QSqlQuery readShopNewest_ = sql_.prepare(
-        "SELECT den_zas FROM den0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
-    QSqlQuery readStoreNewest_ = sql_.prepare(
-        "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
+    QSqlQuery readShopNewest_ = sql_.newestBalance("den0001");
+    QSqlQuery readStoreNewest_ = sql_.newestBalance("dep0001");
     QSqlQuery addShopRow_ = sql_.prepare(
         "INSERT INTO den0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "

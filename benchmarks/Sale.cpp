@@ -154,8 +154,7 @@ private:
         "SELECT skl_ind, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_kav_key, skl_ind_key");
     QSqlQuery readVariant_ = sql_.locking("SELECT id, skl_stp FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
     QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
-    QSqlQuery readNewest_ = sql_.prepare(
-        "SELECT den_zas FROM dep0001 WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY den_rad DESC LIMIT 1");
+    QSqlQuery readNewest_ = sql_.newestBalance("dep0001");
     QSqlQuery addRow_ = sql_.prepare(
         "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
