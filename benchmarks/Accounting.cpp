@@ -7,8 +7,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Walk.h"
 #include "platform/files/Files.h"
-
-#include <QSqlError>
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 namespace bench {
 namespace {
@@ -47,10 +48,40 @@ void keepInvoices(db::Database& database) {
     transaction.commit();
 }
 
-/// One prepared query a kind, for the month's invoices with their customers and branches.
+/// A fixed-width field: cut, or filled with blanks on the right (`left`) or on the left.
+QString left(const QString& value, int width) {
+    return value.leftJustified(width, ' ', true);
+}
+
+QString right(const QString& value, int width) {
+    return value.trimmed().rightJustified(width, ' ', true);
+}
+
+QString dayOf(const QVariant& value) {
+    const QDate day = value.toDate();
+    return text::date(day.isValid() ? day : QDate(1899, 12, 30));
+}
+
+/// One half of a line: the amount, its account, its text and the marks that follow them.
+struct Half {
+    double amount;
+    const char* account;
+    QString text, job, marks, company, account2;
+    const char* part;
+};
+
+void writeHalf(QString& line, const Half& half) {
+    line += text::fixed(half.amount, 2, 17, text::Mark::Point) + '+' + left(half.account, 15) + half.text + half.job +
+            QString(8, ' ') + half.marks + left(half.company, 32) + left(half.account2, 8) + QString(8, ' ') +
+            half.part;
+}
+
+/// One prepared query a kind, for the month's invoices with their customers and branches, and the batch's text written
+/// from their rows.
 class PlainBatch {
 public:
-    explicit PlainBatch(const db::Settings& settings) : sql_(settings) {
+    PlainBatch(const db::Settings& settings, const Configuration& configuration)
+        : sql_(settings), internal_(configuration.internalRentAccount), external_(configuration.externalRentAccount) {
         for (const char* table : {"fai0001", "fmi0001", "fan0001", "fma0001", "fal0001"}) {
             const bool isGeneral = QString(table) == "fal0001";
             queries_.push_back(sql_.prepare(
@@ -62,28 +93,77 @@ public:
         }
     }
 
-    qsizetype read(const Period& period) {
-        qsizetype rows = 0;
-        for (QSqlQuery& query : queries_) {
-            query.bindValue(0, period.from);
-            query.bindValue(1, period.to);
-            if (!query.exec()) throw Error(query.lastError().text());
+    QByteArray write(const Period& period) {
+        text_.clear();
+        lines_ = 0;
+        const char* const taxAccounts[] = {nullptr, nullptr, "343102", "342102", nullptr};
+        for (size_t kind = 0; kind < queries_.size(); ++kind) {
+            PlainStatement& query = queries_[kind];
+            query.execute({period.from, period.to});
             while (query.next()) {
+                QVariantList row;
                 for (int column = 0; column < 13; ++column)
-                    (void)query.value(column);
-                ++rows;
+                    row << query.value(column);
+                if (row[8].isNull() || (taxAccounts[kind] && row[6].isNull())) continue;
+                if (taxAccounts[kind])
+                    writeExternal(row, taxAccounts[kind]);
+                else
+                    writeInternal(row, kind == queries_.size() - 1);
             }
         }
-        return rows;
+        return text::toWindows1250(text_);
     }
 
 private:
-    const PlainSql sql_;
-    std::vector<QSqlQuery> queries_;
+    void writeInternal(const QVariantList& row, bool isGeneral) {
+        const QString type = row[11].toString(), job = row[9].toString();
+        const char* const account = !isGeneral ? "818101" : type == "2" ? "801101" : type == "3" ? "811101" : "818101";
+        const QString second = isGeneral ? row[12].toString() : row[10].toString();
+        line(row, "  .  .    ", "204",
+             {row[3].toDouble(), account, month(row), right(job, 8), "    ", {}, right(second, 8), "   1"},
+             {row[3].toDouble(),
+              "902101",
+              "K tizi " + left(job, 8) + " k.pol." + left(isGeneral ? second.trimmed() : second, 8),
+              "060990  ",
+              "    ",
+              {},
+              left(internal_, 8),
+              "   1"},
+             QString(10, ' '));
+    }
+
+    void writeExternal(const QVariantList& row, const char* taxAccount) {
+        const QString company = left(row[7].toString(), 8), number = left(row[0].toString().trimmed(), 10);
+        const double base = row[4].toDouble(), tax = row[5].toDouble();
+        line(row, dayOf(row[2]), "501", {base + tax, "311101", month(row), "060990  ", "  32", company, {}, "   1"},
+             {base, "602101", month(row), "060990  ", "03  ", {}, left(external_, 8), "   1"}, number);
+        line(row, dayOf(row[2]), "501", {0, "311101", month(row), "060990  ", "  32", company, {}, "   2"},
+             {tax, taxAccount, month(row), "060990  ", "53  ", {}, {}, "   2"}, number);
+    }
+
+    static QString month(const QVariantList& row) {
+        return "Brelinda bedneni za " + row[1].toDate().toString("MM.yyyy") + "   ";
+    }
+
+    void line(const QVariantList& row, const QString& due, const char* kind, const Half& first, const Half& second,
+              const QString& number) {
+        if (lines_ > 0) text_ += "\r\n";
+        text_ += dayOf(row[1]) + due + kind + QString::number(++lines_).rightJustified(6) + "   1     " +
+                 right(row[0].toString(), 10);
+        writeHalf(text_, first);
+        writeHalf(text_, second);
+        text_ += QString(68, ' ') + number + "    BEDNENI_D6  " + QString(46, ' ');
+    }
+
+    const PlainClient sql_;
+    QString internal_, external_;
+    std::vector<PlainStatement> queries_;
+    QString text_;
+    qint64 lines_ = 0;
 };
 
 /// The batch of one month, written to its file, by the routine. Floor: a prepared query a kind for the month's
-/// invoices with their customers and branches, and writing the same bytes.
+/// invoices with their customers and branches, and the same bytes made from their rows and written.
 const Benchmark accounting("accounting", [](const Site& site) {
     const db::Settings settings = largeFirm::database(site);
     Station station;
@@ -92,18 +172,13 @@ const Benchmark accounting("accounting", [](const Site& site) {
     const QDate first = largeFirm::firstDay.addMonths(13);
     const Period month{first, first.addMonths(1).addDays(-1)};
     const QString path = site.folder + "/UNIX.DAV";
-    PlainBatch plain(settings);
-    QByteArray bytes = accountingBatch(station, 1, month).bytes;
-    return race(
-        [&] {
-            bytes = accountingBatch(station, 1, month).bytes;
-            files::replace(path, bytes);
-        },
-        [&] {
-            if (plain.read(month) < largeFirm::branches) throw Error("The month has too few invoices");
-            files::replace(path, bytes);
-        },
-        25); // the file waits for the disk, which other work on the machine shares
+    PlainBatch plain(settings, station.configuration);
+    const QByteArray bytes = accountingBatch(station, 1, month).bytes;
+    if (bytes.count("\r\n") < largeFirm::branches) throw Error("The month has too few invoices");
+    if (plain.write(month) != bytes) throw Error("The floor's batch differs from ours");
+    return race([&] { files::replace(path, accountingBatch(station, 1, month).bytes); },
+                [&] { files::replace(path, plain.write(month)); },
+                25); // the file waits for the disk, which other work on the machine shares
 });
 
 } // namespace

@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -46,7 +43,7 @@ db::Settings Site::keptDatabase(const QString& alias, const std::function<void(d
     try {
         db::createDatabase(settings(alias), fill);
         // A server in use gathers its statistics by itself.
-        if (engine == db::Engine::PostgreSQL) PlainSql(settings(alias)).execute("VACUUM ANALYZE");
+        if (engine == db::Engine::PostgreSQL) PlainClient(settings(alias)).execute("VACUUM ANALYZE");
     } catch (const db::AlreadyExists&) {
     }
     return settings(alias);
@@ -111,60 +108,6 @@ Figures takeTurns(const std::function<double()>& ours, const std::function<doubl
 
 Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds) {
     return takeTurns([&] { return milliseconds(ours); }, [&] { return milliseconds(floor); }, rounds);
-}
-
-PlainSql::PlainSql(const db::Settings& settings) : name_("plain " + settings.name), engine_(settings.engine) {
-    QSqlDatabase database = QSqlDatabase::addDatabase(engine_ == db::Engine::SQLite ? "QSQLITE" : "QPSQL", name_);
-    database.setDatabaseName(settings.name);
-    database.setHostName(settings.host);
-    database.setPort(settings.port);
-    if (!database.open()) throw Error(database.lastError().text());
-    execute(engine_ == db::Engine::SQLite ? "PRAGMA synchronous = FULL" : "SET jit = off");
-}
-
-PlainSql::~PlainSql() {
-    QSqlDatabase::removeDatabase(name_);
-}
-
-void PlainSql::execute(const QString& sql) const {
-    QSqlQuery query(QSqlDatabase::database(name_));
-    if (!query.exec(sql)) throw Error(query.lastError().text());
-}
-
-QSqlQuery PlainSql::prepare(const QString& sql) const {
-    QSqlQuery query(QSqlDatabase::database(name_));
-    query.setForwardOnly(engine_ == db::Engine::SQLite); // the faster way on each engine
-    if (!query.prepare(sql)) throw Error(query.lastError().text());
-    return query;
-}
-
-void PlainSql::begin() const {
-    execute(engine_ == db::Engine::PostgreSQL ? "BEGIN" : "BEGIN IMMEDIATE");
-}
-
-QSqlQuery PlainSql::newestBalance(const QString& journal) const {
-    const QString order = engine_ == db::Engine::PostgreSQL ? "den_rad + 0" : "den_rad";
-    return prepare("SELECT den_zas FROM " + journal + " WHERE den_kav_key = ? AND den_ind_key = ? ORDER BY " + order +
-                   " DESC LIMIT 1");
-}
-
-QSqlQuery PlainSql::locking(const QString& select) const {
-    return prepare(engine_ == db::Engine::PostgreSQL ? select + " FOR UPDATE" : select);
-}
-
-QVariantList PlainSql::run(QSqlQuery& query, const QVariantList& values) {
-    for (int at = 0; at < values.size(); ++at)
-        query.bindValue(at, values[at]);
-    if (!query.exec()) throw Error(query.lastError().text());
-    QVariantList row;
-    const int columns = query.isSelect() ? query.record().count() : 0;
-    while (columns > 0 && query.next()) {
-        row.resize(columns);
-        for (int column = 0; column < columns; ++column)
-            row[column] = query.value(column);
-    }
-    query.finish();
-    return row;
 }
 
 } // namespace bench

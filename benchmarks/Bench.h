@@ -1,8 +1,7 @@
 #pragma once
 
+#include "PlainClient.h"
 #include "platform/db/Database.h"
-
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -48,31 +47,5 @@ constexpr int usualRounds = 15;
 Figures race(const std::function<void()>& ours, const std::function<void()>& floor, int rounds = usualRounds);
 /// The same for work that times itself: each function gives its milliseconds.
 Figures takeTurns(const std::function<double()>& ours, const std::function<double()>& floor, int rounds);
-
-/// A connection for floors: plain QtSql, as durable as ours.
-class PlainSql {
-public:
-    explicit PlainSql(const db::Settings& settings);
-    ~PlainSql();
-
-    /// For what cannot be prepared, such as BEGIN and COMMIT.
-    void execute(const QString& sql) const;
-    /// The query must not outlive the connection.
-    QSqlQuery prepare(const QString& sql) const;
-    /// A transaction that takes its write lock at once, as the program's own does.
-    void begin() const;
-    /// A SELECT that locks the rows it reads until the transaction ends; SQLite's BEGIN IMMEDIATE already has.
-    QSqlQuery locking(const QString& select) const;
-    /// The newest balance of a card's variant in a stock journal (`den0001`, `dep0001`). On PostgreSQL the journal's
-    /// indexes order by the row's number as an expression, as the program's stores make them, and the statement names
-    /// that expression so that it reads one row of the index rather than sorting every row of the card.
-    QSqlQuery newestBalance(const QString& journal) const;
-    /// Binds the values, runs the query, reads every column of every row and gives the last row.
-    static QVariantList run(QSqlQuery& query, const QVariantList& values = {});
-
-private:
-    QString name_;
-    db::Engine engine_;
-};
 
 } // namespace bench

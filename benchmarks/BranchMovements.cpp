@@ -13,7 +13,7 @@ QString movementsOf(const QString& headers, const QString& date, const QString& 
 
 } // namespace
 
-BranchMovements::BranchMovements(const bench::PlainSql& plain, const largeFirm::Branch& branch)
+BranchMovements::BranchMovements(const bench::PlainClient& plain, const largeFirm::Branch& branch)
     : query_(plain.prepare(QStringList{movementsOf("puj0001", "hla_dvs", "hla_man", "'001'"),
                                        movementsOf("vra0001", "hla_dvs", "hla_man", "'002', '004'"),
                                        movementsOf("fao0001", "hla_dzp", "FALSE", "'003'")}
@@ -21,5 +21,5 @@ BranchMovements::BranchMovements(const bench::PlainSql& plain, const largeFirm::
       key_{branch.customer, branch.code} {}
 
 void BranchMovements::read() {
-    bench::PlainSql::run(query_, key_ + key_ + key_);
+    query_.run(key_ + key_ + key_);
 }

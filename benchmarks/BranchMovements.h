@@ -5,11 +5,11 @@
 /// The floor of whatever needs a branch's history: one joined query for its movements.
 class BranchMovements {
 public:
-    BranchMovements(const bench::PlainSql& plain, const largeFirm::Branch& branch);
+    BranchMovements(const bench::PlainClient& plain, const largeFirm::Branch& branch);
 
     void read();
 
 private:
-    QSqlQuery query_;
+    bench::PlainStatement query_;
     QVariantList key_;
 };

@@ -7,7 +7,6 @@
 #include "windows/core/Calendar.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QUuid>
 
 namespace bench {
@@ -48,8 +47,8 @@ void paint(QWidget& window) {
     window.grab();
 }
 
-/// The same board, filled by one plain query.
-void paintPlainly(const PlainSql& plain) {
+/// The same board, filled by the week's rows of a prepared query on the index that ours reads.
+size_t paintPlainly(PlainStatement& week) {
     ui::Window window(nullptr, "Kalendar");
     auto* planner = new ui::Planner(&window);
     window.body().addWidget(planner, 1);
@@ -61,27 +60,28 @@ void paintPlainly(const PlainSql& plain) {
         headers << QLocale(QLocale::Czech).toString(first.addDays(day), "ddd dd.MM.yyyy");
     planner->setHeaders(headers);
 
-    QSqlQuery query = plain.prepare("SELECT tpl_key, tpl_stm, tpl_etm, tpl_hla, tpl_poz, tpl_bar, tpl_img, tpl_ram,"
-                                    " tpl_cap FROM tpl0001 WHERE tpl_stm BETWEEN ? AND ? ORDER BY tpl_stm");
-    query.bindValue(0, QDateTime(first, QTime(0, 0)));
-    query.bindValue(1, QDateTime(first.addDays(6), QTime(23, 59, 59, 999)));
-    if (!query.exec()) throw Error("The week cannot be read");
+    const auto key = [](const QDateTime& at) { // as the table's index keeps a moment
+        return at.date().toJulianDay() * 24 * 60 * 60 * 1000 + at.time().msecsSinceStartOfDay();
+    };
+    week.execute({key(QDateTime(first, QTime(0, 0))), key(QDateTime(first.addDays(6), QTime(23, 59, 59, 999)))});
     std::vector<ui::PlannerItem> items;
-    while (query.next()) {
-        const int colour = query.value(5).toInt();
-        items.push_back({.key = query.value(0).toString(),
-                         .start = query.value(1).toDateTime(),
-                         .end = query.value(2).toDateTime(),
-                         .title = query.value(3).toString(),
-                         .text = query.value(4).toString(),
+    while (week.next()) {
+        const int colour = week.value(5).toInt();
+        items.push_back({.key = week.value(0).toString(),
+                         .start = week.value(1).toDateTime(),
+                         .end = week.value(2).toDateTime(),
+                         .title = week.value(3).toString(),
+                         .text = week.value(4).toString(),
                          .colour = QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff),
-                         .icon = query.value(6).toInt(),
-                         .frame = ui::PlannerItem::Frame(query.value(7).toInt()),
-                         .timeOnly = query.value(8).toBool()});
+                         .icon = week.value(6).toInt(),
+                         .frame = ui::PlannerItem::Frame(week.value(7).toInt()),
+                         .timeOnly = week.value(8).toBool()});
     }
     if (items.empty()) throw Error("The week has no events");
+    const size_t count = items.size();
     planner->setItems(std::move(items));
     paint(window);
+    return count;
 }
 
 /// The calendar opens on this week and paints, with 100,000 events over ten years in the table.
@@ -91,14 +91,18 @@ const Benchmark calendar("calendar", [](const Site& site) {
     const db::Settings settings = calendarDatabase(site);
     TData data;
     data.database.open(settings);
-    const PlainSql plain(settings);
+    const PlainClient plain(settings);
+    PlainStatement week = plain.prepare("SELECT tpl_key, tpl_stm, tpl_etm, tpl_hla, tpl_poz, tpl_bar, tpl_img, tpl_ram,"
+                                        " tpl_cap FROM tpl0001 WHERE tpl_stm_key BETWEEN ? AND ? ORDER BY tpl_stm_key");
+    if (TKalendar window(nullptr); window.planner().items().size() != paintPlainly(week))
+        throw Error("The floor's week differs from ours");
     return race(
         [&] {
             TKalendar window(nullptr);
             if (window.planner().items().empty()) throw Error("The week has no events");
             paint(window);
         },
-        [&] { paintPlainly(plain); }, 40);
+        [&] { paintPlainly(week); }, 40);
 });
 
 } // namespace

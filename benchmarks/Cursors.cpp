@@ -12,8 +12,8 @@ const Benchmark scan("scan", [](const Site& site) {
     const db::Settings settings = databaseOfEntries(site, manyEntries);
     const QString from = text::zeroPadded(400'000, 10), to = text::zeroPadded(599'999, 10);
     db::Database database(settings);
-    const PlainSql plain(settings);
-    QSqlQuery query = plain.prepare(selectEntries + "WHERE number_key BETWEEN ? AND ? ORDER BY number_key");
+    const PlainClient plain(settings);
+    PlainStatement query = plain.prepare(selectEntries + "WHERE number_key BETWEEN ? AND ? ORDER BY number_key");
     const auto walk = [&] {
         Entries entries(database);
         entries.setRangeBetween(entries.byNumber, {from}, {to});
@@ -24,7 +24,7 @@ const Benchmark scan("scan", [](const Site& site) {
     return race(
         walk,
         [&] {
-            PlainSql::run(query, {from, to});
+            query.run({from, to});
         },
         25);
 });
@@ -37,8 +37,8 @@ const Benchmark seek("seek", [](const Site& site) {
         numbers << text::zeroPadded(search * 7919 % manyEntries, 10);
     db::Database database(settings);
     Entries entry(database);
-    const PlainSql plain(settings);
-    QSqlQuery query = plain.prepare(selectEntries + "WHERE number_key = ?");
+    const PlainClient plain(settings);
+    PlainStatement query = plain.prepare(selectEntries + "WHERE number_key = ?");
     return race(
         [&] {
             for (const QString& number : numbers)
@@ -46,7 +46,7 @@ const Benchmark seek("seek", [](const Site& site) {
         },
         [&] {
             for (const QString& number : numbers)
-                PlainSql::run(query, {number});
+                query.run({number});
         },
         31); // its rounds vary by half on PostgreSQL
 });

@@ -7,8 +7,6 @@
 #include "platform/text/Error.h"
 #include "platform/text/Numbers.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 // The floors write the same bytes from plain rows, column after column.
@@ -41,7 +39,7 @@ QString columns(Attributes attributes) {
 }
 
 void writePlain(TXMLStreamWriter& writer, const QString& name, const db::Table& table, Attributes attributes,
-                const QSqlQuery& row, int& column) {
+                const bench::PlainStatement& row, int& column) {
     writer.WriteTag(name, TagKind::Open, true);
     for (const Attribute& attribute : attributes) {
         const db::Type type = table.field(attribute.field)->type();
@@ -58,9 +56,9 @@ const bench::Benchmark exportItems("export-items", [](const bench::Site& site) {
     FirmStation station(site, settings);
     const Sortiment item(station.database);
     const Sklad variant(station.database);
-    const bench::PlainSql plain(settings);
-    QSqlQuery count = plain.prepare("SELECT COUNT(*) FROM sor0001");
-    QSqlQuery rows =
+    const bench::PlainClient plain(settings);
+    bench::PlainStatement count = plain.prepare("SELECT COUNT(*) FROM sor0001");
+    bench::PlainStatement rows =
         plain.prepare("SELECT sor_kav_key, " + columns(cardAttributes) + ", skl_kav, " + columns(variantAttributes) +
                       " FROM sor0001 LEFT JOIN skl0001 ON skl_kav_key = sor_kav_key"
                       " ORDER BY sor_kav_key, skl_ind_key");
@@ -68,12 +66,12 @@ const bench::Benchmark exportItems("export-items", [](const bench::Site& site) {
     const bench::Figures figures =
         bench::race([&] { ours = itemsDocument(station, {}); },
                     [&] {
-                        const qint64 cards = bench::PlainSql::run(count).value(0).toLongLong();
+                        const qint64 cards = count.run().value(0).toLongLong();
                         TXMLStreamWriter writer;
                         writer.Reset();
                         writer.WriteDeclaration();
                         openDocument(writer, "Sor", "0000000000", cards);
-                        rows.exec();
+                        rows.execute();
                         QString card;
                         while (rows.next()) {
                             if (rows.value(0).toString() != card) {
@@ -112,9 +110,9 @@ const bench::Benchmark exportCustomers("export-customers", [](const bench::Site&
     FirmStation station(site, settings);
     const Odberatele partner(station.database);
     const OdbPob branch(station.database);
-    const bench::PlainSql plain(settings);
-    QSqlQuery count = plain.prepare("SELECT COUNT(*) FROM ext0001");
-    QSqlQuery rows =
+    const bench::PlainClient plain(settings);
+    bench::PlainStatement count = plain.prepare("SELECT COUNT(*) FROM ext0001");
+    bench::PlainStatement rows =
         plain.prepare("SELECT ext_kod_key, " + columns(customerAttributes) + ", pos_hla, " + columns(branchAttributes) +
                       " FROM ext0001 LEFT JOIN exp0001 ON pos_hla_key = ext_kod_key"
                       " ORDER BY ext_kod_key, pos_kod_key");
@@ -122,12 +120,12 @@ const bench::Benchmark exportCustomers("export-customers", [](const bench::Site&
     const bench::Figures figures =
         bench::race([&] { ours = customersDocument(station, {}); },
                     [&] {
-                        const qint64 customers = bench::PlainSql::run(count).value(0).toLongLong();
+                        const qint64 customers = count.run().value(0).toLongLong();
                         TXMLStreamWriter writer;
                         writer.Reset();
                         writer.WriteDeclaration();
                         openDocument(writer, "Odb", "0000000000", customers);
-                        rows.exec();
+                        rows.execute();
                         QString customer;
                         while (rows.next()) {
                             if (rows.value(0).toString() != customer) {

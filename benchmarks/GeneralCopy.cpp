@@ -61,38 +61,39 @@ public:
     QString copy(const MemVolPol& lines, const std::vector<std::array<QVariant, 7>>& rows) {
         (void)lines;
         sql_.begin();
-        const QVariantList counter = PlainSql::run(readCounter_);
+        const QVariantList counter = readCounter_.run();
         const QString number = QString::number(counter[1].toLongLong() + 1).rightJustified(10, '0');
-        PlainSql::run(writeCounter_, {number, counter[0]});
-        PlainSql::run(addHeader_, {number, number, today_, today_.toJulianDay(), customer, branch});
-        const QVariantList header = PlainSql::run(findHeader_, {number});
+        writeCounter_.run({number, counter[0]});
+        addHeader_.run({number, number, today_, today_.toJulianDay(), customer, branch});
+        const QVariantList header = findHeader_.run({number});
         double z22 = 0, z05 = 0, z00 = 0, d22 = 0, d05 = 0;
         for (const auto& row : rows) {
-            PlainSql::run(addLine_, {number, number, row[0], row[1], row[2], row[3], row[4], row[5]});
+            addLine_.run({number, number, row[0], row[1], row[2], row[3], row[4], row[5]});
             const double total = row[3].toDouble(), rate = row[4].toDouble();
             if (rate == 21) z22 += total, d22 += total / 100 * rate;
             if (rate == 15) z05 += total, d05 += total / 100 * rate;
             if (rate == 0) z00 += total;
         }
-        PlainSql::run(writeTotals_, {z22, z05, z00, d22, d05, z22 + z05 + z00 + d22 + d05, header[0]});
+        writeTotals_.run({z22, z05, z00, d22, d05, z22 + z05 + z00 + d22 + d05, header[0]});
         sql_.execute("COMMIT");
         return number;
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readCounter_ = sql_.locking("SELECT id, cis_fal FROM cis0001");
-    QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_fal = ? WHERE id = ?");
-    QSqlQuery addHeader_ =
+    PlainStatement readCounter_ = sql_.locking("SELECT id, cis_fal FROM cis0001");
+    PlainStatement writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_fal = ? WHERE id = ?");
+    PlainStatement addHeader_ =
         sql_.prepare("INSERT INTO fal0001 (hla_do1, hla_do1_key, hla_dat, hla_dat_key, hla_odb, hla_odp, hla_nac_sort, "
                      "hla_do2_key, hla_do3_key) VALUES (?, ?, ?, ?, ?, ?, '', '', '')");
-    QSqlQuery findHeader_ = sql_.prepare("SELECT id FROM fal0001 WHERE hla_do1_key = ?");
-    QSqlQuery addLine_ = sql_.prepare("INSERT INTO fap0001 (fap_do1, fap_do1_key, fap_kus, fap_mje, fap_pc1, fap_pcc, "
-                                      "fap_dph, fap_nac) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery writeTotals_ = sql_.prepare("UPDATE fal0001 SET hla_z22 = ?, hla_z05 = ?, hla_z00 = ?, hla_d22 = ?, "
-                                          "hla_d05 = ?, hla_cuh = ? WHERE id = ?");
+    PlainStatement findHeader_ = sql_.prepare("SELECT id FROM fal0001 WHERE hla_do1_key = ?");
+    PlainStatement addLine_ =
+        sql_.prepare("INSERT INTO fap0001 (fap_do1, fap_do1_key, fap_kus, fap_mje, fap_pc1, fap_pcc, "
+                     "fap_dph, fap_nac) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    PlainStatement writeTotals_ = sql_.prepare("UPDATE fal0001 SET hla_z22 = ?, hla_z05 = ?, hla_z00 = ?, hla_d22 = ?, "
+                                               "hla_d05 = ?, hla_cuh = ? WHERE id = ?");
 };
 
 /// The copy of an invoice of 300 lines: its terms, its number and its lines, by the routine. Floor: the counter, the

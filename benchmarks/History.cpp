@@ -14,7 +14,7 @@ const bench::Benchmark history("history", [](const bench::Site& site) {
     const QString customer = largeFirm::bigBranch.customer, branch = largeFirm::bigBranch.code;
 
     db::Database database(settings);
-    const bench::PlainSql plain(settings);
+    const bench::PlainClient plain(settings);
     BranchMovements movements(plain, largeFirm::bigBranch);
     return bench::race(
         [&] {

@@ -7,56 +7,82 @@
 #include "platform/files/Files.h"
 #include "platform/system/Machine.h"
 #include "platform/text/Error.h"
+#include "platform/text/Strings.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QXmlStreamReader>
 
 namespace bench {
 namespace {
 
 constexpr int rounds = 11;
 
-/// The rows of a table as the import left them, without their ids, and a prepared INSERT for them.
+/// The rows of a table as the import left them, without their ids, and prepared INSERTs for them. On PostgreSQL they
+/// go fifty to a statement, as ours sends them, since each statement waits for the server; on SQLite a statement costs
+/// no more than its row.
 class PlainRows {
 public:
-    PlainRows(const PlainSql& sql, const QString& table) : table_(table) {
-        QSqlQuery all = sql.prepare("SELECT * FROM " + table);
-        if (!all.exec()) throw Error("The rows of " + table + " cannot be read");
-        const QSqlRecord record = all.record();
+    PlainRows(const PlainClient& sql, const QString& table) {
+        PlainStatement all = sql.prepare("SELECT * FROM " + table);
+        all.execute();
         QStringList columns;
         int id = -1;
-        for (int column = 0; column < record.count(); ++column) {
-            if (record.fieldName(column) == "id") {
+        for (int column = 0; column < all.columns(); ++column) {
+            if (all.columnName(column) == "id") {
                 id = column;
                 continue;
             }
-            columns << record.fieldName(column);
+            columns << all.columnName(column);
         }
         while (all.next()) {
             QVariantList values;
-            for (int column = 0; column < record.count(); ++column)
+            for (int column = 0; column < all.columns(); ++column)
                 if (column != id) values << all.value(column);
             rows_.push_back(std::move(values));
         }
-        insert_ = sql.prepare("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" +
-                              QStringList(columns.size(), "?").join(", ") + ")");
+        rowsAStatement_ = sql.engine() == db::Engine::PostgreSQL ? 50 : 1;
+        const auto insert = [&](qsizetype rows) {
+            const QString row = "(" + QStringList(columns.size(), "?").join(", ") + ")";
+            return sql.prepare("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES " +
+                               QStringList(rows, row).join(", "));
+        };
+        full_.emplace(insert(rowsAStatement_));
+        if (const qsizetype rest = qsizetype(rows_.size()) % rowsAStatement_) rest_.emplace(insert(rest));
     }
 
     void insert() {
-        for (const QVariantList& row : rows_)
-            PlainSql::run(insert_, row);
+        QVariantList values;
+        for (size_t row = 0; row < rows_.size(); ++row) {
+            values += rows_[row];
+            if ((row + 1) % size_t(rowsAStatement_) == 0) full_->execute(std::exchange(values, {}));
+        }
+        if (!values.isEmpty()) rest_->execute(values);
     }
 
-    qsizetype size() const { return rows_.size(); }
+    qsizetype size() const { return qsizetype(rows_.size()); }
 
 private:
-    QString table_;
     std::vector<QVariantList> rows_;
-    QSqlQuery insert_;
+    qsizetype rowsAStatement_;
+    std::optional<PlainStatement> full_, rest_;
 };
 
-/// A file of the large firm imported into a new database, again in each round. Floor: reading its bytes and inserting
-/// the rows that the import makes, each by a prepared INSERT, in one durable transaction.
+/// The elements of an exchange file with their attributes, read plainly: its bytes are Windows-1250, as our writer
+/// writes them.
+qsizetype parsedElements(const QString& path) {
+    QXmlStreamReader reader(text::fromWindows1250(files::read(path)));
+    std::vector<QStringList> values;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            QStringList& element = values.emplace_back();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                element << attribute.value().toString();
+        }
+    if (reader.hasError()) throw Error("The file of " + path + " is not well-formed");
+    return qsizetype(values.size());
+}
+
+/// A file of the large firm imported into a new database, again in each round. Floor: reading and parsing the file and
+/// inserting the rows that the import makes by prepared INSERTs, in one durable transaction.
 Figures importIntoNewDatabase(const Site& site, const QString& name,
                               QByteArray (*document)(Station&, const QString& caption), const QStringList& tables) {
     const QString path = site.folder + '/' + name + ".xml";
@@ -70,7 +96,7 @@ Figures importIntoNewDatabase(const Site& site, const QString& name,
                                .administrator = loginNameOf(sys::GetWinUserName())});
     });
     FirmStation station(site, settings);
-    const PlainSql plain(settings);
+    const PlainClient plain(settings);
     const auto empty = [&] {
         for (const QString& table : tables)
             plain.execute("DELETE FROM " + table);
@@ -93,7 +119,7 @@ Figures importIntoNewDatabase(const Site& site, const QString& name,
         [&] {
             empty();
             return milliseconds([&] {
-                if (files::read(path).isEmpty()) throw Error("The file is empty");
+                if (parsedElements(path) < rows.front().size()) throw Error("The file holds too few elements");
                 plain.begin();
                 for (PlainRows& table : rows)
                     table.insert();

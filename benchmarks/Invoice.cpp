@@ -49,7 +49,7 @@ private:
 /// Stores an invoice's prices and its header in one transaction of plain statements.
 class PlainInvoice {
 public:
-    PlainInvoice(const bench::PlainSql& plain, const QString& number, int cards)
+    PlainInvoice(const bench::PlainClient& plain, const QString& number, int cards)
         : plain_(plain), number_(number), forget_(plain.prepare("DELETE FROM fnc0001 WHERE fnc_do1_key = ?")),
           store_(plain.prepare("INSERT INTO fnc0001 (fnc_do1, fnc_do1_key, fnc_kav, fnc_kav_key, fnc_pc1, fnc_sle,"
                                " fnc_int, fnc_int_key) VALUES " +
@@ -61,16 +61,16 @@ public:
 
     void store() {
         plain_.execute("BEGIN");
-        bench::PlainSql::run(forget_, {number_});
-        bench::PlainSql::run(store_, prices_);
-        bench::PlainSql::run(total_, {number_});
+        forget_.run({number_});
+        store_.run(prices_);
+        total_.run({number_});
         plain_.execute("COMMIT");
     }
 
 private:
-    const bench::PlainSql& plain_;
+    const bench::PlainClient& plain_;
     QString number_;
-    QSqlQuery forget_, store_, total_;
+    bench::PlainStatement forget_, store_, total_;
     QVariantList prices_;
 };
 
@@ -85,7 +85,7 @@ const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
     const largeFirm::Branch& branch = largeFirm::bigBranch;
     Invoicing ours(settings, branch);
 
-    const bench::PlainSql plain(settings);
+    const bench::PlainClient plain(settings);
     BranchMovements movements(plain, branch);
     PlainInvoice plainInvoice(plain, ours.invoice().HLA_DO1, branch.cards);
     std::map<QString, QByteArray> historyFiles;

@@ -41,8 +41,8 @@ const Benchmark offerValueBenchmark("offer-value", [](const Site& site) {
     db::Database database;
     database.open(settings);
     offerOnce(database);
-    const PlainSql sql(settings);
-    QSqlQuery plain = sql.prepare(
+    const PlainClient sql(settings);
+    PlainStatement plain = sql.prepare(
         "SELECT SUM(pieces * CASE WHEN stock <> 0 THEN worth / stock WHEN variants > 0 THEN prices / variants "
         "ELSE 0 END) FROM (SELECT largest.pieces AS pieces, SUM(COALESCE(skl_snc, 0) * COALESCE(skl_stp, 0)) AS "
         "worth, SUM(COALESCE(skl_stp, 0)) AS stock, SUM(COALESCE(skl_snc, 0)) AS prices, COUNT(skl_kav) AS variants "
@@ -58,7 +58,7 @@ const Benchmark offerValueBenchmark("offer-value", [](const Site& site) {
         },
         [&] {
             for (int value = 0; value < valuesMeasured; ++value)
-                floor = PlainSql::run(plain, {offerNumber, true}).value(0).toDouble();
+                floor = plain.run({offerNumber, true}).value(0).toDouble();
         });
     if (ours <= 0 || std::abs(ours - floor) > 1e-6 * ours) throw Error("The offer's value differs from the floor's");
     return figures;

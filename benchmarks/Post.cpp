@@ -20,51 +20,51 @@ public:
 
     void lend(const QString& card, double count) {
         sql_.begin();
-        const QVariantList item = PlainSql::run(readItem_, {card});
-        const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
+        const QVariantList item = readItem_.run({card});
+        const QVariantList state = readState_.run({customer, branch, card});
         const double lent = state[1].toDouble() + count;
-        PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, document,
-                                     document, customer, customer, branch, branch, card, card, count, lent});
-        PlainSql::run(writeState_, {lent, state[0]});
-        PlainSql::run(writeLent_, {item[1].toDouble() + count, item[0]});
+        addMovement_.run({today_, today_.toJulianDay(), today_, RentalOperation::contract, document, document, customer,
+                          customer, branch, branch, card, card, count, lent});
+        writeState_.run({lent, state[0]});
+        writeLent_.run({item[1].toDouble() + count, item[0]});
         sql_.execute("COMMIT");
     }
 
     void deliver(const QString& card, double count) {
         sql_.begin();
-        const QVariantList item = PlainSql::run(readItem_, {card});
-        const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
-        PlainSql::run(readNewest_, {card, variant});
+        const QVariantList item = readItem_.run({card});
+        const QVariantList stock = readVariant_.run({card, variant});
+        readNewest_.run({card, variant});
         const double balance = stock[1].toDouble() + count;
-        PlainSql::run(addJournalRow_, {today_, today_.toJulianDay(), QTime::currentTime(), document, document, card,
-                                       card, variant, variant, JournalOperation::delivery, count, price * count,
-                                       stock[2].toDouble() * count, vatRate, balance});
-        PlainSql::run(writeVariant_, {balance, stock[0]});
-        PlainSql::run(writeOwned_, {item[2].toDouble() + count, item[0]});
+        addJournalRow_.run({today_, today_.toJulianDay(), QTime::currentTime(), document, document, card, card, variant,
+                            variant, JournalOperation::delivery, count, price * count, stock[2].toDouble() * count,
+                            vatRate, balance});
+        writeVariant_.run({balance, stock[0]});
+        writeOwned_.run({item[2].toDouble() + count, item[0]});
         sql_.execute("COMMIT");
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
-    QSqlQuery writeLent_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ? WHERE id = ?");
-    QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
+    PlainStatement readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    PlainStatement writeLent_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ? WHERE id = ?");
+    PlainStatement writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
 
-    QSqlQuery readState_ =
+    PlainStatement readState_ =
         sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
-    QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
-    QSqlQuery addMovement_ = sql_.prepare(
+    PlainStatement writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
+    PlainStatement addMovement_ = sql_.prepare(
         "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
         "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
 
-    QSqlQuery readVariant_ =
+    PlainStatement readVariant_ =
         sql_.locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
-    QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
-    QSqlQuery readNewest_ = sql_.newestBalance("dep0001");
-    QSqlQuery addJournalRow_ = sql_.prepare(
+    PlainStatement writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
+    PlainStatement readNewest_ = sql_.newestBalance("dep0001");
+    PlainStatement addJournalRow_ = sql_.prepare(
         "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn, den_ext, den_pos) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '')");

@@ -103,9 +103,9 @@ void writeHistory(const QString& folder, const QString& name, std::span<const Hi
 /// Discounts by customer, branch or "000", card or group, and price list; both kinds in one query.
 using PlainDiscounts = std::map<std::array<QString, 4>, double>;
 
-PlainDiscounts plainDiscounts(QSqlQuery& query) {
+PlainDiscounts plainDiscounts(bench::PlainStatement& query) {
     PlainDiscounts discounts;
-    for (const QVariantList& row : allRows(query))
+    for (const QVariantList& row : query.rows())
         discounts.emplace(std::array{row[0].toString(), row[1].toString().toUpper(), row[2].toString().toUpper(),
                                      row[3].toString().toUpper()},
                           row[4].toDouble());
@@ -143,18 +143,18 @@ const bench::Benchmark rentability("rentability", [](const bench::Site& site) {
     const Period period{largeFirm::firstDay.addYears(1), largeFirm::firstDay.addDays(largeFirm::days - 1)};
     const QString group = largeFirm::groupOf(0);
 
-    const bench::PlainSql plain(settings);
-    QSqlQuery movements = plain.prepare(movementsWhere(" AND sor_sku = ?"));
-    QSqlQuery customers = plain.prepare("SELECT ext_kod, ext_cep, ext_sle FROM ext0001");
-    QSqlQuery branches = plain.prepare("SELECT pos_hla, pos_kod, pos_fir FROM exp0001");
-    QSqlQuery discounts = plain.prepare(discountsQuery);
-    QSqlQuery items =
+    const bench::PlainClient plain(settings);
+    bench::PlainStatement movements = plain.prepare(movementsWhere(" AND sor_sku = ?"));
+    bench::PlainStatement customers = plain.prepare("SELECT ext_kod, ext_cep, ext_sle FROM ext0001");
+    bench::PlainStatement branches = plain.prepare("SELECT pos_hla, pos_kod, pos_fir FROM exp0001");
+    bench::PlainStatement discounts = plain.prepare(discountsQuery);
+    bench::PlainStatement items =
         plain.prepare("SELECT sor_kav, sor_nac, sor_maj, sor_sku, sor_vyr, SUM(skl_stp * skl_snc), " + priceColumns +
                       " FROM sor0001 LEFT JOIN skl0001 ON skl_kav_key = sor_kav_key"
                       " WHERE sor_sku = ? AND sor_maj > 0 GROUP BY sor_kav, sor_nac, sor_maj, sor_sku,"
                       " sor_vyr, " +
                       priceColumns + " ORDER BY sor_kav");
-    if (allRows(items, {group}).size() < largeFirm::cardsOfGroup * 9 / 10)
+    if (items.rows({group}).size() < largeFirm::cardsOfGroup * 9 / 10)
         throw Error("The firm's cards are not in groups: remove build/bench-data");
     const PlainReport report(site, "RentabilitaSkladuPlain.txt", {2.0, 6.0, 2.0, 3.0, 3.0, 2.0});
     const ChargedDays chargedDays = chargedDaysOf(station.configuration);
@@ -166,19 +166,19 @@ const bench::Benchmark rentability("rentability", [](const bench::Site& site) {
         },
         [&] {
             std::map<QString, std::map<BranchCodes, History>> histories;
-            for (HistoryRow& row : plainHistory(allRows(movements, {group, group, group})))
+            for (HistoryRow& row : plainHistory(movements.rows({group, group, group})))
                 histories[row.card][{row.customer, row.branch}].push_back(std::move(row));
             std::map<QString, std::pair<QString, double>> terms;
-            for (const QVariantList& row : allRows(customers))
+            for (const QVariantList& row : customers.rows())
                 terms[row[0].toString()] = {row[1].toString(), row[2].toDouble()};
             std::map<BranchCodes, QString> names;
-            for (const QVariantList& row : allRows(branches))
+            for (const QVariantList& row : branches.rows())
                 names[{row[0].toString(), row[1].toString()}] = row[2].toString();
             const PlainDiscounts discounted = plainDiscounts(discounts);
 
             const QString folder = sys::GetPersonalFolder();
             std::vector<QVariantList> rows;
-            for (const QVariantList& item : allRows(items, {group})) {
+            for (const QVariantList& item : items.rows({group})) {
                 const QString card = item[0].toString();
                 std::map<BranchCodes, History>& cardBranches = histories[card];
                 History all;
@@ -229,13 +229,14 @@ const bench::Benchmark billingBasis("billing-basis", [](const bench::Site& site)
     const QDate last = largeFirm::firstDay.addDays(largeFirm::days - 1);
     const Period period{QDate(last.year(), last.month(), 1), last};
 
-    const bench::PlainSql plain(settings);
-    QSqlQuery movements = plain.prepare(movementsWhere({}));
-    QSqlQuery customers = plain.prepare("SELECT ext_kod, ext_cep FROM ext0001");
-    QSqlQuery branches = plain.prepare("SELECT pos_hla, pos_kod, pos_fir, pos_cep, pos_sle FROM exp0001 ORDER BY"
-                                       " pos_hla, pos_kod");
-    QSqlQuery discounts = plain.prepare(discountsQuery);
-    QSqlQuery state =
+    const bench::PlainClient plain(settings);
+    bench::PlainStatement movements = plain.prepare(movementsWhere({}));
+    bench::PlainStatement customers = plain.prepare("SELECT ext_kod, ext_cep FROM ext0001");
+    bench::PlainStatement branches =
+        plain.prepare("SELECT pos_hla, pos_kod, pos_fir, pos_cep, pos_sle FROM exp0001 ORDER BY"
+                      " pos_hla, pos_kod");
+    bench::PlainStatement discounts = plain.prepare(discountsQuery);
+    bench::PlainStatement state =
         plain.prepare("SELECT skl_ext, skl_pos, skl_kav, sor_nac, sor_sku, sor_ean, sor_hmo, " + priceColumns +
                       " FROM skp0001 JOIN sor0001 ON sor_kav_key = skl_kav_key"
                       " ORDER BY skl_ext, skl_pos, skl_kav");
@@ -250,19 +251,19 @@ const bench::Benchmark billingBasis("billing-basis", [](const bench::Site& site)
         },
         [&] {
             std::map<BranchCodes, History> histories;
-            for (HistoryRow& row : plainHistory(allRows(movements)))
+            for (HistoryRow& row : plainHistory(movements.rows()))
                 histories[{row.customer, row.branch}].push_back(std::move(row));
             std::map<QString, QString> letters;
-            for (const QVariantList& row : allRows(customers))
+            for (const QVariantList& row : customers.rows())
                 letters[row[0].toString()] = row[1].toString();
             std::map<BranchCodes, std::vector<QVariantList>> cards;
-            for (QVariantList& row : allRows(state))
+            for (QVariantList& row : state.rows())
                 cards[{row[0].toString(), row[1].toString()}].push_back(std::move(row));
             const PlainDiscounts discounted = plainDiscounts(discounts);
 
             const QString folder = station.configuration.personalFolder;
             std::vector<QVariantList> rows;
-            for (const QVariantList& branch : allRows(branches)) {
+            for (const QVariantList& branch : branches.rows()) {
                 const BranchCodes codes{branch[0].toString(), branch[1].toString()};
                 const auto customer = letters.find(codes.first);
                 if (customer == letters.end()) continue;

@@ -5,25 +5,6 @@
 #include "reports/ColumnList.h"
 #include "reports/DataSestavy.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
-std::vector<QVariantList> allRows(QSqlQuery& query, const QVariantList& values) {
-    for (int at = 0; at < values.size(); ++at)
-        query.bindValue(at, values[at]);
-    if (!query.exec()) throw Error(query.lastError().text());
-    std::vector<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList& row = rows.emplace_back();
-        for (int column = 0; column < columns; ++column)
-            row << query.value(column);
-    }
-    query.finish();
-    return rows;
-}
-
 QString plainText(const std::vector<QVariantList>& rows) {
     QStringList lines;
     for (const QVariantList& row : rows) {

@@ -28,9 +28,6 @@ struct FirmStation : Station {
     }
 };
 
-/// Every row, each a list of its columns.
-std::vector<QVariantList> allRows(QSqlQuery& query, const QVariantList& values = {});
-
 /// The rows as a text file would hold them, each cell quoted and followed by a comma.
 QString plainText(const std::vector<QVariantList>& rows);
 

@@ -33,64 +33,61 @@ public:
 
     void reprice(qint64 headerId, const QString& number, double price) {
         sql_.begin();
-        PlainSql::run(readHeader_, {headerId});
-        const QVariantList item = PlainSql::run(readItem_, {card});
+        readHeader_.run({headerId});
+        const QVariantList item = readItem_.run({card});
         const double oldA = item[1].toDouble(), oldE = item[2].toDouble(), vat = item[3].toDouble();
         std::vector<QVariantList> rows;
-        readVariants_.bindValue(0, card);
-        if (!readVariants_.exec()) throw Error("The variants cannot be read");
+        readVariants_.execute({card});
         while (readVariants_.next())
             rows.push_back(
                 {readVariants_.value(0), readVariants_.value(1), readVariants_.value(2), readVariants_.value(3)});
-        readVariants_.finish();
         const QTime now = QTime::currentTime();
         double saleChange = 0, rentalChange = 0;
         for (const QVariantList& row : rows) {
             const QString variant = row[0].toString();
             const double shop = row[1].toDouble(), store = row[2].toDouble(), stockPrice = row[3].toDouble();
             const double inShop = (price - oldA) * shop, inStore = (price - oldE) * store;
-            for (QSqlQuery* journal : {&addShopRow_, &addStoreRow_}) {
-                PlainSql::run(readVariant_, {card, variant});
-                PlainSql::run(journal == &addShopRow_ ? readShopNewest_ : readStoreNewest_, {card, variant});
+            for (PlainStatement* journal : {&addShopRow_, &addStoreRow_}) {
+                readVariant_.run({card, variant});
+                (journal == &addShopRow_ ? readShopNewest_ : readStoreNewest_).run({card, variant});
                 const double change = journal == &addShopRow_ ? inShop : inStore;
-                PlainSql::run(*journal,
-                              {today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
-                               JournalOperation::repricing, 0, change, 0, vat, journal == &addShopRow_ ? shop : store});
+                journal->run({today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
+                              JournalOperation::repricing, 0, change, 0, vat, journal == &addShopRow_ ? shop : store});
             }
-            PlainSql::run(addLine_, {number, number, card, card, variant, variant, "Rám lešení", shop, store, inShop,
-                                     inStore, vat, oldA, price, oldE, price, stockPrice, stockPrice, today_});
+            addLine_.run({number, number, card, card, variant, variant, "Rám lešení", shop, store, inShop, inStore, vat,
+                          oldA, price, oldE, price, stockPrice, stockPrice, today_});
             saleChange += inShop;
             rentalChange += inStore;
         }
-        PlainSql::run(writeHeader_, {saleChange, rentalChange, headerId});
-        PlainSql::run(writeItem_, {price, price, price, price, price, price, price, item[0]});
+        writeHeader_.run({saleChange, rentalChange, headerId});
+        writeItem_.run({price, price, price, price, price, price, price, item[0]});
         sql_.execute("COMMIT");
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = sql_.locking("SELECT id, prh_zpc, prh_zpp FROM prh0001 WHERE id = ?");
-    QSqlQuery writeHeader_ = sql_.prepare("UPDATE prh0001 SET prh_zpc = ?, prh_zpp = ? WHERE id = ?");
-    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_pc1, sor_pc5, sor_dan FROM sor0001 WHERE sor_kav_key = ?");
-    QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pc1 = ?, sor_pc2 = ?, sor_pc3 = ?, sor_pc4 = ?, "
-                                        "sor_pc5 = ?, sor_pc6 = ?, sor_pc7 = ? WHERE id = ?");
-    QSqlQuery readVariants_ = sql_.prepare(
+    PlainStatement readHeader_ = sql_.locking("SELECT id, prh_zpc, prh_zpp FROM prh0001 WHERE id = ?");
+    PlainStatement writeHeader_ = sql_.prepare("UPDATE prh0001 SET prh_zpc = ?, prh_zpp = ? WHERE id = ?");
+    PlainStatement readItem_ = sql_.locking("SELECT id, sor_pc1, sor_pc5, sor_dan FROM sor0001 WHERE sor_kav_key = ?");
+    PlainStatement writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pc1 = ?, sor_pc2 = ?, sor_pc3 = ?, sor_pc4 = ?, "
+                                             "sor_pc5 = ?, sor_pc6 = ?, sor_pc7 = ? WHERE id = ?");
+    PlainStatement readVariants_ = sql_.prepare(
         "SELECT skl_ind, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_ind_key");
-    QSqlQuery readVariant_ =
+    PlainStatement readVariant_ =
         sql_.locking("SELECT id, skl_sta, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
-    QSqlQuery readShopNewest_ = sql_.newestBalance("den0001");
-    QSqlQuery readStoreNewest_ = sql_.newestBalance("dep0001");
-    QSqlQuery addShopRow_ = sql_.prepare(
+    PlainStatement readShopNewest_ = sql_.newestBalance("den0001");
+    PlainStatement readStoreNewest_ = sql_.newestBalance("dep0001");
+    PlainStatement addShopRow_ = sql_.prepare(
         "INSERT INTO den0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
-    QSqlQuery addStoreRow_ = sql_.prepare(
+    PlainStatement addStoreRow_ = sql_.prepare(
         "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
-    QSqlQuery addLine_ = sql_.prepare(
+    PlainStatement addLine_ = sql_.prepare(
         "INSERT INTO prp0001 (prp_do1, prp_do1_key, prp_kav, prp_kav_key, prp_ind, prp_ind_key, prp_nac, prp_kus, "
         "prp_stp, prp_zpc, prp_zpp, prp_dph, prp_ps1, prp_pc1, prp_ps5, prp_pc5, prp_ns1, prp_nc1, prp_dat, "
         "prp_ope, prp_ref, prp_kdy) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '010', '', '')");

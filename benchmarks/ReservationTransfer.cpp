@@ -69,67 +69,66 @@ public:
     /// Answers the contract's number.
     QString transfer(qint64 reservationId, const QString& number) {
         sql_.begin();
-        PlainSql::run(readHeader_, {reservationId});
+        readHeader_.run({reservationId});
         QStringList cards;
         QList<qint64> lines;
-        readLines_.bindValue(0, number);
-        if (!readLines_.exec()) throw Error("The lines cannot be read");
+        readLines_.execute({number});
         while (readLines_.next()) {
             lines << readLines_.value(0).toLongLong();
             cards << readLines_.value(1).toString();
         }
-        readLines_.finish();
         std::map<QString, QVariantList> items;
         for (const QString& card : cards)
-            items[card] = PlainSql::run(readItem_, {card});
+            items[card] = readItem_.run({card});
 
-        const QVariantList counter = PlainSql::run(readCounter_);
+        const QVariantList counter = readCounter_.run();
         const QString contract = QString::number(counter[1].toLongLong() + 1).rightJustified(10, '0');
-        PlainSql::run(writeCounter_, {contract, counter[0]});
-        PlainSql::run(addContract_,
-                      {contract, contract, today_, today_, today_.toJulianDay(), customer, customer, branch, branch});
+        writeCounter_.run({contract, counter[0]});
+        addContract_.run(
+            {contract, contract, today_, today_, today_.toJulianDay(), customer, customer, branch, branch});
 
         for (int index = 0; index < lines.size(); ++index) {
             const QString& card = cards[index];
             QVariantList& item = items[card];
-            PlainSql::run(readStock_, {card});
+            readStock_.run({card});
             const double reserved = item[1].toDouble() - 1, lent = item[2].toDouble() + 1;
-            PlainSql::run(writeItem_, {reserved, lent, item[0]});
+            writeItem_.run({reserved, lent, item[0]});
             item[1] = reserved;
             item[2] = lent;
-            const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
+            const QVariantList state = readState_.run({customer, branch, card});
             const double onRent = state[1].toDouble() + 1;
-            PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::contract, contract,
-                                         contract, customer, customer, branch, branch, card, card, 1, onRent});
-            PlainSql::run(writeState_, {onRent, state[0]});
-            PlainSql::run(releaseLine_, {lines[index]});
+            addMovement_.run({today_, today_.toJulianDay(), today_, RentalOperation::contract, contract, contract,
+                              customer, customer, branch, branch, card, card, 1, onRent});
+            writeState_.run({onRent, state[0]});
+            releaseLine_.run({lines[index]});
         }
-        PlainSql::run(closeHeader_, {false, reservationId});
+        closeHeader_.run({false, reservationId});
         sql_.execute("COMMIT");
         return contract;
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_do1, hla_prn FROM pbl0001 WHERE id = ?");
-    QSqlQuery closeHeader_ = sql_.prepare("UPDATE pbl0001 SET hla_prn = ? WHERE id = ?");
-    QSqlQuery readLines_ = sql_.prepare("SELECT blo_rad, blo_kav, blo_kus, blo_typ FROM pbp0001 WHERE blo_dok_key = ? "
-                                        "ORDER BY blo_dok_key, blo_rad");
-    QSqlQuery releaseLine_ = sql_.prepare("UPDATE pbp0001 SET blo_kus = 0 WHERE blo_rad = ?");
-    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_pbl, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
-    QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pbl = ?, sor_puj = ? WHERE id = ?");
-    QSqlQuery readStock_ = sql_.prepare("SELECT skl_stp FROM skl0001 WHERE skl_kav_key = ?");
-    QSqlQuery readCounter_ = sql_.locking("SELECT id, cis_puj FROM cis0001");
-    QSqlQuery writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_puj = ? WHERE id = ?");
-    QSqlQuery addContract_ = sql_.prepare(
+    PlainStatement readHeader_ = sql_.locking("SELECT id, hla_do1, hla_prn FROM pbl0001 WHERE id = ?");
+    PlainStatement closeHeader_ = sql_.prepare("UPDATE pbl0001 SET hla_prn = ? WHERE id = ?");
+    PlainStatement readLines_ =
+        sql_.prepare("SELECT blo_rad, blo_kav, blo_kus, blo_typ FROM pbp0001 WHERE blo_dok_key = ? "
+                     "ORDER BY blo_dok_key, blo_rad");
+    PlainStatement releaseLine_ = sql_.prepare("UPDATE pbp0001 SET blo_kus = 0 WHERE blo_rad = ?");
+    PlainStatement readItem_ = sql_.locking("SELECT id, sor_pbl, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
+    PlainStatement writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_pbl = ?, sor_puj = ? WHERE id = ?");
+    PlainStatement readStock_ = sql_.prepare("SELECT skl_stp FROM skl0001 WHERE skl_kav_key = ?");
+    PlainStatement readCounter_ = sql_.locking("SELECT id, cis_puj FROM cis0001");
+    PlainStatement writeCounter_ = sql_.prepare("UPDATE cis0001 SET cis_puj = ? WHERE id = ?");
+    PlainStatement addContract_ = sql_.prepare(
         "INSERT INTO puj0001 (hla_do1, hla_do1_key, hla_dat, hla_dvs, hla_dvs_key, hla_odb, hla_odb_key, hla_odp, "
         "hla_odp_key, hla_nac_sort, hla_do2_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
-    QSqlQuery readState_ =
+    PlainStatement readState_ =
         sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
-    QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
-    QSqlQuery addMovement_ = sql_.prepare(
+    PlainStatement writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
+    PlainStatement addMovement_ = sql_.prepare(
         "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
         "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");

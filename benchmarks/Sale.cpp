@@ -93,69 +93,67 @@ public:
 
     void sell(qint64 invoiceId, const QString& number, double price) {
         sql_.begin();
-        const QVariantList header = PlainSql::run(readHeader_, {invoiceId});
-        const QVariantList item = PlainSql::run(readItem_, {card});
-        const QVariantList state = PlainSql::run(readState_, {customer, branch, card});
+        const QVariantList header = readHeader_.run({invoiceId});
+        const QVariantList item = readItem_.run({card});
+        const QVariantList state = readState_.run({customer, branch, card});
         if (state[1].toDouble() < piecesSold) throw Error("The branch has too few pieces on rent");
         std::vector<QVariantList> rows;
-        readVariants_.bindValue(0, card);
-        if (!readVariants_.exec()) throw Error("The variants cannot be read");
+        readVariants_.execute({card});
         while (readVariants_.next())
             rows.push_back({readVariants_.value(0), readVariants_.value(1), readVariants_.value(2)});
-        readVariants_.finish();
 
         const double onRent = state[1].toDouble() - piecesSold;
-        PlainSql::run(addMovement_, {today_, today_.toJulianDay(), today_, RentalOperation::sale, number, number,
-                                     customer, customer, branch, branch, card, card, -piecesSold, onRent});
-        PlainSql::run(writeState_, {onRent, state[0]});
+        addMovement_.run({today_, today_.toJulianDay(), today_, RentalOperation::sale, number, number, customer,
+                          customer, branch, branch, card, card, -piecesSold, onRent});
+        writeState_.run({onRent, state[0]});
         double lent = item[1].toDouble() - piecesSold, owned = item[2].toDouble();
         const QTime now = QTime::currentTime();
         double net = 0, cost = 0;
         for (const QVariantList& row : rows) {
             const QString variant = row[0].toString();
             const double count = std::min<double>(piecesOfVariant, row[1].toDouble());
-            const QVariantList stock = PlainSql::run(readVariant_, {card, variant});
-            PlainSql::run(readNewest_, {card, variant});
+            const QVariantList stock = readVariant_.run({card, variant});
+            readNewest_.run({card, variant});
             const double balance = stock[1].toDouble() - count;
-            PlainSql::run(addRow_,
-                          {today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
-                           JournalOperation::sale, -count, -price * count, -row[2].toDouble() * count, 21, balance});
-            PlainSql::run(writeVariant_, {balance, stock[0]});
+            addRow_.run({today_, today_.toJulianDay(), now, number, number, card, card, variant, variant,
+                         JournalOperation::sale, -count, -price * count, -row[2].toDouble() * count, 21, balance});
+            writeVariant_.run({balance, stock[0]});
             owned -= count;
             net += price * count;
             cost += row[2].toDouble() * count;
         }
-        PlainSql::run(writeItem_, {lent, owned, item[0]});
+        writeItem_.run({lent, owned, item[0]});
         const double tax = net / 100 * 21;
-        PlainSql::run(writeHeader_,
-                      {header[1].toDouble() + net + tax, header[2].toDouble() + net + tax, header[3].toDouble() + cost,
-                       header[4].toDouble() + net, header[5].toDouble() + tax, invoiceId});
+        writeHeader_.run({header[1].toDouble() + net + tax, header[2].toDouble() + net + tax,
+                          header[3].toDouble() + cost, header[4].toDouble() + net, header[5].toDouble() + tax,
+                          invoiceId});
         sql_.execute("COMMIT");
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ =
+    PlainStatement readHeader_ =
         sql_.locking("SELECT id, hla_cuh, hla_pca, hla_nca, hla_z22, hla_d22 FROM fao0001 WHERE id = ?");
-    QSqlQuery writeHeader_ =
+    PlainStatement writeHeader_ =
         sql_.prepare("UPDATE fao0001 SET hla_cuh = ?, hla_pca = ?, hla_nca = ?, hla_z22 = ?, hla_d22 = ? WHERE id = ?");
-    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
-    QSqlQuery writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ?, sor_maj = ? WHERE id = ?");
-    QSqlQuery readState_ =
+    PlainStatement readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj FROM sor0001 WHERE sor_kav_key = ?");
+    PlainStatement writeItem_ = sql_.prepare("UPDATE sor0001 SET sor_puj = ?, sor_maj = ? WHERE id = ?");
+    PlainStatement readState_ =
         sql_.locking("SELECT id, skl_sta FROM skp0001 WHERE skl_ext_key = ? AND skl_pos_key = ? AND skl_kav_key = ?");
-    QSqlQuery writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
-    QSqlQuery addMovement_ = sql_.prepare(
+    PlainStatement writeState_ = sql_.prepare("UPDATE skp0001 SET skl_sta = ? WHERE id = ?");
+    PlainStatement addMovement_ = sql_.prepare(
         "INSERT INTO zap0001 (zap_dat, zap_dat_key, zap_sku, zap_ope, zap_dok, zap_dok_key, zap_ext, zap_ext_key, "
         "zap_pos, zap_pos_key, zap_kav, zap_kav_key, zap_kus, zap_sta, zap_ind) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
-    QSqlQuery readVariants_ = sql_.prepare(
+    PlainStatement readVariants_ = sql_.prepare(
         "SELECT skl_ind, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? ORDER BY skl_kav_key, skl_ind_key");
-    QSqlQuery readVariant_ = sql_.locking("SELECT id, skl_stp FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
-    QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
-    QSqlQuery readNewest_ = sql_.newestBalance("dep0001");
-    QSqlQuery addRow_ = sql_.prepare(
+    PlainStatement readVariant_ =
+        sql_.locking("SELECT id, skl_stp FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
+    PlainStatement writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
+    PlainStatement readNewest_ = sql_.newestBalance("dep0001");
+    PlainStatement addRow_ = sql_.prepare(
         "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
@@ -222,10 +220,11 @@ const Benchmark saleReopen("sale-reopen", [](const Site& site) {
     Station station;
     station.database.open(settings);
     addInvoiceOf200Lines(station);
-    const PlainSql sql(settings);
-    QSqlQuery rows = sql.prepare("SELECT d.den_kav, d.den_ind, d.den_ope, d.den_kus, d.den_hpc, d.den_hnc, d.den_dan, "
-                                 "s.sor_nac FROM dep0001 d LEFT JOIN sor0001 s ON s.sor_kav_key = d.den_kav_key "
-                                 "WHERE d.den_dok_key = ? ORDER BY d.den_dok_key, d.den_rad");
+    const PlainClient sql(settings);
+    PlainStatement rows =
+        sql.prepare("SELECT d.den_kav, d.den_ind, d.den_ope, d.den_kus, d.den_hpc, d.den_hnc, d.den_dan, "
+                    "s.sor_nac FROM dep0001 d LEFT JOIN sor0001 s ON s.sor_kav_key = d.den_kav_key "
+                    "WHERE d.den_dok_key = ? ORDER BY d.den_dok_key, d.den_rad");
 
     return race(
         [&] {
@@ -234,15 +233,13 @@ const Benchmark saleReopen("sale-reopen", [](const Site& site) {
             if (lines.count() != linesOfInvoice) throw Error("The invoice has not all its lines");
         },
         [&] {
-            rows.bindValue(0, reopenedNumber);
-            if (!rows.exec()) throw Error("The lines cannot be read");
+            rows.execute({reopenedNumber});
             int count = 0;
             while (rows.next()) {
                 for (int column = 0; column < 8; ++column)
                     (void)rows.value(column);
                 ++count;
             }
-            rows.finish();
             if (count != linesOfInvoice) throw Error("The invoice has not all its rows");
         },
         300); // a few milliseconds a round, so that the figure covers more than a moment of the machine's

@@ -49,10 +49,10 @@ public:
 
     void import(qint64 headerId, const QString& number) {
         sql_.begin();
-        PlainSql::run(readHeader_, {headerId});
-        PlainSql::run(readLines_, {number});
-        PlainSql::run(countItems_);
-        if (!readItems_.exec()) throw Error("The cards cannot be read");
+        readHeader_.run({headerId});
+        readLines_.run({number});
+        countItems_.run();
+        readItems_.execute();
         double differences = 0;
         QString last;
         while (readItems_.next()) {
@@ -61,33 +61,32 @@ public:
                 last = card;
                 const double price = readItems_.value(2).toDouble(), owned = readItems_.value(4).toDouble(),
                              lent = readItems_.value(5).toDouble();
-                PlainSql::run(addLine_, {card, card, number, number, price, readItems_.value(3), owned, lent, 0});
+                addLine_.run({card, card, number, number, price, readItems_.value(3), owned, lent, 0});
                 differences -= (owned - lent) * price;
             }
             if (!readItems_.value(6).isNull())
-                PlainSql::run(addVariant_, {number, number, card, card, readItems_.value(6), readItems_.value(6),
-                                            readItems_.value(7), readItems_.value(8)});
+                addVariant_.run({number, number, card, card, readItems_.value(6), readItems_.value(6),
+                                 readItems_.value(7), readItems_.value(8)});
         }
-        readItems_.finish();
-        PlainSql::run(writeHeader_, {differences, "002", headerId});
+        writeHeader_.run({differences, "002", headerId});
         sql_.execute("COMMIT");
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
 
-    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_pca, hla_typ FROM ihp0001 WHERE id = ?");
-    QSqlQuery readLines_ = sql_.prepare("SELECT ipo_kav FROM ipp0001 WHERE ipo_do1_key = ?");
-    QSqlQuery countItems_ = sql_.prepare("SELECT COUNT(*) FROM sor0001");
-    QSqlQuery readItems_ = sql_.prepare(
+    PlainStatement readHeader_ = sql_.locking("SELECT id, hla_pca, hla_typ FROM ihp0001 WHERE id = ?");
+    PlainStatement readLines_ = sql_.prepare("SELECT ipo_kav FROM ipp0001 WHERE ipo_do1_key = ?");
+    PlainStatement countItems_ = sql_.prepare("SELECT COUNT(*) FROM sor0001");
+    PlainStatement readItems_ = sql_.prepare(
         "SELECT sor_kav, sor_nac, sor_pc5, sor_dan, sor_maj, sor_puj, skl_ind, skl_stp, skl_snc FROM sor0001 "
         "LEFT JOIN skl0001 ON skl_kav = sor_kav ORDER BY sor_kav_key, skl_ind_key");
-    QSqlQuery addLine_ = sql_.prepare("INSERT INTO ipp0001 (ipo_kav, ipo_kav_key, ipo_do1, ipo_do1_key, ipo_pc1, "
-                                      "ipo_dan, ipo_sta, ipo_puj, ipo_skl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery addVariant_ =
+    PlainStatement addLine_ = sql_.prepare("INSERT INTO ipp0001 (ipo_kav, ipo_kav_key, ipo_do1, ipo_do1_key, ipo_pc1, "
+                                           "ipo_dan, ipo_sta, ipo_puj, ipo_skl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    PlainStatement addVariant_ =
         sql_.prepare("INSERT INTO isp0001 (ips_do1, ips_do1_key, ips_kav, ips_kav_key, ips_ind, ips_ind_key, ips_skl, "
                      "ips_nc1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery writeHeader_ = sql_.prepare("UPDATE ihp0001 SET hla_pca = ?, hla_typ = ? WHERE id = ?");
+    PlainStatement writeHeader_ = sql_.prepare("UPDATE ihp0001 SET hla_pca = ?, hla_typ = ? WHERE id = ?");
 };
 
 /// F3 of all cards into a new stocktaking of the large firm. Floor: the same reads and rows, prepared, in one durable
@@ -156,27 +155,24 @@ public:
 
     void close(qint64 headerId, const QString& number) {
         sql_.begin();
-        PlainSql::run(readHeader_, {headerId});
+        readHeader_.run({headerId});
         struct Line {
             qint64 id;
             QString card;
             double price, vat, found, owned, lent;
         };
         std::vector<Line> lines;
-        readLines_.bindValue(0, number);
-        if (!readLines_.exec()) throw Error("The lines cannot be read");
+        readLines_.execute({number});
         while (readLines_.next())
             lines.push_back({readLines_.value(0).toLongLong(), readLines_.value(1).toString(),
                              readLines_.value(2).toDouble(), readLines_.value(3).toDouble(),
                              readLines_.value(4).toDouble(), readLines_.value(5).toDouble(),
                              readLines_.value(6).toDouble()});
-        readLines_.finish();
         std::vector<QVariantList> items;
         for (const Line& line : lines)
-            items.push_back(PlainSql::run(readItem_, {line.card}));
+            items.push_back(readItem_.run({line.card}));
         for (std::size_t index = 0; index < lines.size(); ++index)
-            if (items[index][1].toDouble() != lines[index].lent)
-                PlainSql::run(writeLent_, {items[index][1], lines[index].id});
+            if (items[index][1].toDouble() != lines[index].lent) writeLent_.run({items[index][1], lines[index].id});
 
         double total = 0;
         const QTime now = QTime::currentTime();
@@ -184,41 +180,43 @@ public:
             const Line& line = lines[index];
             const double rest = line.found - (line.owned - line.lent);
             if (rest == 0) continue;
-            const QVariantList snapshot = PlainSql::run(readSnapshot_, {number, line.card});
+            const QVariantList snapshot = readSnapshot_.run({number, line.card});
             const QString variant = snapshot[0].toString();
-            const QVariantList stock = PlainSql::run(readVariant_, {line.card, variant});
-            PlainSql::run(readNewest_, {line.card, variant});
+            const QVariantList stock = readVariant_.run({line.card, variant});
+            readNewest_.run({line.card, variant});
             const double balance = stock[1].toDouble() + rest;
-            PlainSql::run(addJournalRow_, {today_, today_.toJulianDay(), now, number, number, line.card, line.card,
-                                           variant, variant, JournalOperation::stocktaking, rest, line.price * rest,
-                                           stock[2].toDouble() * rest, line.vat, balance});
-            PlainSql::run(writeVariant_, {balance, stock[0]});
-            PlainSql::run(writeOwned_, {items[index][2].toDouble() + rest, items[index][0]});
+            addJournalRow_.run({today_, today_.toJulianDay(), now, number, number, line.card, line.card, variant,
+                                variant, JournalOperation::stocktaking, rest, line.price * rest,
+                                stock[2].toDouble() * rest, line.vat, balance});
+            writeVariant_.run({balance, stock[0]});
+            writeOwned_.run({items[index][2].toDouble() + rest, items[index][0]});
             total += snapshot[1].toDouble() * rest;
         }
-        PlainSql::run(writeHeader_, {total, total, total / 100 * 21, true, headerId});
+        writeHeader_.run({total, total, total / 100 * 21, true, headerId});
         sql_.execute("COMMIT");
     }
 
 private:
-    const PlainSql sql_;
+    const PlainClient sql_;
     const QDate today_ = QDate::currentDate();
 
-    QSqlQuery readHeader_ = sql_.locking("SELECT id, hla_nca, hla_edt FROM ihp0001 WHERE id = ?");
-    QSqlQuery writeHeader_ =
+    PlainStatement readHeader_ = sql_.locking("SELECT id, hla_nca, hla_edt FROM ihp0001 WHERE id = ?");
+    PlainStatement writeHeader_ =
         sql_.prepare("UPDATE ihp0001 SET hla_nca = ?, hla_z22 = ?, hla_d22 = ?, hla_edt = ? WHERE id = ?");
-    QSqlQuery readLines_ = sql_.prepare("SELECT id, ipo_kav, ipo_pc1, ipo_dan, ipo_skl, ipo_sta, ipo_puj FROM ipp0001 "
-                                        "WHERE ipo_do1_key = ? ORDER BY ipo_do1_key, ipo_kav_key");
-    QSqlQuery writeLent_ = sql_.prepare("UPDATE ipp0001 SET ipo_puj = ? WHERE id = ?");
-    QSqlQuery readSnapshot_ = sql_.prepare("SELECT ips_ind, ips_nc1, ips_skl FROM isp0001 WHERE ips_do1_key = ? AND "
-                                           "ips_kav_key = ? ORDER BY ips_ind_key");
-    QSqlQuery readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
-    QSqlQuery writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
-    QSqlQuery readVariant_ =
+    PlainStatement readLines_ =
+        sql_.prepare("SELECT id, ipo_kav, ipo_pc1, ipo_dan, ipo_skl, ipo_sta, ipo_puj FROM ipp0001 "
+                     "WHERE ipo_do1_key = ? ORDER BY ipo_do1_key, ipo_kav_key");
+    PlainStatement writeLent_ = sql_.prepare("UPDATE ipp0001 SET ipo_puj = ? WHERE id = ?");
+    PlainStatement readSnapshot_ =
+        sql_.prepare("SELECT ips_ind, ips_nc1, ips_skl FROM isp0001 WHERE ips_do1_key = ? AND "
+                     "ips_kav_key = ? ORDER BY ips_ind_key");
+    PlainStatement readItem_ = sql_.locking("SELECT id, sor_puj, sor_maj, sor_skl FROM sor0001 WHERE sor_kav_key = ?");
+    PlainStatement writeOwned_ = sql_.prepare("UPDATE sor0001 SET sor_maj = ? WHERE id = ?");
+    PlainStatement readVariant_ =
         sql_.locking("SELECT id, skl_stp, skl_snc FROM skl0001 WHERE skl_kav_key = ? AND skl_ind_key = ?");
-    QSqlQuery writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
-    QSqlQuery readNewest_ = sql_.newestBalance("dep0001");
-    QSqlQuery addJournalRow_ = sql_.prepare(
+    PlainStatement writeVariant_ = sql_.prepare("UPDATE skl0001 SET skl_stp = ? WHERE id = ?");
+    PlainStatement readNewest_ = sql_.newestBalance("dep0001");
+    PlainStatement addJournalRow_ = sql_.prepare(
         "INSERT INTO dep0001 (den_dat, den_dat_key, den_kdy, den_dok, den_dok_key, den_kav, den_kav_key, den_ind, "
         "den_ind_key, den_ope, den_kus, den_hpc, den_hnc, den_dan, den_zas, den_ref, den_prn) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')");
@@ -267,13 +265,12 @@ struct Previews : print::Previewer {
 };
 
 /// The listing at stock prices drawn from the rows of one prepared query, each card's difference on its first variant.
-void plainListing(const PlainSql& sql, const QString& number) {
-    QSqlQuery rows =
+void plainListing(const PlainClient& sql, const QString& number) {
+    PlainStatement rows =
         sql.prepare("SELECT ipo_kav, sor_nac, ipo_skl, ipo_sta, ipo_puj, ips_ind, ips_skl, ips_nc1 FROM ipp0001 "
                     "LEFT JOIN sor0001 ON sor_kav_key = ipo_kav_key LEFT JOIN isp0001 ON ips_do1_key = ipo_do1_key AND "
                     "ips_kav_key = ipo_kav_key WHERE ipo_do1_key = ? ORDER BY ipo_kav_key, ips_ind_key");
-    rows.bindValue(0, number);
-    if (!rows.exec()) throw Error("The lines cannot be read");
+    rows.execute({number});
     print::Sheet sheet;
     sheet.font(13);
     sheet.margins({.left = 1.0, .right = 1.0, .top = 2.0, .bottom = 2.0});
@@ -323,7 +320,7 @@ const Benchmark stocktakingReport("stocktaking-report", [](const Site& site) {
     removeStocktakings(station.database);
     InveHlavPujc header(station.database);
     countEveryCard(station, header, 1);
-    const PlainSql plain(settings);
+    const PlainClient plain(settings);
     // The server plans by the statistics that it gathers in its own time; a stocktaking just written has none yet.
     if (site.engine == db::Engine::PostgreSQL) plain.execute("ANALYZE ipp0001, isp0001");
     const QString number = header.HLA_DO1;
