@@ -7,7 +7,8 @@ class BranchMovements {
 public:
     BranchMovements(const bench::PlainClient& plain, const largeFirm::Branch& branch);
 
-    void read();
+    /// In the columns that `plainHistory` reads.
+    std::vector<QVariantList> read();
 
 private:
     bench::PlainStatement query_;

@@ -1,5 +1,6 @@
 #include "BranchMovements.h"
 #include "LargeFirm.h"
+#include "PlainHistory.h"
 #include "core/Station.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
@@ -9,6 +10,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Machine.h"
+#include "platform/text/Strings.h"
 
 #include <QFile>
 
@@ -79,7 +81,20 @@ void writePlainly(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) throw Error(file.errorString());
 }
 
-/// The big branch's invoice, against reading its movements, storing its prices and writing its two files.
+/// The branch's two history files, as the invoice writes them, from its movements: one by card and document, one in
+/// the order of rent.
+void writeHistories(const std::vector<QVariantList>& movements, const largeFirm::Branch& branch) {
+    const History history = plainHistory(movements);
+    History byDocument = history;
+    std::ranges::stable_sort(byDocument, {}, [](const HistoryRow& row) { return std::tie(row.card, row.document); });
+    const QString name = QString(branch.customer) + '_' + branch.code + ".txt";
+    writePlainly(files::path(sys::GetPersonalFolder(), "Historie" + name),
+                 text::toWindows1250(historyText(byDocument)));
+    writePlainly(files::path(sys::GetPersonalFolder(), "HistPujcky_" + name),
+                 text::toWindows1250(historyText(history)));
+}
+
+/// The big branch's invoice, against reading its movements, storing its prices, and making and writing its two files.
 const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
     const db::Settings settings = largeFirm::database(site);
     const largeFirm::Branch& branch = largeFirm::bigBranch;
@@ -88,17 +103,11 @@ const bench::Benchmark invoice("invoice", [](const bench::Site& site) {
     const bench::PlainClient plain(settings);
     BranchMovements movements(plain, branch);
     PlainInvoice plainInvoice(plain, ours.invoice().HLA_DO1, branch.cards);
-    std::map<QString, QByteArray> historyFiles;
-    for (const QString name : {"Historie", "HistPujcky_"}) {
-        const QString path = files::path(sys::GetPersonalFolder(), name + branch.customer + '_' + branch.code + ".txt");
-        historyFiles[path] = files::read(path);
-    }
     return bench::race([&] { ours.compute(); },
                        [&] {
-                           movements.read();
+                           const std::vector<QVariantList> rows = movements.read();
                            plainInvoice.store();
-                           for (const auto& [path, bytes] : historyFiles)
-                               writePlainly(path, bytes);
+                           writeHistories(rows, branch);
                        });
 });
 
