@@ -51,8 +51,17 @@ void drawStrings(const print::Document& document, const QString& path) {
     QPainter painter(&writer);
     painter.setFont(QFont(print::families(print::Face::Sans), 9));
     const double dotsPerCentimetre = writer.resolution() / print::centimetresPerInch;
+    const auto scaled = [dotsPerCentimetre](const QRectF& area) {
+        return QRectF(area.topLeft() * dotsPerCentimetre, area.size() * dotsPerCentimetre);
+    };
     for (const print::Page& page : document.pages) {
         if (&page != &document.pages.front()) writer.newPage();
+        for (const print::Shade& shade : page.shades)
+            painter.fillRect(scaled(shade.area), QColor::fromHsvF(0, 0, 1 - float(shade.percent) / 100));
+        for (const print::Picture& picture : page.pictures)
+            painter.drawImage(scaled(picture.area), picture.image);
+        for (const QLineF& border : page.borders)
+            painter.drawLine(border.p1() * dotsPerCentimetre, border.p2() * dotsPerCentimetre);
         for (const print::Text& text : page.texts)
             painter.drawText(text.area.bottomLeft() * dotsPerCentimetre, text.text);
     }
@@ -68,7 +77,7 @@ const Benchmark report("report", [](const Site& site) {
         .withFloorTimes(manyCards / fewCards);
 });
 
-/// Saving that price list as PDF. Floor: the same strings drawn straight on a QPdfWriter.
+/// Saving that price list as PDF. Floor: the same frames and strings drawn straight on a QPdfWriter.
 const Benchmark pdf("pdf", [](const Site& site) {
     const ui::ProgressWindows progressWindows;
     print::Document pages;
