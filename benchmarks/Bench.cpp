@@ -12,7 +12,8 @@
 namespace bench {
 namespace {
 
-using Benchmarks = std::map<QString, Figures (*)(const Site&)>;
+using Measure = std::function<std::vector<OnPlatform>(const Site&)>;
+using Benchmarks = std::map<QString, Measure>;
 
 Benchmarks& benchmarks() {
     static Benchmarks all;
@@ -23,13 +24,15 @@ void measure(const QString& name, const QString& folder) {
     const auto benchmark = benchmarks().find(name);
     if (benchmark == benchmarks().end()) throw Error("There is no benchmark named " + name);
     for (const auto& [engine, engineName] :
-         {std::pair{db::Engine::SQLite, "sqlite"}, std::pair{db::Engine::PostgreSQL, "postgresql"}}) {
-        const Figures figures = benchmark->second({engine, folder});
-        std::printf("%s %s ours=%.3f floor=%.3f ratio=%.2f lowest=%.2f highest=%.2f rounds=%d\n", qPrintable(name),
-                    engineName, figures.ours, figures.floor, figures.ratio, figures.lowest, figures.highest,
-                    figures.rounds);
-        std::fflush(stdout);
-    }
+         {std::pair{db::Engine::SQLite, "sqlite"}, std::pair{db::Engine::PostgreSQL, "postgresql"}})
+        for (const auto& [platform, figures] : benchmark->second({engine, folder})) {
+            std::printf("%s %s ours=%.3f floor=%.3f ratio=%.2f lowest=%.2f highest=%.2f rounds=%d", qPrintable(name),
+                        engineName, figures.ours, figures.floor, figures.ratio, figures.lowest, figures.highest,
+                        figures.rounds);
+            if (platform) std::printf(" platform=%s", platform);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
 }
 
 } // namespace
@@ -50,6 +53,10 @@ db::Settings Site::keptDatabase(const QString& alias, const std::function<void(d
 }
 
 Benchmark::Benchmark(const char* name, Figures (*measure)(const Site&)) {
+    benchmarks()[name] = [measure](const Site& site) { return std::vector<OnPlatform>{{nullptr, measure(site)}}; };
+}
+
+Benchmark::Benchmark(const char* name, std::vector<OnPlatform> (*measure)(const Site&)) {
     benchmarks()[name] = measure;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -32,9 +33,16 @@ struct Site {
     db::Settings keptDatabase(const QString& alias, const std::function<void(db::Database&)>& fill) const;
 };
 
+/// The figures of a name that measures on more than one platform of Qt, each with its platform.
+struct OnPlatform {
+    const char* platform;
+    Figures figures;
+};
+
 /// Defining one at file scope adds a name to ./bench.
 struct Benchmark {
     Benchmark(const char* name, Figures (*measure)(const Site&));
+    Benchmark(const char* name, std::vector<OnPlatform> (*measure)(const Site&));
 };
 
 double milliseconds(const std::function<void()>& work);

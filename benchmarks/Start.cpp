@@ -37,20 +37,27 @@ QString install(const bench::Site& site) {
     return program;
 }
 
-void runUntilPainted(const QString& program) {
+void runUntilPainted(const QString& program, const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", built("libexit-when-painted.so"));
+    environment.insert("QT_QPA_PLATFORM", platform);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, {});
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw Error(program + " did not show its main window");
+        throw Error(program + " did not show its main window on " + platform);
 }
 
-/// From the start of the process to the painted main window; the floor is an empty Qt window.
+/// From the start of the process to the painted main window; the floor is an empty Qt window. Off the screen, and on
+/// the X server under a window manager, as a clerk's desktop has it.
 const bench::Benchmark start("start", [](const bench::Site& site) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) throw Error("The start needs an X server: run it by ./bench");
     const QString program = install(site);
-    return bench::race([&] { runUntilPainted(program); }, [] { runUntilPainted(built("empty-window")); }, rounds);
+    std::vector<bench::OnPlatform> figures;
+    for (const char* platform : {"offscreen", "xcb"})
+        figures.push_back({platform, bench::race([&] { runUntilPainted(program, platform); },
+                                                 [&] { runUntilPainted(built("empty-window"), platform); }, rounds)});
+    return figures;
 });
 
 } // namespace
