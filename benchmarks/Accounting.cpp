@@ -71,9 +71,17 @@ struct Half {
 };
 
 void writeHalf(QString& line, const Half& half) {
-    line += text::fixed(half.amount, 2, 17, text::Mark::Point) + '+' + left(half.account, 15) + half.text + half.job +
-            QString(8, ' ') + half.marks + left(half.company, 32) + left(half.account2, 8) + QString(8, ' ') +
-            half.part;
+    line += text::fixed(half.amount, 2, 17, text::Mark::Point);
+    line += '+';
+    line += left(half.account, 15);
+    line += half.text;
+    line += half.job;
+    line += QLatin1StringView("        ");
+    line += half.marks;
+    line += left(half.company, 32);
+    line += left(half.account2, 8);
+    line += QLatin1StringView("        ");
+    line += QLatin1StringView(half.part);
 }
 
 /// One prepared query a kind, for the month's invoices with their customers and branches, and the batch's text written
@@ -120,7 +128,7 @@ private:
         const char* const account = !isGeneral ? "818101" : type == "2" ? "801101" : type == "3" ? "811101" : "818101";
         const QString second = isGeneral ? row[12].toString() : row[10].toString();
         line(row, "  .  .    ", "204",
-             {row[3].toDouble(), account, month(row), right(job, 8), "    ", {}, right(second, 8), "   1"},
+             {row[3].toDouble(), account, monthOf(row), right(job, 8), "    ", {}, right(second, 8), "   1"},
              {row[3].toDouble(),
               "902101",
               "K tizi " + left(job, 8) + " k.pol." + left(isGeneral ? second.trimmed() : second, 8),
@@ -135,24 +143,32 @@ private:
     void writeExternal(const QVariantList& row, const char* taxAccount) {
         const QString company = left(row[7].toString(), 8), number = left(row[0].toString().trimmed(), 10);
         const double base = row[4].toDouble(), tax = row[5].toDouble();
-        line(row, dayOf(row[2]), "501", {base + tax, "311101", month(row), "060990  ", "  32", company, {}, "   1"},
-             {base, "602101", month(row), "060990  ", "03  ", {}, left(external_, 8), "   1"}, number);
-        line(row, dayOf(row[2]), "501", {0, "311101", month(row), "060990  ", "  32", company, {}, "   2"},
-             {tax, taxAccount, month(row), "060990  ", "53  ", {}, {}, "   2"}, number);
+        const QString month = monthOf(row), due = dayOf(row[2]);
+        line(row, due, "501", {base + tax, "311101", month, "060990  ", "  32", company, {}, "   1"},
+             {base, "602101", month, "060990  ", "03  ", {}, left(external_, 8), "   1"}, number);
+        line(row, due, "501", {0, "311101", month, "060990  ", "  32", company, {}, "   2"},
+             {tax, taxAccount, month, "060990  ", "53  ", {}, {}, "   2"}, number);
     }
 
-    static QString month(const QVariantList& row) {
+    static QString monthOf(const QVariantList& row) {
         return "Brelinda bedneni za " + row[1].toDate().toString("MM.yyyy") + "   ";
     }
 
     void line(const QVariantList& row, const QString& due, const char* kind, const Half& first, const Half& second,
               const QString& number) {
-        if (lines_ > 0) text_ += "\r\n";
-        text_ += dayOf(row[1]) + due + kind + QString::number(++lines_).rightJustified(6) + "   1     " +
-                 right(row[0].toString(), 10);
+        if (lines_ > 0) text_ += QLatin1StringView("\r\n");
+        text_ += dayOf(row[1]);
+        text_ += due;
+        text_ += QLatin1StringView(kind);
+        text_ += QString::number(++lines_).rightJustified(6);
+        text_ += QLatin1StringView("   1     ");
+        text_ += right(row[0].toString(), 10);
         writeHalf(text_, first);
         writeHalf(text_, second);
-        text_ += QString(68, ' ') + number + "    BEDNENI_D6  " + QString(46, ' ');
+        text_ += QString(68, ' ');
+        text_ += number;
+        text_ += QLatin1StringView("    BEDNENI_D6  ");
+        text_ += QString(46, ' ');
     }
 
     const PlainClient sql_;
