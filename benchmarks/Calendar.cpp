@@ -48,11 +48,13 @@ void paint(QWidget& window) {
 }
 
 /// The same board, filled by the week's rows of a prepared query on the index that ours reads.
-size_t paintPlainly(PlainStatement& week) {
+size_t paintPlainly(PlainStatement& week, HalfHours working) {
     ui::Window window(nullptr, "Kalendar");
     auto* planner = new ui::Planner(&window);
     window.body().addWidget(planner, 1);
     planner->setTitle("<b>Plánovací kalendář akcí Brelinda</b>");
+    // Scrolled to the working time, as ours opens, so that the same events are painted.
+    planner->setWorkingTime(working.first, working.last);
     const QDate first = QDate::currentDate();
     planner->setFirstDay(first);
     QStringList headers;
@@ -91,10 +93,11 @@ const Benchmark calendar("calendar", [](const Site& site) {
     const db::Settings settings = calendarDatabase(site);
     TData data;
     data.database.open(settings);
+    const HalfHours working = data.configuration.traits().workingTime;
     const PlainClient plain(settings);
     PlainStatement week = plain.prepare("SELECT tpl_key, tpl_stm, tpl_etm, tpl_hla, tpl_poz, tpl_bar, tpl_img, tpl_ram,"
                                         " tpl_cap FROM tpl0001 WHERE tpl_stm_key BETWEEN ? AND ? ORDER BY tpl_stm_key");
-    if (TKalendar window(nullptr); window.planner().items().size() != paintPlainly(week))
+    if (TKalendar window(nullptr); window.planner().items().size() != paintPlainly(week, working))
         throw Error("The floor's week differs from ours");
     return race(
         [&] {
@@ -102,7 +105,7 @@ const Benchmark calendar("calendar", [](const Site& site) {
             if (window.planner().items().empty()) throw Error("The week has no events");
             paint(window);
         },
-        [&] { paintPlainly(week); }, 40);
+        [&] { paintPlainly(week, working); }, 40);
 });
 
 } // namespace
