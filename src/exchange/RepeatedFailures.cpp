@@ -1,6 +1,7 @@
 #include "exchange/RepeatedFailures.h"
 
 #include "platform/system/Messages.h"
+#include "platform/text/Numbers.h"
 
 bool RepeatedFailures::isShown(const QString& failure) {
     const qint64 times = ++times_[failure];
@@ -10,10 +11,10 @@ bool RepeatedFailures::isShown(const QString& failure) {
 
 RepeatedFailures::~RepeatedFailures() {
     if (keptBack_.empty()) return;
-    QString message = QString("Některá hlášení se opakovala a po %1 zobrazeních už se neukazovala:").arg(shownAlike);
+    QString message = QString("Tato hlášení se po %1 zobrazeních už neukazovala:").arg(shownAlike);
     for (const QString& failure : keptBack_)
-        message +=
-            "\n„" + failure.trimmed() + "“ ještě " + QString::number(times_.value(failure) - shownAlike) + "krát";
+        message += "\n„" + failure.trimmed() + "“ ještě " +
+                   text::formatted(double(times_.value(failure) - shownAlike), "#,##0") + "krát";
     sys::showMessage(message);
 }
 

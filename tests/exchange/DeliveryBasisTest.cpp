@@ -105,7 +105,7 @@ TEST_P(DeliveryBasis, ARowMissingAlikeManyTimesIsNamedTwentyTimesAndThenCounted)
     import("P-7");
 
     QStringList shown(20, "Karta 100009/01 není v sortimentu ");
-    shown << "Některá hlášení se opakovala a po 20 zobrazeních už se neukazovala:\n"
+    shown << "Tato hlášení se po 20 zobrazeních už neukazovala:\n"
              "„Karta 100009/01 není v sortimentu“ ještě 5krát";
     EXPECT_EQ(messages.take(), shown);
     EXPECT_THAT(journal(), ElementsAre("0000000001|100001|01|4|484"));

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 namespace {
 
-const QString keptBack = "Některá hlášení se opakovala a po 20 zobrazeních už se neukazovala:";
+const QString keptBack = "Tato hlášení se po 20 zobrazeních už neukazovala:";
 
 struct RepeatedFailureBoxes : ImportTest {};
 
