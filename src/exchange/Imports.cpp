@@ -234,7 +234,7 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
         if (savepoint) savepoint->commit();
     } catch (const ElementFailed& failure) {
         if (savepoint) savepoint->rollback();
-        showFailure(messageOf(failure));
+        sys::showMessage(messageOf(failure));
     } catch (const db::DuplicateKey&) {
         leaveOut();
     } catch (const db::Failure&) {
