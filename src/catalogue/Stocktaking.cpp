@@ -28,7 +28,7 @@ constexpr auto someItemsType = "001";
 constexpr auto closingCaption = "Kontrola stavu zásob skladu";
 constexpr auto alreadyClosed = "Inventura je již uzavřena.";
 
-/// What the pieces found would become; a count may take back pieces counted too many, but never below none.
+/// What the pieces found would become; a count may take back pieces counted too many, but never leave the line below 0.
 std::optional<double> countedPieces(double held, double pieces, Counting how) {
     const double found = how == Counting::Adds ? held + pieces : pieces;
     if (found >= 0) return found;
