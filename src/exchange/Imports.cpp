@@ -2,6 +2,7 @@
 
 #include "catalogue/LinePosting.h"
 #include "core/Station.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
@@ -42,7 +43,7 @@ bool Captured::has(const char* attribute) const {
 
 void Captured::cannotRead(const char* attribute, const QString& value) const {
     const QString shown = value.size() > shownValue ? value.left(shownValue) + "…" : value;
-    sys::showMessage("Problem s dekodovanim Element=" + element_.name + " Name=" + attribute + " Hodnota " + shown);
+    showFailure("Problem s dekodovanim Element=" + element_.name + " Name=" + attribute + " Hodnota " + shown);
 }
 
 QString Captured::text(const char* attribute) const {
@@ -226,7 +227,7 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     if (nests) savepoint.emplace(database);
     const auto leaveOut = [&] {
         if (savepoint) savepoint->rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        showFailure("Problem se zápisem " + name);
     };
     try {
         step();
@@ -272,6 +273,7 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
 ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
     const ImportRun run(station);
     if (!run.isStarted()) return ImportEnd::Busy;
+    const RepeatedFailures failures;
 
     std::vector<ReadDocument> documents;
     try {

@@ -11,6 +11,7 @@
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -48,11 +49,11 @@ std::optional<double> piecesOf(const Captured& line, bool hasHeader) {
 /// The card of the line, or a message why the line is left out.
 bool isStockedCard(db::Database& database, const Sortiment* item, const QString& card) {
     if (!item) {
-        sys::showMessage("Karta " + card + " není v sortimentu ");
+        showFailure("Karta " + card + " není v sortimentu ");
         return false;
     }
     if (Sklad variant(database); !variant.find(variant.KAV, item->SOR_KAV.get())) {
-        sys::showMessage("Karta " + card + " není ve skladu ");
+        showFailure("Karta " + card + " není ve skladu ");
         return false;
     }
     return true;
@@ -115,7 +116,7 @@ private:
         Odberatele customer(database);
         OdbPob branch(database);
         if (!customer.find(customer.KOD, codes_.customer) || !findBranch(branch, codes_)) {
-            sys::showMessage("Odběratel " + codes_.customer + codes_.branch + " nenalezen ");
+            showFailure("Odběratel " + codes_.customer + codes_.branch + " nenalezen ");
             return;
         }
         contract_.HLA_NAC = branch.POS_FIR;

@@ -9,9 +9,9 @@
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Messages.h"
 #include "platform/text/Error.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -149,13 +149,13 @@ private:
 
         Sortiment item(database());
         if (!item.find(item.KAV, line.card)) {
-            sys::showMessage(missingItem(line));
+            showFailure(missingItem(line));
             return;
         }
         if (asksForNewVariant(line.variant)) line.variant = addVariant(database(), item, line.stockPrice);
         Sklad variant(database());
         if (!variant.find(variant.KAV, item.SOR_KAV.get(), line.variant)) {
-            sys::showMessage("Karta " + cardOf(line) + " není ve skladu ");
+            showFailure("Karta " + cardOf(line) + " není ve skladu ");
             return;
         }
         DocumentLines lines;
