@@ -1,8 +1,32 @@
 #include "core/tables/Invoices.h"
 
+#include "platform/text/Numbers.h"
+
+namespace {
+
+/// As the documents print an amount.
+double printed(double amount) {
+    return text::roundHalfAway(amount, 2);
+}
+
+} // namespace
+
 InvoiceHeader::InvoiceHeader(db::Database& database, db::TableName name) : CustomerHeader(database, name) {
     HLA_DAT.setTitle("Vystaveno");
     HLA_DO1.setTitle("Faktura");
+}
+
+double InvoiceHeader::taxBase() const {
+    return HLA_Z00 + HLA_Z05 + HLA_Z22;
+}
+
+double InvoiceHeader::amountDue() const {
+    return taxBase() + HLA_D05 + HLA_D22 + HLA_FHV - deduction();
+}
+
+double InvoiceHeader::printedRounding() const {
+    return printed(printed(amountDue()) - printed(taxBase()) - printed(HLA_D05) - printed(HLA_D22) +
+                   printed(deduction()));
 }
 
 FakOdpro::FakOdpro(db::Database& database) : InvoiceHeader(database, db::perShop("FAO")) {}
