@@ -126,8 +126,10 @@ struct Dobropisy : ShopInvoiceHeader {
 
     db::Index DO3{this, "DO3", {HLA_DO3}};
 
-    /// It prints its stored total, which a rebuild from the journal also lowers by the financial discounts.
+    /// It prints its stored total, which a rebuild from the journal lowers by the invoice's financial discounts too.
     double amountDue() const override { return HLA_CUH; }
+    /// Those discounts: what the stored total lacks of the classes and the rounding.
+    double deduction() const override { return taxBase() + HLA_D05 + HLA_D22 + HLA_FHV - HLA_CUH; }
 };
 
 /// General invoices, whose lines are free text.

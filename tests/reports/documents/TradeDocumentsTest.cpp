@@ -5,6 +5,7 @@
 #include "core/Notes.h"
 #include "core/tables/Invoices.h"
 #include "invoicing/TaxDocuments.h"
+#include "support/firm/Rows.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -178,6 +179,11 @@ TEST_F(TradePrint, TheRoundingIsWhatTheTotalLeavesOfTheFiguresAsPrinted) {
                               "Celková částka zboží dobropisu | -7079,00"}));
     EXPECT_THAT(printedConfirmation().lines(),
                 IsSupersetOf({"Haléřové vyrovnání | 0,11", "Celková částka zboží k úhradě | -7079,00"}));
+
+    // A rebuild from the journal takes the invoice's financial discounts off the stored total; they are no rounding.
+    overwrite(note.HLA_CUH, -7179.0);
+    EXPECT_THAT(printedCreditNote().lines(),
+                IsSupersetOf({"Haléřové vyrovnání | 0,11", "Celková částka zboží dobropisu | -7179,00"}));
 }
 
 TEST_F(TradePrint, TheInstallationVariantChoosesTitleOrLogo) {
