@@ -1,15 +1,6 @@
 #include "core/tables/Invoices.h"
 
-#include "platform/text/Numbers.h"
-
-namespace {
-
-/// As the documents print an amount.
-double printed(double amount) {
-    return text::roundHalfAway(amount, 2);
-}
-
-} // namespace
+#include "core/Rounding.h"
 
 InvoiceHeader::InvoiceHeader(db::Database& database, db::TableName name) : CustomerHeader(database, name) {
     HLA_DAT.setTitle("Vystaveno");
@@ -25,8 +16,9 @@ double InvoiceHeader::amountDue() const {
 }
 
 double InvoiceHeader::printedRounding() const {
-    return printed(printed(amountDue()) - printed(taxBase()) - printed(HLA_D05) - printed(HLA_D22) +
-                   printed(deduction()));
+    return TaxTotals{
+        .base = taxBase(), .reducedTax = HLA_D05, .highTax = HLA_D22, .deduction = deduction(), .due = amountDue()}
+        .printedRounding();
 }
 
 FakOdpro::FakOdpro(db::Database& database) : InvoiceHeader(database, db::perShop("FAO")) {}

@@ -34,9 +34,7 @@ struct InvoiceHeader : CustomerHeader {
     virtual double amountDue() const;
     /// What the amount due subtracts besides, such as a discount or a deposit.
     virtual double deduction() const { return 0; }
-    /// "Haléřové vyrovnání" as the document prints it: the amount due less the total without VAT and the taxes, plus
-    /// the deduction, each as printed, to the hundredth with halves away from zero. So the printed figures add up,
-    /// where the exact HLA_FHV would print a hundredth off beside a tax with a third decimal.
+    /// "Haléřové vyrovnání" as the document prints it, so that its printed figures add up (TaxTotals).
     virtual double printedRounding() const;
 
 protected:
