@@ -61,7 +61,7 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
 
 ui::Columns listColumns(FakVolHla& invoice) {
     return {invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_DO2, invoice.HLA_DO3, ui::wide(invoice.HLA_NAC),
-            invoice.HLA_CUH, invoice.HLA_MEN, invoice.HLA_TYP, invoice.HLA_KUR, invoice.HLA_FHV,
+            invoice.HLA_CUH, invoice.HLA_MEN, invoice.HLA_TYP, invoice.HLA_KUR, invoice.HLA_THV,
             invoice.HLA_DVS, invoice.HLA_DZP, invoice.HLA_DSP, invoice.HLA_PCA, invoice.HLA_NCA,
             invoice.HLA_ODB, invoice.HLA_ODP, invoice.HLA_FUH, invoice.HLA_FDO, invoice.HLA_Z00,
             invoice.HLA_Z05, invoice.HLA_Z22, invoice.HLA_D05, invoice.HLA_D22, invoice.HLA_PLA,
