@@ -12,6 +12,7 @@
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/CreditNoteLineDialogs.h"
 #include "windows/invoicing/TaxDocumentColumns.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -109,32 +110,25 @@ void rebuildHeader(Dobropisy& note) {
 
 CustomerDocumentKind creditNoteKind() {
     Dobropisy& note = Data->ffDobropisy;
-    return {.header = note,
-            .series = &Ciselnik::CIS_DOB,
-            .rights = {Right::CreditNotes, Right::OlderCreditNotes},
-            .terms = creditNoteTerms,
-            .invoice = &note,
-            .print = [&note](QWidget* owner) { return printCredit(owner, note); },
-            .closing =
-                [&note] {
-                    // The taxable supply is the day of issue.
-                    note.HLA_DZP = note.HLA_DVS;
-                    Ukonceni(note);
-                },
-            .listTitle = "Přehled vydaných dobropisů",
-            .columns = taxDocumentColumns(note),
-            .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
-                         {"Hledej název odběratele", note.NAC},
-                         {"Hledej dle čísla faktury ", note.DO2},
-                         {"Hledej dle čísla proformy", note.DO3}},
-            .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
-            .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
-            .prepareNew = [&note] { dateNewTaxDocument(note); },
-            .listHeight = WindowSize::DobHeight,
-            .opensNewLevel = true,
-            .title = "Dobropis vydaný  odběrateli",
-            .fields = headerFields(note),
-            .numberLabel = "Dobropis číslo",
-            .footer = {{"Celkem v PC s DPH", &note.HLA_CUH}},
-            .lines = creditNoteLines(note)};
+    const TaxDocumentPart part{.byNumber = "Hledej dle čísla dobropisu",
+                               .byReference = "Hledej dle čísla faktury ",
+                               // The taxable supply is the day of issue.
+                               .beforeClosing = [&note] { note.HLA_DZP = note.HLA_DVS; }};
+    return taxDocument(note, note.DO3,
+                       {.header = note,
+                        .series = &Ciselnik::CIS_DOB,
+                        .rights = {Right::CreditNotes, Right::OlderCreditNotes},
+                        .terms = creditNoteTerms,
+                        .invoice = &note,
+                        .print = [&note](QWidget* owner) { return printCredit(owner, note); },
+                        .listTitle = "Přehled vydaných dobropisů",
+                        .columns = taxDocumentColumns(note),
+                        .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
+                        .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
+                        .listHeight = WindowSize::DobHeight,
+                        .title = "Dobropis vydaný  odběrateli",
+                        .fields = headerFields(note),
+                        .numberLabel = "Dobropis číslo",
+                        .lines = creditNoteLines(note)},
+                       part);
 }

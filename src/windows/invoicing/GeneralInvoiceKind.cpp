@@ -11,6 +11,7 @@
 #include "reports/invoices/GeneralInvoice.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/PaymentList.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
 namespace {
@@ -164,50 +165,47 @@ CustomerDocumentKind generalInvoiceKind() {
     const auto next = std::make_shared<NewInvoice>();
     // A statement usually pays several invoices, so the list starts each payment from the last one.
     const auto lastPayment = std::make_shared<PayingDocument>();
-    return {.header = invoice,
-            .series = &Ciselnik::CIS_FAL,
-            .isOpenToAll = true,
-            .terms = generalTerms,
-            .invoice = &invoice,
-            .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
-            .closing = [&invoice] { Ukonceni(invoice); },
-            .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
-            .columns = listColumns(invoice),
-            .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
-                         {"Hledej název odběratele", invoice.NAC},
-                         {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
-                         {"Hledej dle čísla proformy", invoice.DO3}},
-            .listColours = [&invoice] { return invoiceColours(invoice); },
-            .commands =
-                {{.key = Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = false; }, .startsNew = true},
-                 {.key = Qt::SHIFT | Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = true; }, .startsNew = true},
-                 {{},
-                  Qt::Key_F9,
-                  [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
-                 {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
-            .reports = {{"Přehled faktur",
-                         [](QWidget* list) {
-                             TSesPrehOdDo dialog(list);
-                             dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
-                             // On a cursor of its own, so that the list keeps its rows.
-                             FakVolHla invoices(Data->database);
-                             if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
-                         }}},
-            .prepareNew = [&invoice, next] { prepareGeneralInvoice(invoice, DataVol->MemVolPol, next->isCopy); },
-            .listHeight = std::nullopt,
-            // Level with the list, new or stored; its lines take no prices from the price list.
-            .opensNewLevel = true,
-            .needsPriceList = false,
-            .recordLock = "FAL",
-            .title = "Obecná faktura vydaná odběrateli",
-            .fields = generalFields(invoice),
-            .numberLabel = "Faktura číslo",
-            .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
-            .lines = generalLines(invoice),
-            .copy =
-                [&invoice](std::optional<db::EditLock>& lock) {
-                    const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
-                    DataVol->MemVolPol.removeAll();
-                    return isCopied;
-                }};
+    const TaxDocumentPart part{
+        .prepareNew = [&invoice, next] { prepareGeneralInvoice(invoice, DataVol->MemVolPol, next->isCopy); }};
+    return taxDocument(
+        invoice, invoice.DO3,
+        {.header = invoice,
+         .series = &Ciselnik::CIS_FAL,
+         .isOpenToAll = true,
+         .terms = generalTerms,
+         .invoice = &invoice,
+         .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
+         .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
+         .columns = listColumns(invoice),
+         .listColours = [&invoice] { return invoiceColours(invoice); },
+         .commands =
+             {{.key = Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = false; }, .startsNew = true},
+              {.key = Qt::SHIFT | Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = true; }, .startsNew = true},
+              {{},
+               Qt::Key_F9,
+               [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
+              {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
+         .reports = {{"Přehled faktur",
+                      [](QWidget* list) {
+                          TSesPrehOdDo dialog(list);
+                          dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
+                          // On a cursor of its own, so that the list keeps its rows.
+                          FakVolHla invoices(Data->database);
+                          if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
+                      }}},
+         .listHeight = std::nullopt,
+         // Its lines take no prices from the price list.
+         .needsPriceList = false,
+         .recordLock = "FAL",
+         .title = "Obecná faktura vydaná odběrateli",
+         .fields = generalFields(invoice),
+         .numberLabel = "Faktura číslo",
+         .lines = generalLines(invoice),
+         .copy =
+             [&invoice](std::optional<db::EditLock>& lock) {
+                 const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
+                 DataVol->MemVolPol.removeAll();
+                 return isCopied;
+             }},
+        part);
 }

@@ -9,6 +9,7 @@
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/SaleLineDialogs.h"
 #include "windows/invoicing/TaxDocumentColumns.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -102,29 +103,24 @@ bool printSale(QWidget* owner, FakOdpro& invoice) {
 
 CustomerDocumentKind saleKind() {
     FakOdpro& invoice = DataPujc->ffFakOdpro;
-    return {
-        .header = invoice,
-        .series = saleSeries(),
-        .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
-        .terms = saleTerms,
-        .invoice = &invoice,
-        .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
-        .closing = [&invoice] { Ukonceni(invoice); },
-        .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
-        .columns = taxDocumentColumns(invoice),
-        .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
-                     {"Hledej název odběratele", invoice.NAC},
-                     {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
-                     {"Hledej dle čísla proformy", invoice.DO3}},
-        .reports = {{"Přehled faktur",
-                     [](QWidget* list) { showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset); }},
-                    {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
-        .prepareNew = [&invoice] { dateNewTaxDocument(invoice); },
-        .listHeight = WindowSize::FakHeight,
-        .opensNewLevel = true,
-        .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
-        .fields = fields(invoice),
-        .numberLabel = "Faktura číslo",
-        .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
-        .lines = saleLines(invoice)};
+    return taxDocument(
+        invoice, invoice.DO3,
+        {.header = invoice,
+         .series = saleSeries(),
+         .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
+         .terms = saleTerms,
+         .invoice = &invoice,
+         .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
+         .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
+         .columns = taxDocumentColumns(invoice),
+         .reports = {{"Přehled faktur",
+                      [](QWidget* list) {
+                          showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset);
+                      }},
+                     {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
+         .listHeight = WindowSize::FakHeight,
+         .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
+         .fields = fields(invoice),
+         .numberLabel = "Faktura číslo",
+         .lines = saleLines(invoice)});
 }
