@@ -22,17 +22,7 @@ struct CreditNoteLines::Posting {
 };
 
 CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote)
-    : station_(station), creditNote_(creditNote) {}
-
-void CreditNoteLines::start(DocumentLines& line) const {
-    const QString number = creditNote_.HLA_DO1;
-    line.append();
-    line.DOK_CIS = number;
-}
-
-double CreditNoteLines::count(const DocumentLines& line) {
-    return line.DOK_KUS;
-}
+    : JournalLines(creditNote), station_(station), creditNote_(creditNote) {}
 
 double CreditNoteLines::available(const Sortiment& item) const {
     return item.SOR_SKL ? KartaZasoba(station_.database, item.SOR_KAV) : 0;

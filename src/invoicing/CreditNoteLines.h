@@ -4,8 +4,9 @@
 // ("008", the quantity into the variant's shop stock) or money granted ("208", a value without quantity), and
 // reopening a credit note rebuilds its lines from those rows (GetDobropis).
 
+#include "invoicing/TaxDocumentLines.h"
+
 struct Dobropisy;
-struct DocumentLines;
 struct Sortiment;
 struct Station;
 
@@ -20,16 +21,13 @@ inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 /// the header's totals, whose VAT is classed by the current or the previous rates. A rate in no class is refused
 /// before anything is posted. A refused writer shows "Nepotvrzen zápis do karty" (goods) or "Nepotvrzen zápis slevy
 /// do karty" (values); after any refusal nothing has changed and the line is still pending, for the window to cancel.
-class CreditNoteLines {
+class CreditNoteLines : public JournalLines {
 public:
     CreditNoteLines(Station& station, Dobropisy& creditNote);
 
-    /// Appends a line that bears the credit note's number, for the dialog to fill.
-    void start(DocumentLines& line) const;
     [[nodiscard]] bool add(DocumentLines& line);
     /// The line is in edit: its count was `previous`, and `DOK_PCC` still holds its stored amount.
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
-    static double count(const DocumentLines& line);
     /// The card's shop stock over all its variants; none for an item kept out of stock.
     double available(const Sortiment& item) const;
 

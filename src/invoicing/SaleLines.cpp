@@ -63,17 +63,8 @@ bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const Q
     return branchHolding(database, invoice.HLA_ODB, invoice.HLA_ODP, card) + previous - count >= 0;
 }
 
-SaleLines::SaleLines(Station& station, FakOdpro& invoice) : station_(station), invoice_(invoice) {}
-
-void SaleLines::start(DocumentLines& line) const {
-    const QString number = invoice_.HLA_DO1;
-    line.append();
-    line.DOK_CIS = number;
-}
-
-double SaleLines::count(const DocumentLines& line) {
-    return line.DOK_KUS;
-}
+SaleLines::SaleLines(Station& station, FakOdpro& invoice)
+    : JournalLines(invoice), station_(station), invoice_(invoice) {}
 
 double SaleLines::available(const Sortiment& item) const {
     return branchHolding(station_.database, invoice_.HLA_ODB, invoice_.HLA_ODP, item.SOR_KAV);

@@ -4,6 +4,7 @@
 // lines of its own: each line is the rental-store journal's rows under its number, and the header keeps the totals.
 
 #include "core/Configuration.h"
+#include "invoicing/TaxDocumentLines.h"
 #include "invoicing/TaxDocuments.h"
 #include "rental/RentalState.h"
 
@@ -13,7 +14,6 @@ namespace db {
 class Database;
 }
 struct CustomerHeader;
-struct DocumentLines;
 struct FakOdpro;
 struct RentalMovement;
 struct Sortiment;
@@ -39,14 +39,12 @@ bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const Q
 /// rate in no VAT class is refused before anything is posted. Each posted row adds to the header's totals and VAT
 /// classes, in the invoice's price mode. A refusal has told the user why; then nothing has changed in the books, the
 /// header is as it was, and the line is left pending for the window to cancel.
-class SaleLines {
+class SaleLines : public JournalLines {
 public:
     SaleLines(Station& station, FakOdpro& invoice);
 
-    void start(DocumentLines& line) const;
     [[nodiscard]] bool add(DocumentLines& line);
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
-    static double count(const DocumentLines& line);
     /// What the branch has on rent.
     double available(const Sortiment& item) const;
 

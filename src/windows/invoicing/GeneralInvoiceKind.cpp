@@ -80,25 +80,26 @@ ui::RowColours invoiceColours(const FakVolHla& invoice) {
     return {};
 }
 
-DocumentLinesOfKind generalLines(FakVolHla& invoice) {
-    FakVolPol& line = DataVol->ffFakVolPol;
+/// The lines of the invoice's number, which `byInvoice` orders.
+DocumentLinesOfKind generalLines(ShopInvoiceHeader& invoice, GeneralLineFields& line, const db::Index& byInvoice) {
     return {
         .table = line,
         .columns = {line.FAP_KUS, line.FAP_MJE, ui::titled(line.FAP_PC1, "Cena za mj"), line.FAP_PCC, line.FAP_DPH},
         .panelText = line.FAP_NAC,
         .show =
-            [&invoice, &line] {
+            [&invoice, &line, &byInvoice] {
                 line.close();
-                line.setRange(line.DO1, invoice.HLA_DO1.get());
+                line.setRange(byInvoice, invoice.HLA_DO1.get());
             },
         .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<GeneralLines>(*Data, invoice), line); },
-        .lineEditor = [](QWidget* owner, const DocumentLineRoutine&) { return std::make_unique<TPolVolEdi>(owner); }};
+        .lineEditor = [&line](QWidget* owner,
+                              const DocumentLineRoutine&) { return std::make_unique<TPolVolEdi>(owner, line); }};
 }
 
 } // namespace
 
-TPolVolEdi::TPolVolEdi(QWidget* owner)
-    : Editor(owner, "Editace položky faktury"), line_(DataVol->ffFakVolPol), description_(describedFirst()),
+TPolVolEdi::TPolVolEdi(QWidget* owner, GeneralLineFields& line)
+    : Editor(owner, "Editace položky faktury"), line_(line), description_(describedFirst()),
       count_(form().edit("Počet měrných jednotek", line_.FAP_KUS)), unit_(form().edit("Měrná jednotka", line_.FAP_MJE)),
       price_(form().edit("Cena za mj.", line_.FAP_PC1)), total_(form().edit("Celkem za pol.", line_.FAP_PCC)),
       rate_(form().edit("Sazba DPH %", line_.FAP_DPH)) {
@@ -200,7 +201,7 @@ CustomerDocumentKind generalInvoiceKind() {
          .title = "Obecná faktura vydaná odběrateli",
          .fields = generalFields(invoice),
          .numberLabel = "Faktura číslo",
-         .lines = generalLines(invoice),
+         .lines = generalLines(invoice, DataVol->ffFakVolPol, DataVol->ffFakVolPol.DO1),
          .copy =
              [&invoice](std::optional<db::EditLock>& lock) {
                  const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
