@@ -10,6 +10,7 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Stock.h"
+#include "invoicing/PricedLine.h"
 #include "invoicing/TaxDocuments.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
@@ -20,6 +21,14 @@ struct CreditNoteLines::Posting {
     double amount = 0;
     bool isGoods() const { return count != 0; }
 };
+
+bool checkCreditNoteCount(QString& typed, double stock) {
+    const std::optional<qint64> count = typedPieces(typed);
+    if (!count) return false;
+    if (*count >= 0) return true;
+    (void)countLeavesStock(stock + double(*count), stock);
+    return false;
+}
 
 CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote)
     : JournalLines(creditNote), station_(station), creditNote_(creditNote) {}

@@ -6,9 +6,15 @@
 
 #include "invoicing/TaxDocumentLines.h"
 
+#include <QString>
+
 struct Dobropisy;
 struct Sortiment;
 struct Station;
+
+/// The count typed into a line, in whole pieces, of which the shop holds `stock`: goods are taken back in any number,
+/// and a count below 0 is refused, with the shop's stock named when it holds fewer.
+bool checkCreditNoteCount(QString& typed, double stock);
 
 inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 

@@ -12,9 +12,11 @@
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
+#include "invoicing/PricedLine.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 #include <vector>
 
@@ -61,6 +63,19 @@ bool checkSaleDiscount(const QString& typed) {
 bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
                   double previous) {
     return branchHolding(database, invoice.HLA_ODB, invoice.HLA_ODP, card) + previous - count >= 0;
+}
+
+std::optional<double> listPriceSaleCount(db::Database& database, const CustomerHeader& invoice, const QString& card,
+                                         const QString& typed, double previous) {
+    const std::optional<qint64> count = text::parseInteger(typed);
+    if (!count || *count < 0 || !branchCanBuy(database, invoice, card, double(*count), previous)) return std::nullopt;
+    return double(*count);
+}
+
+bool checkMarkUpSaleCount(QString& typed, double stock) {
+    if (text::isBlank(typed)) typed = "0";
+    const std::optional<qint64> count = typedPieces(typed);
+    return count && countLeavesStock(stock - double(*count), stock);
 }
 
 SaleLines::SaleLines(Station& station, FakOdpro& invoice)

@@ -28,6 +28,15 @@ bool checkSaleDiscount(const QString& typed);
 bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
                   double previous = 0);
 
+/// The count typed into a list-price line that bought `previous` before this change: whole pieces, not below 0, that
+/// the branch can buy. None otherwise, without a word.
+std::optional<double> listPriceSaleCount(db::Database& database, const CustomerHeader& invoice, const QString& card,
+                                         const QString& typed, double previous);
+
+/// The count typed into a mark-up line, whole pieces and 0 when blank: any that is no more than `stock`, for a mark-up
+/// line may take pieces back.
+bool checkMarkUpSaleCount(QString& typed, double stock);
+
 /// Posts the lines of one sale invoice, whose header is numbered and stays in edit, into `Data->DokladObsah`'s rows.
 ///
 /// A line is posted whole or not at all, by postLine(), with its card locked and every test made again under that

@@ -6,8 +6,6 @@
 #include "core/tables/Stock.h"
 #include "invoicing/CreditNoteLines.h"
 #include "invoicing/TaxDocuments.h"
-#include "platform/system/Messages.h"
-#include "platform/text/Numbers.h"
 #include "platform/ui/SpinButtons.h"
 
 #include <QKeyEvent>
@@ -29,17 +27,9 @@ CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& cred
                                            const PricedLineShape& shape)
     : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)), creditNote_(creditNote) {}
 
-/// Goods taken back may be any number; only taking more back out than the shop holds is refused.
+/// Any number of whole pieces taken back; a count below 0 is refused, with the shop's stock named when it holds fewer.
 bool CreditNoteLineDialog::checkCount(QString& typed) {
-    const std::optional<qint64> count = text::parseInteger(typed);
-    if (!count) {
-        typed = "0";
-        return false;
-    }
-    if (*count >= 0) return true;
-    if (double(*count) < -line().stock())
-        sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
-    return false;
+    return checkCreditNoteCount(typed, line().stock());
 }
 
 void CreditNoteLineDialog::variantShown(const Sklad& variant) {

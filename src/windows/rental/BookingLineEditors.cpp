@@ -1,5 +1,6 @@
 #include "windows/rental/BookingLineEditors.h"
 
+#include "catalogue/Availability.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
@@ -77,18 +78,14 @@ bool TVadyPolEdit::checkCard(const QString& card) const {
 bool TVadyPolEdit::checkCount(const QString& typed) {
     const auto count = text::parseNumber(typed);
     if (!count || *count < 0) return false;
-    if (freeNow_ - (*count - previous()) < 0) {
-        sys::showMessage("Na skladě je volných pouze " + text::general(freeNow_) + " kusů");
-        return false;
-    }
+    if (!countLeavesStock(freeNow_ - (*count - previous()), freeNow_, "Na skladě je volných pouze ")) return false;
     return return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, *count, ReturnTest::Count, typed);
 }
 
 bool TVadyPolEdit::confirm() {
     const double count = DataPujc->ffPujcBlokPol.BLO_KUS;
     const bool allowed = return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, count, ReturnTest::Line);
-    if (allowed && freeNow_ - (count - previous()) >= 0) return true;
-    if (allowed) sys::showMessage("Na skladě je pouze " + text::general(freeNow_) + " kusů");
+    if (allowed && countLeavesStock(freeNow_ - (count - previous()), freeNow_)) return true;
     focus(count_);
     return false;
 }
