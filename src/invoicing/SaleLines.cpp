@@ -78,8 +78,13 @@ bool checkMarkUpSaleCount(QString& typed, double stock) {
     return count && countLeavesStock(stock - double(*count), stock);
 }
 
-SaleLines::SaleLines(Station& station, FakOdpro& invoice)
-    : JournalLines(invoice), station_(station), invoice_(invoice) {}
+SaleLines::SaleLines(Station& station, FakOdpro& invoice, std::shared_ptr<const HeldCustomer> customer)
+    : JournalLines(invoice), station_(station), invoice_(invoice), customer_(std::move(customer)) {}
+
+QString SaleLines::calculation() const {
+    return customer_ ? customer_->calculationOf(station_.database, invoice_)
+                     : HeldCustomer().calculationOf(station_.database, invoice_);
+}
 
 double SaleLines::available(const Sortiment& item) const {
     return branchHolding(station_.database, invoice_.HLA_ODB, invoice_.HLA_ODP, item.SOR_KAV);
@@ -87,15 +92,15 @@ double SaleLines::available(const Sortiment& item) const {
 
 bool SaleLines::add(DocumentLines& line) {
     if (!hasVatClass(station_.configuration, line.DOK_DAN)) return false;
-    return linePricing(station_.database, invoice_, true) == LinePricing::ListPrice ? addListPrice(line)
-                                                                                    : addMarkUp(line);
+    const QString calculation = this->calculation();
+    if (linePricing(calculation, true) != LinePricing::ListPrice) return addMarkUp(line);
+    return addListPrice(line, taxDocumentPriceMode(station_.database, invoice_, calculation));
 }
 
-bool SaleLines::addListPrice(DocumentLines& line) {
+bool SaleLines::addListPrice(DocumentLines& line, PriceMode mode) {
     const double count = text::roundHalfEven(line.DOK_KUS);
     if (count <= 0) return false;
     db::Database& database = station_.database;
-    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
     const Row confirmed{line.DOK_KAV, {}, line.DOK_NAZ, line.DOK_SKU, line.DOK_PC1, line.DOK_DAN, 0, count};
     const QString number = invoice_.HLA_DO1;
     std::vector<Row> further;
@@ -163,7 +168,8 @@ bool SaleLines::addMarkUp(DocumentLines& line) {
 }
 
 bool SaleLines::correct(DocumentLines& line, double previous) {
-    const LinePricing kind = linePricing(station_.database, invoice_, false);
+    const QString calculation = this->calculation();
+    const LinePricing kind = linePricing(calculation, false);
     if (kind == LinePricing::None || !hasVatClass(station_.configuration, line.DOK_DAN)) return false;
     const double count = kind == LinePricing::ListPrice ? text::roundHalfEven(line.DOK_KUS) : line.DOK_KUS.get();
     const Row row{line.DOK_KAV, line.DOK_IND, line.DOK_NAZ, line.DOK_SKU,
@@ -171,7 +177,7 @@ bool SaleLines::correct(DocumentLines& line, double previous) {
     const double back = -row.count; // what returns to the books
     const QString number = invoice_.HLA_DO1;
     db::Database& database = station_.database;
-    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
+    const PriceMode mode = taxDocumentPriceMode(database, invoice_, calculation);
 
     return postLine({database, invoice_, &line, {row.card}}, [&](LockedCards& cards) {
         Sortiment* item = cards.find(row.card);

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace db {
 class Database;
 }
@@ -48,9 +50,12 @@ bool checkMarkUpSaleCount(QString& typed, double stock);
 /// rate in no VAT class is refused before anything is posted. Each posted row adds to the header's totals and VAT
 /// classes, in the invoice's price mode. A refusal has told the user why; then nothing has changed in the books, the
 /// header is as it was, and the line is left pending for the window to cancel.
+///
+/// How a line is priced and the invoice's price mode are worked out once for each line, from the customer that the
+/// window holds, or else from the customer's row read once.
 class SaleLines : public JournalLines {
 public:
-    SaleLines(Station& station, FakOdpro& invoice);
+    SaleLines(Station& station, FakOdpro& invoice, std::shared_ptr<const HeldCustomer> customer = nullptr);
 
     [[nodiscard]] bool add(DocumentLines& line);
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
@@ -60,7 +65,8 @@ public:
 private:
     struct Row;
 
-    bool addListPrice(DocumentLines& line);
+    QString calculation() const;
+    bool addListPrice(DocumentLines& line, PriceMode mode);
     bool addMarkUp(DocumentLines& line);
     void addToHeader(const Row& row, double count, PriceMode mode);
     /// Out of the branch's rental, dated as the invoice was issued.
@@ -68,4 +74,5 @@ private:
 
     Station& station_;
     FakOdpro& invoice_;
+    std::shared_ptr<const HeldCustomer> customer_;
 };

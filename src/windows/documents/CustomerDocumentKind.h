@@ -22,6 +22,7 @@
 class QWidget;
 struct CustomerHeader;
 struct InvoiceHeader;
+struct Odberatele;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -100,6 +101,9 @@ struct CustomerDocumentKind {
     /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
     /// the branch on a new document only.
     InvoiceHeader* invoice = nullptr;
+    /// Told of the customer's row whenever the window takes one: as the customer is entered, and as a stored document
+    /// opens. What it keeps of the row spares the description reading it again.
+    std::function<void(const Odberatele& customer)> customerTaken = {};
     std::function<Printout()> printout; ///< of the current header and its lines
     /// Instead of the printout: the current document with its companions, from its window or list. False when the
     /// print was cancelled. With neither, F8 is disabled.

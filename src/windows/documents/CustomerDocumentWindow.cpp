@@ -11,7 +11,7 @@
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.invoice),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.invoice, kind.customerTaken),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);

@@ -116,16 +116,17 @@ namespace {
 
 class SaleLineDialog : public LineDialog {
 public:
-    SaleLineDialog(QWidget* owner, const FakOdpro& invoice) : owner_(owner), invoice_(invoice) {}
+    SaleLineDialog(QWidget* owner, const FakOdpro& invoice, const QString& calculation)
+        : owner_(owner), invoice_(invoice), calculation_(calculation) {}
 
     bool enterNew() override {
-        return linePricing(Data->database, invoice_, true) == LinePricing::ListPrice
+        return linePricing(calculation_, true) == LinePricing::ListPrice
                    ? TFakOdproPolozkaForm(owner_, invoice_).enterNew()
                    : TFakOdproPolozkaUpForm(owner_, invoice_).enterNew();
     }
 
     bool enterCorrection() override {
-        switch (linePricing(Data->database, invoice_, false)) {
+        switch (linePricing(calculation_, false)) {
         case LinePricing::ListPrice: return TFakOdproPolozkaForm(owner_, invoice_).enterCorrection();
         case LinePricing::MarkUp: return TFakOdproPolozkaUpForm(owner_, invoice_).enterCorrection();
         case LinePricing::None: return false;
@@ -136,10 +137,11 @@ public:
 private:
     QWidget* owner_;
     const FakOdpro& invoice_;
+    QString calculation_;
 };
 
 } // namespace
 
-std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice) {
-    return std::make_unique<SaleLineDialog>(owner, invoice);
+std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice, const QString& calculation) {
+    return std::make_unique<SaleLineDialog>(owner, invoice, calculation);
 }
