@@ -37,9 +37,9 @@ PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& hea
     return taxDocumentPriceMode(database, header, customerCalculation(database, header.HLA_ODB));
 }
 
-void HeldCustomer::take(const QString& customer, const QString& calculation) {
-    customer_ = customer.trimmed();
-    calculation_ = calculation.trimmed();
+void HeldCustomer::take(const Odberatele* customer) {
+    customer_ = customer ? customer->EXT_KOD.trimmed() : QString();
+    calculation_ = customer ? customer->EXT_KAL.trimmed() : QString();
 }
 
 QString HeldCustomer::calculationOf(db::Database& database, const CustomerHeader& header) const {

@@ -12,6 +12,7 @@ class Database;
 }
 struct CustomerHeader;
 struct InvoiceHeader;
+struct Odberatele;
 
 /// How the customer's calculation type (`EXT_KAL`) prices a line.
 enum class LinePricing {
@@ -34,7 +35,8 @@ PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& hea
 /// stored document opened, so that pricing the lines does not read that row again.
 class HeldCustomer {
 public:
-    void take(const QString& customer, const QString& calculation);
+    /// None: nothing is held.
+    void take(const Odberatele* customer);
     /// The held one for the header's customer; otherwise the customer's row is read. Empty for a header without a
     /// customer and for a customer that is gone.
     QString calculationOf(db::Database& database, const CustomerHeader& header) const;

@@ -173,7 +173,9 @@ TEST_P(Selling, ALineReadsItsCustomerOnceOrNotAtAll) {
     EXPECT_EQ(reads, 2);
 
     const auto held = std::make_shared<HeldCustomer>();
-    held->take("0000002", "A");
+    Odberatele customer(database);
+    customer.find(customer.KOD, "0000002");
+    held->take(&customer);
     SaleLines inWindow{station, invoice, held};
     reads = 0;
     ASSERT_TRUE(add(inWindow, 2));
@@ -182,7 +184,9 @@ TEST_P(Selling, ALineReadsItsCustomerOnceOrNotAtAll) {
     EXPECT_THAT(rows(), ElementsAre("0012000001|01|3|900|600|2700|567", "0012000001|01|2|900|600|1800|378"));
 
     // Held for another customer, it is not this invoice's.
-    held->take("0000003", "B");
+    customer.find(customer.KOD, "0000003");
+    held->take(&customer);
+    reads = 0;
     ASSERT_TRUE(add(inWindow, 1));
     EXPECT_EQ(reads, 1);
     EXPECT_THAT(journal(), testing::Contains("004|01|-1|-900"));

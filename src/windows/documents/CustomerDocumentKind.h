@@ -102,8 +102,8 @@ struct CustomerDocumentKind {
     /// the branch on a new document only.
     InvoiceHeader* invoice = nullptr;
     /// Told of the customer's row whenever the window takes one: as the customer is entered, and as a stored document
-    /// opens. What it keeps of the row spares the description reading it again.
-    std::function<void(const Odberatele& customer)> customerTaken = {};
+    /// opens; first of none, as any window opens. What it keeps of the row spares the description reading it again.
+    std::function<void(const Odberatele* customer)> customerTaken = {};
     std::function<Printout()> printout; ///< of the current header and its lines
     /// Instead of the printout: the current document with its companions, from its window or list. False when the
     /// print was cancelled. With neither, F8 is disabled.

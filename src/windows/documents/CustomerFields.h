@@ -20,10 +20,10 @@ public:
     static constexpr ui::Offset lookupOffset{0, 90, ui::Anchor::LastList};
 
     /// Adds its rows to the form. The partner of a stored document is fixed, and its name and price list are brought
-    /// up to date. An `invoice`, the same header, takes terms of payment too. `taken` is told of each customer's row
-    /// that the fields take.
+    /// up to date. An `invoice`, the same header, takes terms of payment too. `taken` is told of none first, and then
+    /// of each customer's row that the fields take.
     CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice = nullptr,
-                   std::function<void(const Odberatele&)> taken = {});
+                   std::function<void(const Odberatele*)> taken = {});
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
@@ -49,7 +49,7 @@ private:
     CustomerHeader& header_;
     TermsRules terms_;
     InvoiceHeader* invoice_;
-    std::function<void(const Odberatele&)> taken_;
+    std::function<void(const Odberatele*)> taken_;
     ui::Edit& customer_;
     ui::Edit& branch_;
     AddressLines address_;

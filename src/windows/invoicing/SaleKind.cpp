@@ -3,7 +3,6 @@
 #include "catalogue/DocumentLoaders.h"
 #include "catalogue/Prices.h"
 #include "core/DataModules.h"
-#include "core/tables/Partners.h"
 #include "invoicing/SaleLines.h"
 #include "invoicing/TaxDocuments.h"
 #include "platform/ui/ListCodes.h"
@@ -125,7 +124,7 @@ CustomerDocumentKind saleKind() {
          .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
          .terms = saleTerms,
          .invoice = &invoice,
-         .customerTaken = [customer](const Odberatele& row) { customer->take(row.EXT_KOD, row.EXT_KAL); },
+         .customerTaken = [customer](const Odberatele* row) { customer->take(row); },
          .print = [&invoice, customer](QWidget* owner) { return printSale(owner, invoice, customer); },
          .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
          .columns = taxDocumentColumns(invoice),
