@@ -30,8 +30,9 @@ bool checkCreditNoteCount(QString& typed, double stock) {
     return false;
 }
 
-CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote)
-    : JournalLines(creditNote), station_(station), creditNote_(creditNote) {}
+CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote, std::shared_ptr<const HeldCustomer> customer)
+    : JournalLines(creditNote), station_(station), creditNote_(creditNote),
+      customer_(customer ? std::move(customer) : std::make_shared<HeldCustomer>()) {}
 
 double CreditNoteLines::available(const Sortiment& item) const {
     return item.SOR_SKL ? KartaZasoba(station_.database, item.SOR_KAV) : 0;
@@ -60,7 +61,8 @@ bool CreditNoteLines::correct(DocumentLines& line, double previous) {
 bool CreditNoteLines::post(DocumentLines& line, const Posting& posting) {
     const double rate = line.DOK_DAN;
     if (!hasVatClass(station_.configuration, rate)) return false;
-    const PriceMode mode = taxDocumentPriceMode(station_.database, creditNote_);
+    const PriceMode mode =
+        taxDocumentPriceMode(station_.database, creditNote_, customer_->calculationOf(station_.database, creditNote_));
     const QString card = line.DOK_KAV, variant = line.DOK_IND, number = creditNote_.HLA_DO1;
 
     const auto write = [&](LockedCards& cards) {

@@ -5,8 +5,11 @@
 // reopening a credit note rebuilds its lines from those rows (GetDobropis).
 
 #include "invoicing/TaxDocumentLines.h"
+#include "invoicing/TaxDocuments.h"
 
 #include <QString>
+
+#include <memory>
 
 struct Dobropisy;
 struct Sortiment;
@@ -27,9 +30,11 @@ inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 /// the header's totals, whose VAT is classed by the current or the previous rates. A rate in no class is refused
 /// before anything is posted. A refused writer shows "Nepotvrzen zápis do karty" (goods) or "Nepotvrzen zápis slevy
 /// do karty" (values); after any refusal nothing has changed and the line is still pending, for the window to cancel.
+/// The note's price mode is worked out once for each posting, from the customer that the window holds, or else from the
+/// customer's row read once.
 class CreditNoteLines : public JournalLines {
 public:
-    CreditNoteLines(Station& station, Dobropisy& creditNote);
+    CreditNoteLines(Station& station, Dobropisy& creditNote, std::shared_ptr<const HeldCustomer> customer = nullptr);
 
     [[nodiscard]] bool add(DocumentLines& line);
     /// The line is in edit: its count was `previous`, and `DOK_PCC` still holds its stored amount.
@@ -46,4 +51,5 @@ private:
 
     Station& station_;
     Dobropisy& creditNote_;
+    std::shared_ptr<const HeldCustomer> customer_;
 };

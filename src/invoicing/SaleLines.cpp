@@ -79,11 +79,11 @@ bool checkMarkUpSaleCount(QString& typed, double stock) {
 }
 
 SaleLines::SaleLines(Station& station, FakOdpro& invoice, std::shared_ptr<const HeldCustomer> customer)
-    : JournalLines(invoice), station_(station), invoice_(invoice), customer_(std::move(customer)) {}
+    : JournalLines(invoice), station_(station), invoice_(invoice),
+      customer_(customer ? std::move(customer) : std::make_shared<HeldCustomer>()) {}
 
 QString SaleLines::calculation() const {
-    return customer_ ? customer_->calculationOf(station_.database, invoice_)
-                     : HeldCustomer().calculationOf(station_.database, invoice_);
+    return customer_->calculationOf(station_.database, invoice_);
 }
 
 double SaleLines::available(const Sortiment& item) const {

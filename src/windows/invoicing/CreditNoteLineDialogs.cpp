@@ -49,13 +49,13 @@ void CreditNoteLineDialog::showCorrection(const Sortiment&, const Sklad& variant
     priceField().setEnabled(true);
 }
 
-TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote)
+TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote, PriceMode mode)
     : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsDiscount, .stock = Ledger::Shop},
                            {.secondPriceLabel = "Ceníková cena",
                             .percentLabel = "Sleva v %",
                             .priceLabel = "Prodejní cena kus",
                             .countLabel = "Počet kusů"}),
-      isWithVat_(taxDocumentPriceMode(Data->database, creditNote) == PriceMode::WithVat) {
+      isWithVat_(mode == PriceMode::WithVat) {
     form().captionOf(priceField())->setText(isWithVat_ ? "Cena s DPH" : "Cena bez DPH ");
     // Only its lookup button looks the variant up.
     variantField()->onDoubleClick({});
@@ -79,18 +79,19 @@ bool TDobropisPolozkaForm::keyPressed(const QKeyEvent& key) {
     return true;
 }
 
-TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote)
+TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote, LinePricing change)
     : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsMarkUp, .stock = Ledger::Shop},
                            {.secondPriceLabel = "Nákupní cena  bez DPH",
                             .percentLabel = "Přirážka v  % k NC",
                             .priceLabel = "Dobrop. cena za mj.",
-                            .countLabel = "Počet mj."}) {
+                            .countLabel = "Počet mj."}),
+      change_(change) {
     percentSpin().setEnabled(false);
     countSpin().setEnabled(false);
 }
 
 bool TDobropisPolozkaUpForm::enterCorrection() {
-    if (linePricing(Data->database, creditNote_, false) != LinePricing::MarkUp) return false;
+    if (change_ != LinePricing::MarkUp) return false;
     countSpin().setEnabled(true);
     return CreditNoteLineDialog::enterCorrection();
 }
