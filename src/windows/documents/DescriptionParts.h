@@ -64,3 +64,6 @@ struct HeaderField {
     /// text leaves it.
     std::function<QString()> caption = {};
 };
+
+/// The code field's codes, for the window that owns its picker.
+ui::Codes codesOf(const HeaderField& field, QWidget* window, ui::Edit& edit);

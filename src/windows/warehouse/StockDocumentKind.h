@@ -56,7 +56,8 @@ struct StockCommand {
     bool afterPrint = false;       ///< its button stands after "F8 Tisk"
 };
 
-/// Fields of the header side by side. A single column without a title is the whole form.
+/// Fields of the header side by side. A single column without a title is the whole form. Of a field, its `place`,
+/// `todayWhenEmpty` and `caption` belong to documents made out to a customer.
 struct HeaderColumn {
     QString title;
     std::vector<HeaderField> fields;

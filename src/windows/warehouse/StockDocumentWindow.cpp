@@ -10,16 +10,6 @@
 
 namespace {
 
-/// A picker that is cancelled leaves the field empty, and the check refuses it all the same.
-ui::Codes emptiedByCancel(ui::Codes codes, ui::Edit& edit) {
-    codes.pick = [pick = std::move(codes.pick), &edit](const QString& typed) {
-        std::optional<QString> code = pick(typed);
-        if (!code) edit.set({});
-        return code;
-    };
-    return codes;
-}
-
 /// The key that starts a line as a copy.
 QKeyCombination copyKey(QKeyCombination key) {
     return QKeyCombination(key.keyboardModifiers() | Qt::ShiftModifier, key.key());
@@ -54,7 +44,7 @@ void StockDocumentWindow::addField(ui::Form& form, const HeaderField& field) {
     }
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
-    if (field.codes) edit.codes(field.emptiedByCancel ? emptiedByCancel(field.codes(this), edit) : field.codes(this));
+    if (field.codes) edit.codes(codesOf(field, this, edit));
     if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
     switch (field.editable) {
     case HeaderField::Editable::Always: break;
