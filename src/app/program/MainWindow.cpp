@@ -199,18 +199,20 @@ void TZakladniForm::addStatus() {
     setStatusBar(status_);
 }
 
-/// A position saved on a monitor that is no longer there would put the window out of reach, and one near the edge of
-/// a narrow screen would put its last buttons there: the window stays whole on the screen.
+/// A position saved on a monitor that is no longer there would put the window out of reach, and on a screen too narrow
+/// for the whole tool bar one near its edge would put the last buttons past it: there the window stays on the screen.
 void TZakladniForm::returnToConfiguredPosition() {
     QPoint position = Data->configuration.mainPosition;
     const QScreen* screen = QGuiApplication::screenAt(position + rect().center());
     if (!screen) return;
     fitTo(*screen);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect area = screen->availableGeometry();
-    const QSize whole = size().grownBy(frame);
-    position.rx() = std::max(area.left(), std::min(position.x(), area.x() + area.width() - whole.width()));
-    position.ry() = std::max(area.top(), std::min(position.y(), area.y() + area.height() - whole.height()));
+    if (tools_->isNarrowed()) {
+        const QRect area = screen->availableGeometry();
+        const QSize whole = size().grownBy(frame);
+        position.rx() = std::max(area.left(), std::min(position.x(), area.x() + area.width() - whole.width()));
+        position.ry() = std::max(area.top(), std::min(position.y(), area.y() + area.height() - whole.height()));
+    }
     if (!isVisible()) return move(position);
     // move() knows nothing of a title bar that came after the window, and would leave it above the screen.
     windowHandle()->setPosition(position + QPoint(frame.left(), frame.top()));

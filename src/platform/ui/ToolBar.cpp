@@ -34,21 +34,23 @@ std::vector<int> widthsIn(const std::vector<int>& buttons, int room) {
 
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent) {}
 
-/// At a fractional scale the window manager may make the window a device pixel narrower than it asked for, and the
-/// bar would put its last button behind its extension: a spare pixel takes that.
+/// At a fractional scale the window manager may make a window that the bar narrowed a device pixel narrower than it
+/// asked for, and the bar would put its last button behind its extension: a spare pixel takes that.
 QSize ToolBar::sizeHint() const {
     return QToolBar::sizeHint() + QSize(spare(), 0);
 }
 
 int ToolBar::spare() const {
     const qreal scale = devicePixelRatio();
-    return scale == std::floor(scale) ? 0 : 1;
+    return !isNarrowed_ || scale == std::floor(scale) ? 0 : 1;
 }
 
 void ToolBar::fitTo(int width) {
     const Measure& natural = measure();
     if (natural.buttons.empty()) return;
-    const std::vector<int> widths = widthsIn(natural.buttons, width - natural.rest - spare());
+    const int room = width - natural.rest;
+    isNarrowed_ = int(natural.buttons.size()) * std::ranges::max(natural.buttons) > room;
+    const std::vector<int> widths = widthsIn(natural.buttons, room - spare());
     const QList<QAction*> commands = actions();
     for (size_t at = 0; at < widths.size(); ++at)
         showIn(*commands[qsizetype(at)], natural.buttons[at], widths[at]);

@@ -15,6 +15,8 @@ public:
 
     /// Takes no more than `width` where its pictures allow; with room enough, every button is as wide as the widest.
     void fitTo(int width);
+    /// Whether the last `fitTo` gave less room than every button as wide as the widest.
+    bool isNarrowed() const { return isNarrowed_; }
     QSize sizeHint() const override;
 
 private:
@@ -28,6 +30,7 @@ private:
     void showIn(QAction& command, int natural, int width);
 
     Measure measure_;
+    bool isNarrowed_ = false;
 };
 
 } // namespace ui

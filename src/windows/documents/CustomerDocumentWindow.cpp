@@ -5,7 +5,6 @@
 #include "platform/system/Clock.h"
 #include "platform/ui/PanelGrid.h"
 #include "reports/DataSestavy.h"
-#include "windows/documents/Failures.h"
 
 #include <QKeyEvent>
 
@@ -48,7 +47,7 @@ void CustomerDocumentWindow::addField(const HeaderField& field) {
     }
     ui::Edit& edit = form.edit(field.label, field.field);
     if (field.check) edit.check(field.check);
-    if (field.codes) edit.codes(field.codes(this));
+    if (field.codes) edit.codes(codesOf(field, this, edit));
     if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
     if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
     if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
@@ -71,15 +70,14 @@ void CustomerDocumentWindow::reword() {
 }
 
 void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
-    key(command.key, [this, run = command.run] {
-        failingAs(lineFailed, [this, &run] {
-            if (!takesLines()) return;
-            if (!isHeaderComplete()) return focus(partnerField());
-            if (isNew()) takeNumber();
-            focus(grid());
-            run(this);
-        });
-    });
+    const auto run = [this, command] {
+        if (!takesLines()) return;
+        newLineBy(command.isTaken ? command.isTaken() : isHeaderComplete(), [this, &command] { command.run(this); });
+    };
+    if (command.caption.isEmpty())
+        key(command.key, run);
+    else
+        this->command(command.caption, command.key, run);
 }
 
 void CustomerDocumentWindow::escape() {

@@ -28,14 +28,11 @@ TBloPolEdit::TBloPolEdit(QWidget* owner, const BookingHeader& reservation, const
 
 /// A corrected line is shown as if its pieces were not reserved yet.
 void TBloPolEdit::showFigures(const Sortiment& item) {
-    owned_.setText(text::general(item.SOR_MAJ));
-    lent_.setText(text::general(item.SOR_PUJ));
-    free_.setText(text::general(item.SOR_VOL));
-    reserved_.setText(text::general(item.SOR_PBL - previous()));
+    showBooked(item);
 }
 
 TVadyPolEdit::TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const DocumentLineRoutine& lines)
-    : RentalLineEditor(owner,
+    : FreePiecesEditor(owner,
                        {.card = DataPujc->ffPujcBlokPol.BLO_KAV,
                         .name = DataPujc->ffPujcBlokPol.BLO_NAC,
                         .dayRent = DataPujc->ffPujcBlokPol.BLO_PC1,
@@ -92,10 +89,7 @@ bool TVadyPolEdit::confirm() {
 
 void TVadyPolEdit::showFigures(const Sortiment& item) {
     freeNow_ = available(item);
-    owned_.setText(text::general(item.SOR_MAJ));
-    lent_.setText(text::general(item.SOR_PUJ));
-    free_.setText(text::general(item.SOR_VOL));
-    reserved_.setText(text::general(item.SOR_PBL - previous()));
+    showBooked(item);
     if (!isCorrection()) return;
     if (const std::optional<double> returned = return_.returned(item.SOR_KAV))
         returnedFigure_.setText(text::general(*returned));

@@ -9,6 +9,13 @@ TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract, const Doc
 }
 
 /// A corrected line is shown as if its pieces had not gone out yet.
+void FreePiecesEditor::showBooked(const Sortiment& item) {
+    owned_.setText(text::general(item.SOR_MAJ));
+    lent_.setText(text::general(item.SOR_PUJ));
+    free_.setText(text::general(item.SOR_VOL));
+    reserved_.setText(text::general(item.SOR_PBL - previous()));
+}
+
 void TPujPolEdit::showFigures(const Sortiment& item) {
     owned_.setText(text::general(item.SOR_MAJ));
     lent_.setText(text::general(item.SOR_PUJ - previous()));
