@@ -61,3 +61,7 @@ void Ukonceni(InvoiceHeader& header) {
     header.HLA_FHV = rounded - sum();
     header.HLA_CUH = rounded;
 }
+
+PriceMode HeldCustomer::priceModeOf(db::Database& database, const CustomerHeader& header) const {
+    return taxDocumentPriceMode(database, header, calculationOf(database, header));
+}

@@ -40,6 +40,8 @@ public:
     /// The held one for the header's customer; otherwise the customer's row is read. Empty for a header without a
     /// customer and for a customer that is gone.
     QString calculationOf(db::Database& database, const CustomerHeader& header) const;
+    /// The header's price mode (taxDocumentPriceMode) by that calculation type.
+    PriceMode priceModeOf(db::Database& database, const CustomerHeader& header) const;
 
 private:
     QString customer_;

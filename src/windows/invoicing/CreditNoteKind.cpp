@@ -30,26 +30,19 @@ constexpr TermsRules creditNoteTerms{
 /// The customer that the window took: its row is not read again for the note's lines and words.
 using Customer = std::shared_ptr<HeldCustomer>;
 
-QString calculationOf(const Dobropisy& note, const Customer& customer) {
-    return customer->calculationOf(Data->database, note);
-}
-
-PriceMode priceModeOf(const Dobropisy& note, const Customer& customer) {
-    return taxDocumentPriceMode(Data->database, note, calculationOf(note, customer));
-}
-
 constexpr auto priceListLabel = "Ceník prodejních cen";
 constexpr auto discountLabel = "Sleva v % od základních cen";
 
 /// Whether the prices of the lines include VAT, once there is a list.
 QString priceListCaption(const Dobropisy& note, const Customer& customer) {
     if (!isPriceList(Data->database, note.HLA_CEN)) return priceListLabel;
-    return QString(priceListLabel) + (priceModeOf(note, customer) == PriceMode::WithVat ? " s DPH" : " bez DPH");
+    return QString(priceListLabel) +
+           (customer->priceModeOf(Data->database, note) == PriceMode::WithVat ? " s DPH" : " bez DPH");
 }
 
 /// A customer priced by mark-up is given one in percent of the stock price.
 QString discountCaption(const Dobropisy& note, const Customer& customer) {
-    const bool isMarkUp = linePricing(calculationOf(note, customer), false) == LinePricing::MarkUp;
+    const bool isMarkUp = linePricing(customer->calculationOf(Data->database, note), false) == LinePricing::MarkUp;
     return isMarkUp ? "Přirážka v % k nákupní ceně" : discountLabel;
 }
 
@@ -89,12 +82,12 @@ DocumentLinesOfKind creditNoteLines(Dobropisy& note, const Customer& customer) {
             .show =
                 [&note, &line, customer] {
                     if (!note.HLA_DO1.isBlank())
-                        GetDobropis(*Data, line, note.HLA_DO1, priceModeOf(note, customer), &note);
+                        GetDobropis(*Data, line, note.HLA_DO1, customer->priceModeOf(Data->database, note), &note);
                 },
             .routine = [&note, &line, customer](
                            bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note, customer), line); },
             .lineEditor = [&note, customer](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
-                const QString calculation = calculationOf(note, customer);
+                const QString calculation = customer->calculationOf(Data->database, note);
                 if (linePricing(calculation, true) == LinePricing::ListPrice)
                     return std::make_unique<TDobropisPolozkaForm>(
                         owner, note, taxDocumentPriceMode(Data->database, note, calculation));
@@ -107,7 +100,7 @@ bool printCredit(QWidget* owner, Dobropisy& note, const Customer& customer) {
     DocumentLines& lines = Data->DokladObsah;
     return printCreditNote(owner, note, lines, [&note, &lines, customer]() -> std::optional<PriceMode> {
         if (!isPriceList(Data->database, note.HLA_CEN)) return std::nullopt;
-        const PriceMode mode = priceModeOf(note, customer);
+        const PriceMode mode = customer->priceModeOf(Data->database, note);
         lines.close();
         GetDobropis(*Data, lines, note.HLA_DO1, mode);
         return mode;
@@ -127,14 +120,14 @@ CustomerDocumentKind creditNoteKind() {
     const TaxDocumentPart part{.byNumber = "Hledej dle čísla dobropisu",
                                .byReference = "Hledej dle čísla faktury ",
                                // The taxable supply is the day of issue.
-                               .beforeClosing = [&note] { note.HLA_DZP = note.HLA_DVS; }};
+                               .beforeClosing = [&note] { note.HLA_DZP = note.HLA_DVS; },
+                               .customer = customer};
     return taxDocument(note, note.DO3,
                        {.header = note,
                         .series = &Ciselnik::CIS_DOB,
                         .rights = {Right::CreditNotes, Right::OlderCreditNotes},
                         .terms = creditNoteTerms,
                         .invoice = &note,
-                        .customerTaken = [customer](const Odberatele* row) { customer->take(row); },
                         .print = [&note, customer](QWidget* owner) { return printCredit(owner, note, customer); },
                         .listTitle = "Přehled vydaných dobropisů",
                         .columns = taxDocumentColumns(note),

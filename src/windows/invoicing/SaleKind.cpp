@@ -27,24 +27,16 @@ Series saleSeries() {
 /// The customer that the window took: its row is not read again for the invoice's lines and words.
 using Customer = std::shared_ptr<HeldCustomer>;
 
-QString calculationOf(const FakOdpro& invoice, const Customer& customer) {
-    return customer->calculationOf(Data->database, invoice);
-}
-
-PriceMode priceModeOf(const FakOdpro& invoice, const Customer& customer) {
-    return taxDocumentPriceMode(Data->database, invoice, calculationOf(invoice, customer));
-}
-
 /// Once the invoice has its number, the label says whether its prices include VAT.
 QString priceListCaption(const FakOdpro& invoice, const Customer& customer) {
     if (invoice.HLA_DO1.isBlank()) return {};
-    return priceModeOf(invoice, customer) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
-                                                                : "Cenik prodejních cen bez DPH";
+    return customer->priceModeOf(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
+                                                                                : "Cenik prodejních cen bez DPH";
 }
 
 /// The customer's calculation type says what the percent is.
 QString percentCaption(const FakOdpro& invoice, const Customer& customer) {
-    switch (linePricing(calculationOf(invoice, customer), false)) {
+    switch (linePricing(customer->calculationOf(Data->database, invoice), false)) {
     case LinePricing::ListPrice: return "Sleva v % od základních cen";
     case LinePricing::MarkUp: return "Přirážka v % k nákupní ceně";
     case LinePricing::None: return {};
@@ -90,13 +82,14 @@ DocumentLinesOfKind saleLines(FakOdpro& invoice, const Customer& customer) {
             .show =
                 [&invoice, &line, customer] {
                     if (invoice.HLA_DO1.isBlank()) return;
-                    GetDokladPujc(*Data, line, invoice.HLA_DO1, DocumentKind::Sale, priceModeOf(invoice, customer));
+                    GetDokladPujc(*Data, line, invoice.HLA_DO1, DocumentKind::Sale,
+                                  customer->priceModeOf(Data->database, invoice));
                 },
             .routine = [&invoice, &line, customer](
                            bool) { return linesOn(std::make_unique<SaleLines>(*Data, invoice, customer), line); },
             .lineEditor =
                 [&invoice, customer](QWidget* owner, const DocumentLineRoutine&) {
-                    return saleLineDialog(owner, invoice, calculationOf(invoice, customer));
+                    return saleLineDialog(owner, invoice, customer->calculationOf(Data->database, invoice));
                 }};
 }
 
@@ -105,7 +98,7 @@ bool printSale(QWidget* owner, FakOdpro& invoice, const Customer& customer) {
     DocumentLines& lines = Data->DokladObsah;
     return printSaleInvoice(owner, invoice, lines, [&invoice, &lines, customer]() -> std::optional<PriceMode> {
         if (!isPriceList(Data->database, invoice.HLA_CEN)) return std::nullopt;
-        const PriceMode mode = priceModeOf(invoice, customer);
+        const PriceMode mode = customer->priceModeOf(Data->database, invoice);
         lines.close();
         GetDokladPujc(*Data, lines, invoice.HLA_DO1, DocumentKind::Sale, mode);
         return mode;
@@ -124,7 +117,6 @@ CustomerDocumentKind saleKind() {
          .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
          .terms = saleTerms,
          .invoice = &invoice,
-         .customerTaken = [customer](const Odberatele* row) { customer->take(row); },
          .print = [&invoice, customer](QWidget* owner) { return printSale(owner, invoice, customer); },
          .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
          .columns = taxDocumentColumns(invoice),
@@ -137,5 +129,6 @@ CustomerDocumentKind saleKind() {
          .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
          .fields = fields(invoice, customer),
          .numberLabel = "Faktura číslo",
-         .lines = saleLines(invoice, customer)});
+         .lines = saleLines(invoice, customer)},
+        {.customer = customer});
 }

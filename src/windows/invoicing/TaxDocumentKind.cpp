@@ -1,7 +1,6 @@
 #include "windows/invoicing/TaxDocumentKind.h"
 
 #include "core/tables/Invoices.h"
-#include "invoicing/TaxDocuments.h"
 
 CustomerDocumentKind taxDocument(InvoiceHeader& header, const db::Index& byProforma, CustomerDocumentKind kind,
                                  TaxDocumentPart part) {
@@ -17,5 +16,6 @@ CustomerDocumentKind taxDocument(InvoiceHeader& header, const db::Index& byProfo
     if (!kind.prepareNew) kind.prepareNew = [&header] { dateNewTaxDocument(header); };
     kind.opensNewLevel = true;
     kind.footer = {{"Celkem v PC s DPH", &header.HLA_CUH}};
+    if (part.customer) kind.customerTaken = [customer = part.customer](const Odberatele* row) { customer->take(row); };
     return kind;
 }

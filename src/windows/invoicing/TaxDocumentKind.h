@@ -2,7 +2,10 @@
 
 // What the descriptions of the tax documents share: sale invoices, credit notes and general invoices.
 
+#include "invoicing/TaxDocuments.h"
 #include "windows/documents/CustomerDocumentKind.h"
+
+#include <memory>
 
 namespace db {
 class Index;
@@ -18,11 +21,13 @@ struct TaxDocumentPart {
     std::function<void()> beforeClosing = {};
     /// Fills a new header; none: it is made out, issued, due and supplied today.
     std::function<void()> prepareNew = {};
+    /// Holds the calculation type of each customer that the window takes, for the description's words, lines and print.
+    std::shared_ptr<HeldCustomer> customer = {};
 };
 
 /// The description `kind`, which leaves these out, with what every tax document has: its searches by number,
 /// customer's name, reference and proforma (`byProforma`, on `HLA_DO3`); the closing that totals the header
-/// (`Ukonceni`); the dating of a new one; its window level with the list, new or stored; and the total with VAT
-/// beside the number.
+/// (`Ukonceni`); the dating of a new one; its window level with the list, new or stored; the total with VAT beside the
+/// number; and the customer that its window takes, for `part.customer`.
 CustomerDocumentKind taxDocument(InvoiceHeader& header, const db::Index& byProforma, CustomerDocumentKind kind,
                                  TaxDocumentPart part = {});
