@@ -71,13 +71,15 @@ std::vector<ReadDocument> ExchangeFile::check(const std::function<void(ReadDocum
     }
     if (documents.empty() && !mayHoldNone(walk.root())) throw DamagedFile();
     encoding_ = text.encoding();
-    for (qint64 index = 0; !bytes_.block(index).isEmpty(); ++index) {
-    }
     return documents;
 }
 
 bool ExchangeFile::nextDocument() {
     if (!walk_) {
+        // The whole file once more before anything of it is written; from here on each piece is compared as it is
+        // read, so that what is written has been checked.
+        for (qint64 index = 0; !bytes_.block(index).isEmpty(); ++index) {
+        }
         text_ = std::make_unique<ExchangeText>(bytes_, encoding_);
         walk_ = std::make_unique<Walk>(*text_);
     }

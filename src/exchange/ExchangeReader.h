@@ -35,7 +35,8 @@ struct ReadDocument {
 /// An exchange file, read twice through one open file. The first reading checks it whole and keeps only what the
 /// import needs to decide; the second gives its documents one after another, and in each its elements in the order in
 /// which they end, so that an element comes after everything it holds. A file whose bytes change in between is
-/// damaged: the first reading reads them once more at its end, and the second compares each piece before it reads it.
+/// damaged: the second reading first reads the whole file once more, before anything of it is written, and then
+/// compares each piece with the first reading's before it takes anything from it.
 class ExchangeFile {
 public:
     /// Opens the file; one that cannot be opened is damaged.

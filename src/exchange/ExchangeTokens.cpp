@@ -9,18 +9,18 @@ constexpr qsizetype keptRun = 64;
 /// Text that waits longer than this for the end of a tag is cut where the reader may resume it.
 constexpr qsizetype longestPiece = 64 * 1024;
 
-/// A character that the reader checks alone, whatever stands beside it: it neither starts nor ends markup or a
-/// reference, and it is a character that XML allows. Carriage returns, which the reader joins with the line feed
-/// after them, are not among them.
-bool isPlain(QChar c) {
+/// A character that the reader checks alone, whatever stands beside it: one that XML allows and that starts or ends
+/// nothing. In a comment, a CDATA section or an instruction "<", "&" and ">" are such too, as only the closer before
+/// ">" ends them.
+bool isPlain(QChar c, bool isMarkupLiteral) {
     const char16_t code = c.unicode();
-    return code == u'\t' || code == u'\n' ||
-           (code >= 0x20 && code <= 0x7E && code != u'<' && code != u'&' && code != u'>') ||
+    if (code == u'<' || code == u'&' || code == u'>') return isMarkupLiteral;
+    return code == u'\t' || code == u'\n' || code == u'\r' || (code >= 0x20 && code <= 0x7E) ||
            (code >= 0xA0 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD);
 }
 
 bool isSpace(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
 void makeReader(std::unique_ptr<QXmlStreamReader>& reader) {
@@ -154,10 +154,13 @@ private:
         return !mayDrop(c, next, closer);
     }
 
-    /// A plain character in the middle of a long run may go. So may a closer between plain characters, as a closer
-    /// alone ends nothing; the character kept last before a gap is never a closer, so the gap joins no two of them.
+    /// A plain character in the middle of a long run may go. So may a closer between plain characters other than ">",
+    /// as a closer alone ends nothing; the character kept last before a gap is never a closer, so the gap joins no two
+    /// of them.
     bool mayDrop(QChar c, QChar next, QChar closer) {
-        const bool isPlainHere = isPlain(c) && (c != closer || (isPlain(next) && next != closer));
+        const bool literal = state_ != State::Text;
+        const bool isPlainHere =
+            isPlain(c, literal) && (c != closer || (isPlain(next, literal) && next != closer && next != u'>'));
         if (!isPlainHere) {
             run_ = 0;
             return false;
@@ -169,10 +172,11 @@ private:
         return true;
     }
 
-    /// Where the reader may be given the text so far and resume after it: in text after a tag, past a reference and
-    /// not after a bracket, which may begin "]]>".
+    /// Where the reader may be given the text so far and resume after it: in text after a tag, past a reference, and
+    /// neither after a bracket, which may begin "]]>", nor after a carriage return, which joins the line feed after it.
     bool maySplit() const {
-        return state_ == State::Text && hasCut_ && !isInReference_ && isPlain(kept_) && kept_ != u']';
+        return state_ == State::Text && hasCut_ && !isInReference_ && isPlain(kept_, false) && kept_ != u']' &&
+               kept_ != u'\r';
     }
 
     void enter(State state) {
