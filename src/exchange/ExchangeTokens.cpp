@@ -23,9 +23,11 @@ bool isSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+/// A reader of text given as UTF-8, whatever encoding the declaration names: the text has been decoded already.
 void makeReader(std::unique_ptr<QXmlStreamReader>& reader) {
     reader = std::make_unique<QXmlStreamReader>();
     reader->setNamespaceProcessing(false);
+    reader->addData(QString());
 }
 
 } // namespace
@@ -35,9 +37,24 @@ void makeReader(std::unique_ptr<QXmlStreamReader>& reader) {
 class ExchangeTokens::Shortening {
 public:
     void add(QStringView piece, QString& out, qsizetype& cut) {
-        for (const QChar c : piece) {
-            if (held_) take(*held_, c, out, cut);
-            held_ = c;
+        for (qsizetype at = 0; at < piece.size(); ++at) {
+            // Inside a tag nothing goes and only quotes and ">" move on, so what lies before the next of them is kept
+            // as it stands, but for its last character, which waits for the one after it.
+            if (held_ && isInTag() && !isTagMark(*held_)) {
+                qsizetype end = at;
+                while (end < piece.size() && !isTagMark(piece[end]))
+                    ++end;
+                if (end > at) {
+                    out += *held_;
+                    out += piece.sliced(at, end - 1 - at);
+                    kept_ = out.back();
+                    held_ = piece[end - 1];
+                    at = end - 1;
+                    continue;
+                }
+            }
+            if (held_) take(*held_, piece[at], out, cut);
+            held_ = piece[at];
         }
     }
 
@@ -48,6 +65,12 @@ public:
 
 private:
     enum class State { Text, Open, Bang, BangDash, CdataOpen, Tag, Quoted, Comment, Cdata, Instruction };
+
+    bool isInTag() const { return state_ == State::Tag || state_ == State::Quoted; }
+
+    bool isTagMark(QChar c) const {
+        return state_ == State::Quoted ? c == quote_ : c == u'"' || c == u'\'' || c == u'>';
+    }
 
     void take(QChar c, QChar next, QString& out, qsizetype& cut) {
         if (!keeps(c, next)) return;
@@ -227,8 +250,10 @@ bool ExchangeTokens::feed() {
         pull();
     if (ended_) cut_ = pending_.size();
     if (cut_ == 0) return false;
-    reader_->addData(pending_.left(cut_));
+    // Given as text, the reader would make UTF-8 of it all the same.
+    reader_->addData(QStringView(pending_).first(cut_).toUtf8());
     pending_.remove(0, cut_);
+    if (pending_.capacity() > 4 * longestPiece) pending_.squeeze();
     cut_ = 0;
     return true;
 }
