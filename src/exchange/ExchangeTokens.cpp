@@ -154,6 +154,7 @@ private:
         if (c == u'<') {
             state_ = State::Open;
             openedAtStart_ = isAtStart;
+            isInReference_ = false;
             return true;
         }
         if (isInReference_ || c == u'&') {
