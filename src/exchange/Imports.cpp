@@ -6,7 +6,6 @@
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/FileDialogs.h"
-#include "platform/files/Files.h"
 #include "platform/system/Messages.h"
 #include "platform/system/Progress.h"
 #include "platform/text/Dates.h"

@@ -150,7 +150,9 @@ const DocumentType* documentType(const QString& code);
 
 enum class ImportEnd {
     ReadToEnd,
-    Damaged, ///< nothing imported: "Soubor poškozen, nebo špatný formát."
+    /// "Soubor poškozen, nebo špatný formát.": nothing imported, or, for a file that another program changed while
+    /// its documents were being written, nothing from the document that was being written on
+    Damaged,
     Broken,  ///< a database failure rolled the document back and ended the file, as the user has been told
     Busy,    ///< another import runs
 };
