@@ -138,7 +138,7 @@ private:
         case State::Instruction: {
             // The target and the declaration are read whole.
             if (isDeclaration_ || !isPastTarget_) {
-                isPastTarget_ = isPastTarget_ || isSpace(c) || c == u'\r';
+                isPastTarget_ = isPastTarget_ || isSpace(c);
                 const bool ends = c == u'>' && closers_ >= 1;
                 closers_ = c == u'?' ? 1 : 0;
                 if (ends) enterText();

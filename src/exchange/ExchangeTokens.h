@@ -8,9 +8,9 @@
 
 /// The elements of an exchange file's text, as QXmlStreamReader finds them when it is given the text whole, but
 /// given it a piece at a time. Long runs of characters that the reader only checks one by one are shortened where
-/// nothing reads them (in text between tags, comments and CDATA sections), so that neither a long comment nor a long
-/// text is held. A file that the reader refuses, that declares a document type (and with it entities of its own) or
-/// that uses an entity is damaged.
+/// nothing reads them (in text between tags, comments, CDATA sections and instructions), so that neither a long
+/// comment nor a long text is held. A file that the reader refuses, that declares a document type (and with it entities
+/// of its own) or that uses an entity is damaged.
 class ExchangeTokens {
 public:
     explicit ExchangeTokens(ExchangeText& text);

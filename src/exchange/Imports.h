@@ -153,8 +153,8 @@ enum class ImportEnd {
     /// "Soubor poškozen, nebo špatný formát.": nothing imported, or, for a file that another program changed while
     /// its documents were being written, nothing from the document that was being written on
     Damaged,
-    Broken,  ///< a database failure rolled the document back and ended the file, as the user has been told
-    Busy,    ///< another import runs
+    Broken, ///< a database failure rolled the document back and ended the file, as the user has been told
+    Busy,   ///< another import runs
 };
 
 /// Imports the file. Messages follow each document, in order.
