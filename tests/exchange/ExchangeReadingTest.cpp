@@ -94,6 +94,36 @@ TEST_P(ExchangeReading, AFailingElementInTheMiddleLeavesOutOnlyItself) {
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
+TEST_P(ExchangeReading, DecidesTheEncodingFromTheWholeFileReadInPieces) {
+    const QString name = "Žluťoučký kůň";
+    // After a first piece of ASCII alone, the end of that piece falls within the name's first letter.
+    const QByteArray head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DOKLAD TYP=\"Odb\" VERZE=\"1.00\"><POLOZKY><!--";
+    const auto file = [&](const QString& code, const QByteArray& tail) {
+        const QByteArray element = "--><ODBERATEL KOD=\"" + code.toLatin1() + "\" NAC=\"";
+        QByteArray bytes = head + QByteArray(ExchangeBytes::blockSize - 1 - head.size() - element.size(), 'x');
+        bytes += element + name.toUtf8() + "\" />";
+        return bytes + "<!--" + QByteArray(100'000, 'y') + tail + "--></POLOZKY></DOKLAD>";
+    };
+    const struct {
+        const char* code;
+        QByteArray bytes;
+        QString name;
+    } cases[] = {
+        {"0000201", file("0000201", {}), name},
+        // A character that Windows-1250 lacks, far after the name, makes all of it Windows-1250 bytes.
+        {"0000202", file("0000202", "Ω"), text::fromWindows1250(name.toUtf8())},
+        {"0000203", file("0000203", "\xFF"), text::fromWindows1250(name.toUtf8())},
+    };
+    for (const auto& [code, bytes, expected] : cases) {
+        EXPECT_EQ(import(bytes), ImportEnd::ReadToEnd) << code;
+        Odberatele customer(database);
+        ASSERT_TRUE(customer.find(customer.KOD, code)) << code;
+        EXPECT_EQ(customer.EXT_NAC.asText(), expected.left(customer.EXT_NAC.size())) << code;
+    }
+    EXPECT_THAT(messages.take(), IsEmpty());
+}
+
 ON_BOTH_ENGINES(ExchangeReading);
 
 /// The elements of the text as QXmlStreamReader reads it given whole, each with its attributes, or nothing for a text
