@@ -1,8 +1,8 @@
 #pragma once
 
-// The frame of every import of an exchange file. A file is read and checked whole first; then each of its documents
-// ("DOKLAD") is one transaction, so that it arrives whole or not at all, and each element in it nests as a
-// savepoint, so that an element the rules refuse is left out alone.
+// The frame of every import of an exchange file. A file is read and checked whole first, keeping only what it needs to
+// decide; then it is read again and each of its documents ("DOKLAD") is one transaction, so that it arrives whole or
+// not at all, and each element in it nests as a savepoint, so that an element the rules refuse is left out alone.
 
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
@@ -106,8 +106,6 @@ inline constexpr qsizetype cardWidth = 6;
 inline QString cardOfLine(const Captured& line) {
     return line.text("KARTA");
 }
-/// The cards of the document's lines ("POLOZKA"), each as `cardOf` reads it; a line without one adds none.
-QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line) = cardOfLine);
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
@@ -116,8 +114,6 @@ class DocumentSteps {
 public:
     virtual ~DocumentSteps() = default;
 
-    /// The item cards that the document names, locked in the one order before anything is written.
-    virtual QStringList cards(const ReadDocument& document) const;
     /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
     virtual void begin(const ReadDocument& document);
     /// At the end of each element, in the order of the file, in a savepoint of its own unless it does not nest.
@@ -142,6 +138,11 @@ struct DocumentType {
     bool checksVersion;
     /// With what the command lends, which only some types take.
     std::unique_ptr<DocumentSteps> (*make)(Station& station, const ImportTarget& target);
+    /// The item card that a line ("POLOZKA") names, for a type whose documents lock the cards of their lines in the
+    /// one order before anything is written; a line without one adds none.
+    QString (*cardOf)(const Captured& line) = nullptr;
+    /// Whether its steps read the header ("HLAVICKA") before the first element, so that the file's reading keeps it.
+    bool readsHeaderFirst = false;
 };
 
 /// The type of that code, compared exactly; null for none.
@@ -149,9 +150,11 @@ const DocumentType* documentType(const QString& code);
 
 enum class ImportEnd {
     ReadToEnd,
-    Damaged, ///< nothing imported: "Soubor poškozen, nebo špatný formát."
-    Broken,  ///< a database failure rolled the document back and ended the file, as the user has been told
-    Busy,    ///< another import runs
+    /// "Soubor poškozen, nebo špatný formát.": nothing imported, or, for a file that another program changed while
+    /// its documents were being written, nothing from the document that was being written on
+    Damaged,
+    Broken, ///< a database failure rolled the document back and ended the file, as the user has been told
+    Busy,   ///< another import runs
 };
 
 /// Imports the file. Messages follow each document, in order.

@@ -82,8 +82,6 @@ class RentalSteps : public DocumentSteps {
 public:
     explicit RentalSteps(Station& station) : station_(station), contract_(station.database) {}
 
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document, cardOf); }
-
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
             codes_ = Branch(element);
@@ -102,9 +100,6 @@ public:
     }
 
 private:
-    /// The card number with the variant appended, as far as a card number reaches: our own files give none.
-    static QString cardOf(const Captured& line) { return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth); }
-
     void makeContract() {
         db::Database& database = station_.database;
         contract_.append();
@@ -128,7 +123,7 @@ private:
     }
 
     void lend(const Captured& line) {
-        const QString card = cardOf(line);
+        const QString card = rentalCard(line);
         const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
@@ -159,8 +154,6 @@ public:
     explicit ReservationSteps(Station& station)
         : station_(station), reservation_(station.database),
           lines_(station, reservation_, BookingLineKind::reservation), line_(station.database) {}
-
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
@@ -221,6 +214,10 @@ private:
 };
 
 } // namespace
+
+QString rentalCard(const Captured& line) {
+    return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth);
+}
 
 std::unique_ptr<DocumentSteps> rentalSteps(Station& station, const ImportTarget&) {
     return std::make_unique<RentalSteps>(station);

@@ -35,8 +35,6 @@ class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
-
     void begin(const ReadDocument&) override {
         if (lent_) return;
         startRepricing(own_.emplace(station_.database));

@@ -76,17 +76,9 @@ public:
         : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues),
           notMade_(notMade) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        return cardsOfLines(document, [](const Captured& line) { return line.text("KARTA").left(cardWidth); });
-    }
-
     void begin(const ReadDocument& document) override {
-        static const ReadElement none;
-        const ReadElement* head = &none;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"HLAVICKA") head = &element;
         header_.append();
-        takePartner(Captured(*head));
+        takePartner(Captured(document.header));
         try {
             numberDocument(header_, rules_.series);
         } catch (const db::Failure&) {
@@ -222,6 +214,10 @@ protected:
 };
 
 } // namespace
+
+QString warehouseCard(const Captured& line) {
+    return line.text("KARTA").left(cardWidth);
+}
 
 std::unique_ptr<DocumentSteps> receiptSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ReceiptSteps>(station);
