@@ -19,6 +19,10 @@ CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRule
     fix();
 }
 
+CustomerFields::~CustomerFields() {
+    if (taken_) taken_(nullptr);
+}
+
 bool CustomerFields::isChosen() const {
     return !header_.HLA_ODB.isBlank() && !header_.HLA_ODP.isBlank();
 }

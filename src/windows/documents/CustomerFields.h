@@ -24,6 +24,8 @@ public:
     /// of each customer's row that the fields take.
     CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice = nullptr,
                    std::function<void(const Odberatele*)> taken = {});
+    /// `taken` is told of none again: a customer's row is held only while its window is open.
+    ~CustomerFields();
     CustomerFields(const CustomerFields&) = delete;
 
     ui::Edit& customerField() const { return customer_; }
