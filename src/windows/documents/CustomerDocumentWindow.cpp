@@ -40,15 +40,9 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
 void CustomerDocumentWindow::addField(const HeaderField& field) {
     if (field.place == HeaderField::Place::Beside && !beside_) beside_ = &form().column();
     ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
-    if (!field.choices.isEmpty()) {
-        ui::ComboBox& list = form.comboBox(field.label, field.choices, field.field);
-        if (field.check) list.check(field.check);
-        return;
-    }
-    ui::Edit& edit = form.edit(field.label, field.field);
-    if (field.check) edit.check(field.check);
-    if (field.codes) edit.codes(codesOf(field, this, edit));
-    if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
+    ui::Edit* const added = addHeaderField(form, field, this);
+    if (!added) return;
+    ui::Edit& edit = *added;
     if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
     if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });

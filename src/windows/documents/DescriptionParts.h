@@ -65,5 +65,11 @@ struct HeaderField {
     std::function<QString()> caption = {};
 };
 
-/// The code field's codes, for the window that owns its picker.
-ui::Codes codesOf(const HeaderField& field, QWidget* window, ui::Edit& edit);
+namespace ui {
+class Form;
+}
+
+/// Adds the field to the form as its description says: a drop-down list, or an edit with its check, its codes (whose
+/// picker `window` owns) and its calendar. Answers the edit, or none for a list; when it may be changed is the
+/// window's.
+ui::Edit* addHeaderField(ui::Form& form, const HeaderField& field, QWidget* window);

@@ -37,15 +37,9 @@ void StockDocumentWindow::addFields() {
 }
 
 void StockDocumentWindow::addField(ui::Form& form, const HeaderField& field) {
-    if (!field.choices.isEmpty()) {
-        ui::ComboBox& list = form.comboBox(field.label, field.choices, field.field);
-        if (field.check) list.check(field.check);
-        return;
-    }
-    ui::Edit& edit = form.edit(field.label, field.field);
-    if (field.check) edit.check(field.check);
-    if (field.codes) edit.codes(codesOf(field, this, edit));
-    if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
+    ui::Edit* const added = addHeaderField(form, field, this);
+    if (!added) return;
+    ui::Edit& edit = *added;
     switch (field.editable) {
     case HeaderField::Editable::Always: break;
     case HeaderField::Editable::WhileNew:
