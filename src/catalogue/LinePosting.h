@@ -57,3 +57,8 @@ struct LineOfDocument {
 /// header's totals; stores the header. After a refusal or an error nothing has changed in the books and the header is
 /// as the user typed it. Errors reach the caller.
 bool postLine(const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write);
+/// The same on cards that the running transaction has locked already, for a document that locks all its lines' cards
+/// first and runs each line in a savepoint of its own (an imported element): it locks and reads nothing again and
+/// opens no savepoint. After a refusal or an error the header, the line's row and its cards are in memory as they
+/// were, and the caller rolls its savepoint back, for part of the line may be written.
+bool postLine(LockedCards& cards, const LineOfDocument& line, const std::function<LineWritten(LockedCards&)>& write);

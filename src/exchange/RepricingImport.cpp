@@ -35,7 +35,7 @@ class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    void begin(const ReadDocument&) override {
+    void begin(const ReadDocument&, LockedCards&) override {
         if (lent_) return;
         startRepricing(own_.emplace(station_.database));
     }
