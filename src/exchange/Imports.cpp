@@ -222,6 +222,8 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     } catch (const ElementFailed& failure) {
         if (savepoint) savepoint->rollback();
         sys::showMessage(messageOf(failure));
+    } catch (const ElementRefused&) {
+        if (savepoint) savepoint->rollback();
     } catch (const db::DuplicateKey&) {
         leaveOut();
     } catch (const db::Failure&) {

@@ -95,6 +95,8 @@ private:
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
+/// Thrown by a step for an element whose line was refused, as the user has been told: it goes back without a word more.
+struct ElementRefused : std::exception {};
 /// Thrown by a step for an element that it leaves out with a message of its own, told in place of that one.
 struct ElementFailed : Error {
     using Error::Error;

@@ -82,6 +82,8 @@ class RentalSteps : public DocumentSteps {
 public:
     explicit RentalSteps(Station& station) : station_(station), contract_(station.database) {}
 
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
+
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
             codes_ = Branch(element);
@@ -128,8 +130,7 @@ private:
         if (!pieces) return;
 
         db::Database& database = station_.database;
-        // A refused line has told why, and the next one follows.
-        postLine({database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
+        const bool isLent = postLine(*cards_, {database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
             Sortiment* item = locked.find(card);
             if (!isStockedCard(database, item, card)) return LineWritten::Refused;
             // The pieces are out already: the check asks only whether the store owns them.
@@ -141,9 +142,12 @@ private:
                 throw PostingRefused();
             return LineWritten::Yes;
         });
+        // A refused line has told why, and the next one follows.
+        if (!isLent) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     Pujcky contract_;
     Branch codes_;
     bool isMade_ = false;

@@ -206,25 +206,15 @@ TEST_P(WarehouseImport, AReceiptOrADeliveryIsWrittenWholeOrNotAtAll) {
 TEST_P(WarehouseImport, ALinePostsOnTheCardThatItsDocumentLockedAndReadFirst) {
     addItem(database, {.card = "200001"}); // its journal agrees with its balance, so no posting rebuilds it
     const QString line = R"(KARTA="200001" VARIANTA="01" KUSY="2")";
-    const QString cardTable = Sortiment(database).name();
-    struct Sent {
-        int cardReads = 0, savepoints = 0, releases = 0;
-    };
-    const auto importing = [&](const QString& type, const QString& header, int lines) {
-        Sent sent;
-        database.setStatementHook([&](const QString& sql) {
-            if (sql.startsWith("SELECT") && sql.contains(cardTable) && sql.contains("sor_kav_key")) ++sent.cardReads;
-            if (sql.startsWith("SAVEPOINT")) ++sent.savepoints;
-            if (sql.startsWith("RELEASE")) ++sent.releases;
-        });
-        EXPECT_EQ(import(document(type, header, QStringList(lines, line))), ImportEnd::ReadToEnd);
-        database.setStatementHook({});
-        EXPECT_THAT(messages.take(), IsEmpty());
-        return sent;
-    };
     for (const auto& [type, header] : {std::pair{"Vyd", slipHeader}, {"Dod", deliveryHeader}}) {
         SCOPED_TRACE(type);
-        const Sent one = importing(type, header, 1), four = importing(type, header, 4);
+        const auto sentFor = [&](int lines) {
+            return statementsSent(database, [&] {
+                EXPECT_EQ(import(document(type, header, QStringList(lines, line))), ImportEnd::ReadToEnd);
+            });
+        };
+        const StatementsSent one = sentFor(1), four = sentFor(4);
+        EXPECT_THAT(messages.take(), IsEmpty());
         EXPECT_EQ(one.cardReads, 1);
         EXPECT_EQ(four.cardReads, 1);
         EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
