@@ -9,17 +9,22 @@ LockedCards::LockedCards() = default;
 LockedCards::LockedCards(LockedCards&&) noexcept = default;
 LockedCards::~LockedCards() = default;
 
+QString LockedCards::keyOf(const QString& card) const {
+    return card.left(width_).toUpper();
+}
+
 Sortiment* LockedCards::find(const QString& card) {
-    const auto row = rows_.find(card.toUpper());
+    const auto row = rows_.find(keyOf(card));
     return row == rows_.end() ? nullptr : row->second.get();
 }
 
 LockedCards lockItemCards(db::Database& database, QStringList cards) {
+    LockedCards locked;
+    locked.width_ = Sortiment(database).SOR_KAV.size();
     for (QString& card : cards)
-        card = card.toUpper();
+        card = locked.keyOf(card);
     cards.sort();
     cards.removeDuplicates();
-    LockedCards locked;
     for (const QString& card : cards) {
         auto item = std::make_unique<Sortiment>(database);
         if (item->findForUpdate(item->KAV, card)) locked.rows_.emplace(card, std::move(item));

@@ -33,6 +33,11 @@ public:
 
 private:
     friend LockedCards lockItemCards(db::Database& database, QStringList cards);
+    /// The code as the cards' index holds it: cut to the width of a card number, in capitals. Codes that a lookup
+    /// cuts to the same card are one card, with one row.
+    QString keyOf(const QString& card) const;
+
+    qsizetype width_ = 0;
     std::map<QString, std::unique_ptr<Sortiment>> rows_;
 };
 
