@@ -159,6 +159,8 @@ public:
         : station_(station), reservation_(station.database),
           lines_(station, reservation_, BookingLineKind::reservation), line_(station.database) {}
 
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
+
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
             makeHeader(reservation_, isMade_, [&] { makeReservation(element); });
@@ -198,19 +200,20 @@ private:
         const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
-        Sortiment item(station_.database);
-        if (!isStockedCard(station_.database, item.find(item.KAV, card) ? &item : nullptr, card)) return;
+        const Sortiment* item = cards_->find(card);
+        if (!isStockedCard(station_.database, item, card)) return;
         const QString priceList = reservation_.HLA_CEN;
         lines_.start(line_);
-        line_.BLO_KAV = item.SOR_KAV;
-        line_.BLO_NAC = item.SOR_NAC;
+        line_.BLO_KAV = item->SOR_KAV;
+        line_.BLO_NAC = item->SOR_NAC;
         line_.BLO_KUS = *pieces;
-        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(item, priceList);
+        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(*item, priceList);
         // A refused line has told why, and the next one follows.
-        (void)lines_.add(line_);
+        if (!lines_.add(line_, *cards_)) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     PujcBloHlav reservation_;
     BookingLines lines_;
     PujcBlokPol line_;
