@@ -43,9 +43,10 @@ private:
 
 /// Locks the item cards until the running transaction ends and reads each once. Every routine that locks more than
 /// one card does it through here, before it locks anything else, and so all stations lock in one order: that of the
-/// cards' index, the codes upper-cased and compared character by character, which is also the order in which a walk
-/// over the cards meets them. Then none waits for another in a circle. Locking a card again that the transaction
-/// holds does not wait, so a routine may lock a whole document's cards first and then post its lines one by one.
+/// cards' index, the codes cut to a card's width, upper-cased and compared character by character, which is also the
+/// order in which a walk over the cards meets them. Then none waits for another in a circle. Locking a card again that
+/// the transaction holds does not wait, so a routine may lock a whole document's cards first and then post its lines
+/// one by one.
 LockedCards lockItemCards(db::Database& database, QStringList cards);
 
 /// A line on its way: the document's header and, if the grid shows it, the pending row of its lines.
