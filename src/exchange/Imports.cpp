@@ -198,7 +198,7 @@ void MissingRows::finish() {
     storing([this] { bulk_.finish(); });
 }
 
-void DocumentSteps::begin(const ReadDocument&) {}
+void DocumentSteps::begin(const ReadDocument&, LockedCards&) {}
 
 void DocumentSteps::finish() {}
 
@@ -222,6 +222,8 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     } catch (const ElementFailed& failure) {
         if (savepoint) savepoint->rollback();
         sys::showMessage(messageOf(failure));
+    } catch (const ElementRefused&) {
+        if (savepoint) savepoint->rollback();
     } catch (const db::DuplicateKey&) {
         leaveOut();
     } catch (const db::Failure&) {
@@ -238,9 +240,9 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
     db::Database& database = station.database;
     try {
         db::Transaction transaction(database);
+        LockedCards locked = lockItemCards(database, QStringList(document.cards.begin(), document.cards.end()));
         const std::unique_ptr<DocumentSteps> steps = type.make(station, target);
-        const LockedCards locked = lockItemCards(database, QStringList(document.cards.begin(), document.cards.end()));
-        steps->begin(document);
+        steps->begin(document, locked);
         while (const std::optional<ReadElement> element = file.nextElement()) {
             runStep(database, steps->nestsElements(), element->name, [&] { steps->end(Captured(*element)); });
             progress.step();

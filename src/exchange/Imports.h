@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class LockedCards;
 struct PrecHlav;
 struct Station;
 
@@ -94,6 +95,8 @@ private:
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
+/// Thrown by a step for an element whose line was refused, as the user has been told: it goes back without a word more.
+struct ElementRefused : std::exception {};
 /// Thrown by a step for an element that it leaves out with a message of its own, told in place of that one.
 struct ElementFailed : Error {
     using Error::Error;
@@ -115,7 +118,9 @@ public:
     virtual ~DocumentSteps() = default;
 
     /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
-    virtual void begin(const ReadDocument& document);
+    /// `cards` are those that the document's lines name (DocumentType::cardOf), locked for the whole document and
+    /// read once: a line posts on them.
+    virtual void begin(const ReadDocument& document, LockedCards& cards);
     /// At the end of each element, in the order of the file, in a savepoint of its own unless it does not nest.
     virtual void end(const Captured& element) = 0;
     /// Whether each element needs a savepoint. One whose elements each write a single row at most, and that last, has

@@ -82,6 +82,8 @@ class RentalSteps : public DocumentSteps {
 public:
     explicit RentalSteps(Station& station) : station_(station), contract_(station.database) {}
 
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
+
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
             codes_ = Branch(element);
@@ -128,8 +130,7 @@ private:
         if (!pieces) return;
 
         db::Database& database = station_.database;
-        // A refused line has told why, and the next one follows.
-        postLine({database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
+        const bool isLent = postLine(*cards_, {database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
             Sortiment* item = locked.find(card);
             if (!isStockedCard(database, item, card)) return LineWritten::Refused;
             // The pieces are out already: the check asks only whether the store owns them.
@@ -141,9 +142,12 @@ private:
                 throw PostingRefused();
             return LineWritten::Yes;
         });
+        // A refused line has told why, and the next one follows.
+        if (!isLent) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     Pujcky contract_;
     Branch codes_;
     bool isMade_ = false;
@@ -154,6 +158,8 @@ public:
     explicit ReservationSteps(Station& station)
         : station_(station), reservation_(station.database),
           lines_(station, reservation_, BookingLineKind::reservation), line_(station.database) {}
+
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
@@ -194,19 +200,20 @@ private:
         const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
-        Sortiment item(station_.database);
-        if (!isStockedCard(station_.database, item.find(item.KAV, card) ? &item : nullptr, card)) return;
+        const Sortiment* item = cards_->find(card);
+        if (!isStockedCard(station_.database, item, card)) return;
         const QString priceList = reservation_.HLA_CEN;
         lines_.start(line_);
-        line_.BLO_KAV = item.SOR_KAV;
-        line_.BLO_NAC = item.SOR_NAC;
+        line_.BLO_KAV = item->SOR_KAV;
+        line_.BLO_NAC = item->SOR_NAC;
         line_.BLO_KUS = *pieces;
-        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(item, priceList);
+        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(*item, priceList);
         // A refused line has told why, and the next one follows.
-        (void)lines_.add(line_);
+        if (!lines_.add(line_, *cards_)) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     PujcBloHlav reservation_;
     BookingLines lines_;
     PujcBlokPol line_;

@@ -1,5 +1,6 @@
 #include "exchange/WarehouseImport.h"
 
+#include "catalogue/LinePosting.h"
 #include "catalogue/Postings.h"
 #include "catalogue/Variants.h"
 #include "catalogue/WarehouseLine.h"
@@ -76,7 +77,8 @@ public:
         : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues),
           notMade_(notMade) {}
 
-    void begin(const ReadDocument& document) override {
+    void begin(const ReadDocument& document, LockedCards& cards) override {
+        cards_ = &cards;
         header_.append();
         takePartner(Captured(document.header));
         try {
@@ -139,30 +141,31 @@ private:
         const double count = text::roundHalfEven(*line.count);
         if (!(std::abs(count) <= std::numeric_limits<qint32>::max())) throw ElementLeftOut();
 
-        Sortiment item(database());
-        if (!item.find(item.KAV, line.card)) {
+        const Sortiment* item = cards_->find(line.card);
+        if (!item) {
             showFailure(missingItem(line));
             return;
         }
-        if (asksForNewVariant(line.variant)) line.variant = addVariant(database(), item, line.stockPrice);
+        if (asksForNewVariant(line.variant)) line.variant = addVariant(database(), *item, line.stockPrice);
         Sklad variant(database());
-        if (!variant.find(variant.KAV, item.SOR_KAV.get(), line.variant)) {
+        if (!variant.find(variant.KAV, item->SOR_KAV.get(), line.variant)) {
             showFailure("Karta " + cardOf(line) + " není ve skladu ");
             return;
         }
         DocumentLines lines;
         lines.append();
         WarehouseLine posted(station_, rules_, header_, lines);
-        posted.takeImported(item, variant, qint64(count));
+        posted.takeImported(*item, variant, qint64(count));
         // The card and its variant are there and locked, so a writer that still refuses has met a failure of the
         // database, which it does not pass on: the document goes back whole.
-        if (!posted.post()) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
+        if (!posted.post(*cards_)) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
     }
 
     Station& station_;
     const WarehouseRules& rules_;
     const bool carriesValues_;
     const char* const notMade_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     ImportedLine line_;
 };
 
