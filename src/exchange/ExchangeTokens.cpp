@@ -127,7 +127,6 @@ private:
                 state_ = State::Quoted;
             } else if (c == u'>') {
                 enterText();
-                cutsAfter_ = true;
             }
             return true;
         case State::Quoted:
@@ -196,7 +195,7 @@ private:
         return true;
     }
 
-    /// Where the reader may be given the text so far and resume after it: in text after a tag, past a reference, and
+    /// Where the reader may be given the text so far and resume after it: in text after markup, past a reference, and
     /// neither after a bracket, which may begin "]]>", nor after a carriage return, which joins the line feed after it.
     bool maySplit() const {
         return state_ == State::Text && hasCut_ && !isInReference_ && isPlain(kept_, false) && kept_ != u']' &&
@@ -209,9 +208,11 @@ private:
         run_ = 0;
     }
 
+    /// After the end of a tag, a comment, a CDATA section or an instruction, the reader resumes where it stopped.
     void enterText() {
         enter(State::Text);
         isSpaceOnly_ = true;
+        cutsAfter_ = true;
     }
 
     std::optional<QChar> held_;
@@ -227,8 +228,8 @@ private:
     bool isPastTarget_ = false;
     bool isInReference_ = false;
     bool isSpaceOnly_ = true;
-    bool cutsAfter_ = false; ///< the tag has just ended
-    bool hasCut_ = false;    ///< a tag has ended before
+    bool cutsAfter_ = false; ///< markup has just ended
+    bool hasCut_ = false;    ///< markup has ended before
 };
 
 ExchangeTokens::ExchangeTokens(ExchangeText& text) : text_(text), shortening_(std::make_unique<Shortening>()) {

@@ -185,6 +185,14 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
         QString(100'000, u'x') + "-",
         QString(100'000, u'x') + QChar(1),
         QString("ž\r\n").repeated(40'000),
+        // Markup after markup, with no text between, and a long run of what may begin its end.
+        QString("<!---->").repeated(20'000),
+        QString("<!-- x -->\r\n").repeated(10'000),
+        QString("<![CDATA[x]]>").repeated(10'000),
+        QString("<?pokyn x?>").repeated(10'000),
+        QString(100'000, u']'),
+        QString(100'000, u']') + ">",
+        "x" + QString(100'000, u']') + "x]>",
     };
     // Where a run may stand; %1 is the run.
     const QString places[] = {
@@ -194,6 +202,7 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
         "<DOKLAD TYP=\"Odb\"><?pokyn %1?><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><ODBERATEL KOD=\"1\" NAC=\"%1\"/></DOKLAD>",
         "<?xml version=\"1.0\"?>\r\n<!--%1-->\r\n<DOKLAD TYP=\"Odb\"/>",
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>%1<DOKLAD TYP=\"Odb\"/>",
         "%1<DOKLAD TYP=\"Odb\"/>",
         "<DOKLAD TYP=\"Odb\"/>%1",
         "<DOKLAD TYP=\"Odb\"/><!--%1-->",
