@@ -150,6 +150,10 @@ private:
     }
 
     bool keepsInText(QChar c, QChar next, bool isAtStart) {
+        // A longer run of brackets ends in "]]>" exactly when two of them do, so the rest of it goes.
+        const bool repeatsBracket = c == u']' && brackets_ >= 2 && !isInReference_;
+        brackets_ = c == u']' ? brackets_ + 1 : 0;
+        if (repeatsBracket) return false;
         if (c == u'<') {
             state_ = State::Open;
             openedAtStart_ = isAtStart;
@@ -221,7 +225,8 @@ private:
     QChar quote_; ///< of the attribute value
     qsizetype run_ = 0;
     int closers_ = 0;
-    int matched_ = 0; ///< of "[CDATA["
+    int brackets_ = 0; ///< in a row, in text
+    int matched_ = 0;  ///< of "[CDATA["
     bool isAtStart_ = true;
     bool openedAtStart_ = false;
     bool isDeclaration_ = false;
