@@ -9,6 +9,12 @@ constexpr qsizetype keptRun = 64;
 /// Text that waits longer than this for the end of a tag is cut where the reader may resume it.
 constexpr qsizetype longestPiece = 64 * 1024;
 
+/// The longest tag, reference, declaration or instruction target that a sound file holds, far over what any file of
+/// ours or of a peer's can: a tag carries at most one row, every text in it written as references of six characters,
+/// and all the text fields of all the tables together are under 5,000 characters wide. One longer than this is damaged,
+/// and is refused before the rest of the file gathers behind it.
+constexpr qsizetype longestMarkup = 1024 * 1024;
+
 /// A character that the reader checks alone, whatever stands beside it: one that XML allows and that starts or ends
 /// nothing. In a comment, a CDATA section or an instruction "<", "&" and ">" are such too, as only the closer before
 /// ">" ends them.
@@ -49,6 +55,7 @@ public:
                     out += piece.sliced(at, end - 1 - at);
                     kept_ = out.back();
                     held_ = piece[end - 1];
+                    countUnfinished(end - at);
                     at = end - 1;
                     continue;
                 }
@@ -73,7 +80,9 @@ private:
     }
 
     void take(QChar c, QChar next, QString& out, qsizetype& cut) {
-        if (!keeps(c, next)) return;
+        const bool isKept = keeps(c, next);
+        countUnfinished(1);
+        if (!isKept) return;
         out += c;
         kept_ = c;
         if (cutsAfter_) {
@@ -83,6 +92,22 @@ private:
         } else if (out.size() - cut > longestPiece && maySplit()) {
             cut = out.size();
         }
+    }
+
+    /// Markup that has not ended yet, which cannot be cut.
+    bool isUnfinished() const {
+        switch (state_) {
+        case State::Text: return isInReference_;
+        case State::Instruction: return isDeclaration_ || !isPastTarget_;
+        case State::Comment:
+        case State::Cdata: return false;
+        default: return true;
+        }
+    }
+
+    void countUnfinished(qsizetype count) {
+        unfinished_ = isUnfinished() ? unfinished_ + count : 0;
+        if (unfinished_ > longestMarkup) throw DamagedFile();
     }
 
     /// Whether the character stays, as the state moves on past it.
@@ -224,6 +249,7 @@ private:
     QChar kept_;  ///< the last character kept
     QChar quote_; ///< of the attribute value
     qsizetype run_ = 0;
+    qsizetype unfinished_ = 0; ///< characters of markup not ended yet
     int closers_ = 0;
     int brackets_ = 0; ///< in a row, in text
     int matched_ = 0;  ///< of "[CDATA["
