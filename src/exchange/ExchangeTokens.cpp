@@ -9,11 +9,12 @@ constexpr qsizetype keptRun = 64;
 /// Text that waits longer than this for the end of a tag is cut where the reader may resume it.
 constexpr qsizetype longestPiece = 64 * 1024;
 
-/// The longest tag, reference, declaration or instruction target that a sound file holds, far over what any file of
-/// ours or of a peer's can: a tag carries at most one row, every text in it written as references of six characters,
-/// and all the text fields of all the tables together are under 5,000 characters wide. One longer than this is damaged,
-/// and is refused before the rest of the file gathers behind it.
-constexpr qsizetype longestMarkup = 1024 * 1024;
+/// The longest tag, reference, declaration or instruction target that is read; one longer is damaged, and is refused
+/// before the rest of the file gathers behind it. A tag of ours or of a peer's carries at most one row, every text in
+/// it written as references of six characters, and all the text fields of all the tables together are under 5,000
+/// characters wide; but the import takes a value longer than its field and cuts it, so a tag of some millions of
+/// characters from elsewhere is still read.
+constexpr qsizetype longestMarkup = 16 * 1024 * 1024;
 
 /// A character that the reader checks alone, whatever stands beside it: one that XML allows and that starts or ends
 /// nothing. In a comment, a CDATA section or an instruction "<", "&" and ">" are such too, as only the closer before
@@ -75,8 +76,9 @@ private:
 
     bool isInTag() const { return state_ == State::Tag || state_ == State::Quoted; }
 
+    /// A "<" cannot stand in a tag, so it ends the tag's reading too: a quote left open does not take the file along.
     bool isTagMark(QChar c) const {
-        return state_ == State::Quoted ? c == quote_ : c == u'"' || c == u'\'' || c == u'>';
+        return c == u'<' || (state_ == State::Quoted ? c == quote_ : c == u'"' || c == u'\'' || c == u'>');
     }
 
     void take(QChar c, QChar next, QString& out, qsizetype& cut) {
@@ -147,6 +149,7 @@ private:
             if (++matched_ == 7) enter(State::Cdata);
             return true;
         case State::Tag:
+            if (c == u'<') throw DamagedFile();
             if (c == u'"' || c == u'\'') {
                 quote_ = c;
                 state_ = State::Quoted;
@@ -155,6 +158,7 @@ private:
             }
             return true;
         case State::Quoted:
+            if (c == u'<') throw DamagedFile();
             if (c == quote_) state_ = State::Tag;
             return true;
         case State::Comment: return keepsUntil(c, next, u'-', 2);
@@ -162,6 +166,7 @@ private:
         case State::Instruction: {
             // The target and the declaration are read whole.
             if (isDeclaration_ || !isPastTarget_) {
+                if (c == u'<' && !isPastTarget_ && !isDeclaration_) throw DamagedFile();
                 isPastTarget_ = isPastTarget_ || isSpace(c);
                 const bool ends = c == u'>' && closers_ >= 1;
                 closers_ = c == u'?' ? 1 : 0;

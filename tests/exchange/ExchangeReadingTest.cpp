@@ -229,21 +229,22 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
 
 } // namespace
 
-TEST(ExchangeText, RefusesMarkupFarLongerThanAnyFileOfOursHolds) {
+TEST(ExchangeText, RefusesMarkupThatRunsOnOrIsFarLongerThanAnyFileHolds) {
     QTemporaryDir folder;
     const auto document = [](const QString& inside) {
         return "<DOKLAD TYP=\"Odb\"><POLOZKY>" + inside + "</POLOZKY></DOKLAD>";
     };
     const QString lines = QString("<ODBERATEL KOD=\"1\"/>\r\n").repeated(100'000);
-    const QString far(2'000'000, u'x');
-    EXPECT_TRUE(readTwice(folder, document("<ODBERATEL NAC=\"" + QString(1'000'000, u'x') + "\"/>")));
+    const QString far(17'000'000, u'x');
     const QString damaged[] = {
         document("<ODBERATEL NAC=\"" + far + "\"/>"),
         document("<ODBERATEL KOD='1\"/>" + lines),
-        document("&#x" + QString(2'000'000, u'0') + "41;"),
+        document("<ODBERATEL KOD=\"1" + lines),
+        document("<?pok<yn" + lines + "?>"),
+        document("&#x" + QString(17'000'000, u'0') + "41;"),
         document("&" + far),
         document("<?" + far + "?>"),
-        "<?xml version=\"1.0\"" + QString(2'000'000, u' ') + "?>" + document({}),
+        "<?xml version=\"1.0\"" + QString(17'000'000, u' ') + "?>" + document({}),
     };
     for (const QString& text : damaged)
         EXPECT_FALSE(readTwice(folder, text)) << text.left(40).toStdString();
