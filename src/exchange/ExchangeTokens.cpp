@@ -1,7 +1,5 @@
 #include "exchange/ExchangeTokens.h"
 
-#include "exchange/ExchangeReader.h"
-
 namespace {
 
 /// How many characters of a run are kept.
