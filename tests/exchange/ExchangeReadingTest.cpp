@@ -200,6 +200,7 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
         "<DOKLAD TYP=\"Odb\"><!--%1--><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><![CDATA[%1]]><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><?pokyn %1?><ODBERATEL KOD=\"1\"/></DOKLAD>",
+        "<DOKLAD TYP=\"Odb\"><?pok%1 x?><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><ODBERATEL KOD=\"1\" NAC=\"%1\"/></DOKLAD>",
         "<?xml version=\"1.0\"?>\r\n<!--%1-->\r\n<DOKLAD TYP=\"Odb\"/>",
         "<?xml version=\"1.0\" encoding=\"windows-1250\"?>%1<DOKLAD TYP=\"Odb\"/>",
