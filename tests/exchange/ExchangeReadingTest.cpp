@@ -124,6 +124,17 @@ TEST_P(ExchangeReading, DecidesTheEncodingFromTheWholeFileReadInPieces) {
     EXPECT_THAT(messages.take(), IsEmpty());
 }
 
+TEST_P(ExchangeReading, ATypeOrVersionLongerThanAnyKnownIsNoneOfThem) {
+    const QByteArray file = customersFile({{"0000010"}});
+    const QStringList before = contentsOf(database);
+    EXPECT_EQ(import(QByteArray(file).replace("\"Odb\"", "\"Odb" + QByteArray(1000, ' ') + "\"")), ImportEnd::Damaged);
+    EXPECT_THAT(messages.take(), ElementsAre("Soubor poškozen, nebo špatný formát."));
+    EXPECT_EQ(import(QByteArray(file).replace("\"1.00\"", "\"1.00" + QByteArray(1000, '0') + "\"")),
+              ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Neplatný formát dat nebo jiná verze exportu ;"));
+    EXPECT_EQ(contentsOf(database), before);
+}
+
 ON_BOTH_ENGINES(ExchangeReading);
 
 /// The elements of the text as QXmlStreamReader reads it given whole, each with its attributes, or nothing for a text
