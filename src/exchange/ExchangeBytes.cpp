@@ -1,7 +1,5 @@
 #include "exchange/ExchangeBytes.h"
 
-#include "exchange/ExchangeReader.h"
-
 #include <QCryptographicHash>
 
 namespace {

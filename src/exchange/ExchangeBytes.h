@@ -1,7 +1,15 @@
 #pragma once
 
+#include "platform/text/Error.h"
+
 #include <QByteArray>
 #include <QFile>
+
+/// A file that is no exchange file of ours: broken, cut short, in an unknown encoding, without a document, or changed
+/// while it was read.
+struct DamagedFile : Error {
+    DamagedFile() : Error("Soubor poškozen, nebo špatný formát.") {}
+};
 
 /// An exchange file open for reading, in blocks, as many times as its reading needs. The first read of each block
 /// keeps its digest and every later read must give the same bytes: a file that changes while it is being read is

@@ -10,6 +10,14 @@ bool mayHoldNone(const QString& root) {
     return root == u"ZAPUJCKY" || root == u"BLOKACE";
 }
 
+/// What the first reading keeps of a document's type and version: more than the longest of those that the import knows,
+/// so that one cut to it is still none of them.
+constexpr qsizetype keptCode = 8;
+
+QString codeOf(const ReadElement& document, const char* name) {
+    return document.attributes.value(name).left(keptCode).toString();
+}
+
 } // namespace
 
 /// The elements of the file as the documents hold them.
@@ -62,8 +70,7 @@ std::vector<ReadDocument> ExchangeFile::check(const std::function<void(ReadDocum
     ReadElement element;
     for (Walk::Event event; (event = walk.next(element)) != Walk::Event::FileEnds;) {
         if (event == Walk::Event::DocumentStarts) {
-            documents.push_back(
-                {element.attributes.value("TYP").toString(), element.attributes.value("VERZE").toString()});
+            documents.push_back({codeOf(element, "TYP"), codeOf(element, "VERZE")});
         } else if (event == Walk::Event::ElementEnds) {
             ++documents.back().elements;
             keep(documents.back(), element);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exchange/ExchangeText.h"
-#include "platform/text/Error.h"
 
 #include <QSet>
 #include <QXmlStreamAttributes>
@@ -9,12 +8,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-/// A file that is no exchange file of ours: broken, cut short, in an unknown encoding, without a document, or changed
-/// while it was read.
-struct DamagedFile : Error {
-    DamagedFile() : Error("Soubor poškozen, nebo špatný formát.") {}
-};
 
 /// One element of an exchange file: its name and the attributes of its start tag, as the file gives them.
 struct ReadElement {

@@ -1,6 +1,5 @@
 #include "exchange/ExchangeText.h"
 
-#include "exchange/ExchangeReader.h"
 #include "platform/text/Strings.h"
 
 #include <algorithm>

@@ -1,13 +1,18 @@
 #include "exchange/ExchangeTokens.h"
 
-#include "exchange/ExchangeReader.h"
-
 namespace {
 
 /// How many characters of a run are kept.
 constexpr qsizetype keptRun = 64;
 /// Text that waits longer than this for the end of a tag is cut where the reader may resume it.
 constexpr qsizetype longestPiece = 64 * 1024;
+
+/// The longest tag, reference, declaration or instruction target that is read; one longer is damaged, and is refused
+/// before the rest of the file gathers behind it. A tag of ours or of a peer's carries at most one row, every text in
+/// it written as references of six characters, and all the text fields of all the tables together are under 5,000
+/// characters wide; but the import takes a value longer than its field and cuts it, so a tag of some millions of
+/// characters from elsewhere is still read.
+constexpr qsizetype longestMarkup = 16 * 1024 * 1024;
 
 /// A character that the reader checks alone, whatever stands beside it: one that XML allows and that starts or ends
 /// nothing. In a comment, a CDATA section or an instruction "<", "&" and ">" are such too, as only the closer before
@@ -49,6 +54,7 @@ public:
                     out += piece.sliced(at, end - 1 - at);
                     kept_ = out.back();
                     held_ = piece[end - 1];
+                    countUnfinished(end - at);
                     at = end - 1;
                     continue;
                 }
@@ -68,12 +74,15 @@ private:
 
     bool isInTag() const { return state_ == State::Tag || state_ == State::Quoted; }
 
+    /// A "<" cannot stand in a tag, so it ends the tag's reading too: a quote left open does not take the file along.
     bool isTagMark(QChar c) const {
-        return state_ == State::Quoted ? c == quote_ : c == u'"' || c == u'\'' || c == u'>';
+        return c == u'<' || (state_ == State::Quoted ? c == quote_ : c == u'"' || c == u'\'' || c == u'>');
     }
 
     void take(QChar c, QChar next, QString& out, qsizetype& cut) {
-        if (!keeps(c, next)) return;
+        const bool isKept = keeps(c, next);
+        countUnfinished(1);
+        if (!isKept) return;
         out += c;
         kept_ = c;
         if (cutsAfter_) {
@@ -83,6 +92,22 @@ private:
         } else if (out.size() - cut > longestPiece && maySplit()) {
             cut = out.size();
         }
+    }
+
+    /// Markup that has not ended yet, which cannot be cut.
+    bool isUnfinished() const {
+        switch (state_) {
+        case State::Text: return isInReference_;
+        case State::Instruction: return isDeclaration_ || !isPastTarget_;
+        case State::Comment:
+        case State::Cdata: return false;
+        default: return true;
+        }
+    }
+
+    void countUnfinished(qsizetype count) {
+        unfinished_ = isUnfinished() ? unfinished_ + count : 0;
+        if (unfinished_ > longestMarkup) throw DamagedFile();
     }
 
     /// Whether the character stays, as the state moves on past it.
@@ -122,15 +147,16 @@ private:
             if (++matched_ == 7) enter(State::Cdata);
             return true;
         case State::Tag:
+            if (c == u'<') throw DamagedFile();
             if (c == u'"' || c == u'\'') {
                 quote_ = c;
                 state_ = State::Quoted;
             } else if (c == u'>') {
                 enterText();
-                cutsAfter_ = true;
             }
             return true;
         case State::Quoted:
+            if (c == u'<') throw DamagedFile();
             if (c == quote_) state_ = State::Tag;
             return true;
         case State::Comment: return keepsUntil(c, next, u'-', 2);
@@ -138,6 +164,7 @@ private:
         case State::Instruction: {
             // The target and the declaration are read whole.
             if (isDeclaration_ || !isPastTarget_) {
+                if (c == u'<' && !isPastTarget_ && !isDeclaration_) throw DamagedFile();
                 isPastTarget_ = isPastTarget_ || isSpace(c);
                 const bool ends = c == u'>' && closers_ >= 1;
                 closers_ = c == u'?' ? 1 : 0;
@@ -151,6 +178,10 @@ private:
     }
 
     bool keepsInText(QChar c, QChar next, bool isAtStart) {
+        // A longer run of brackets ends in "]]>" exactly when two of them do, so the rest of it goes.
+        const bool repeatsBracket = c == u']' && brackets_ >= 2 && !isInReference_;
+        brackets_ = c == u']' ? brackets_ + 1 : 0;
+        if (repeatsBracket) return false;
         if (c == u'<') {
             state_ = State::Open;
             openedAtStart_ = isAtStart;
@@ -196,7 +227,7 @@ private:
         return true;
     }
 
-    /// Where the reader may be given the text so far and resume after it: in text after a tag, past a reference, and
+    /// Where the reader may be given the text so far and resume after it: in text after markup, past a reference, and
     /// neither after a bracket, which may begin "]]>", nor after a carriage return, which joins the line feed after it.
     bool maySplit() const {
         return state_ == State::Text && hasCut_ && !isInReference_ && isPlain(kept_, false) && kept_ != u']' &&
@@ -209,9 +240,11 @@ private:
         run_ = 0;
     }
 
+    /// After the end of a tag, a comment, a CDATA section or an instruction, the reader resumes where it stopped.
     void enterText() {
         enter(State::Text);
         isSpaceOnly_ = true;
+        cutsAfter_ = true;
     }
 
     std::optional<QChar> held_;
@@ -219,16 +252,18 @@ private:
     QChar kept_;  ///< the last character kept
     QChar quote_; ///< of the attribute value
     qsizetype run_ = 0;
+    qsizetype unfinished_ = 0; ///< characters of markup not ended yet
     int closers_ = 0;
-    int matched_ = 0; ///< of "[CDATA["
+    int brackets_ = 0; ///< in a row, in text
+    int matched_ = 0;  ///< of "[CDATA["
     bool isAtStart_ = true;
     bool openedAtStart_ = false;
     bool isDeclaration_ = false;
     bool isPastTarget_ = false;
     bool isInReference_ = false;
     bool isSpaceOnly_ = true;
-    bool cutsAfter_ = false; ///< the tag has just ended
-    bool hasCut_ = false;    ///< a tag has ended before
+    bool cutsAfter_ = false; ///< markup has just ended
+    bool hasCut_ = false;    ///< markup has ended before
 };
 
 ExchangeTokens::ExchangeTokens(ExchangeText& text) : text_(text), shortening_(std::make_unique<Shortening>()) {

@@ -295,7 +295,7 @@ ImportEnd importExchangeFile(Station& station, const QString& path, const Import
     sys::Progress progress(sys::Work::Import, "Import " + fileName, elements);
     try {
         for (const ReadDocument& document : documents) {
-            file->nextDocument();
+            if (!file->nextDocument()) throw DamagedFile(); // the first reading found one more
             const DocumentType& type = *documentType(document.type);
             if (type.checksVersion && document.version != u"1.00") {
                 sys::showMessage("Neplatný formát dat nebo jiná verze exportu ;");

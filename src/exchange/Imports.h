@@ -105,9 +105,9 @@ struct ElementFailed : Error {
 /// The width of a card number (`SOR_KAV`), to which the card that a file names is cut.
 inline constexpr qsizetype cardWidth = 6;
 
-/// The card that a line names, as written.
+/// The card that a line names, cut to the width of a card number as a lookup of the card cuts it.
 inline QString cardOfLine(const Captured& line) {
-    return line.text("KARTA");
+    return line.text("KARTA").left(cardWidth);
 }
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the

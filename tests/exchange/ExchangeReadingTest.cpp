@@ -124,6 +124,17 @@ TEST_P(ExchangeReading, DecidesTheEncodingFromTheWholeFileReadInPieces) {
     EXPECT_THAT(messages.take(), IsEmpty());
 }
 
+TEST_P(ExchangeReading, ATypeOrVersionLongerThanAnyKnownIsNoneOfThem) {
+    const QByteArray file = customersFile({{"0000010"}});
+    const QStringList before = contentsOf(database);
+    EXPECT_EQ(import(QByteArray(file).replace("\"Odb\"", "\"Odb" + QByteArray(1000, ' ') + "\"")), ImportEnd::Damaged);
+    EXPECT_THAT(messages.take(), ElementsAre("Soubor poškozen, nebo špatný formát."));
+    EXPECT_EQ(import(QByteArray(file).replace("\"1.00\"", "\"1.00" + QByteArray(1000, '0') + "\"")),
+              ImportEnd::ReadToEnd);
+    EXPECT_THAT(messages.take(), ElementsAre("Neplatný formát dat nebo jiná verze exportu ;"));
+    EXPECT_EQ(contentsOf(database), before);
+}
+
 ON_BOTH_ENGINES(ExchangeReading);
 
 /// The elements of the text as QXmlStreamReader reads it given whole, each with its attributes, or nothing for a text
@@ -185,6 +196,14 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
         QString(100'000, u'x') + "-",
         QString(100'000, u'x') + QChar(1),
         QString("ž\r\n").repeated(40'000),
+        // Markup after markup, with no text between, and a long run of what may begin its end.
+        QString("<!---->").repeated(20'000),
+        QString("<!-- x -->\r\n").repeated(10'000),
+        QString("<![CDATA[x]]>").repeated(10'000),
+        QString("<?pokyn x?>").repeated(10'000),
+        QString(100'000, u']'),
+        QString(100'000, u']') + ">",
+        "x" + QString(100'000, u']') + "x]>",
     };
     // Where a run may stand; %1 is the run.
     const QString places[] = {
@@ -192,8 +211,10 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
         "<DOKLAD TYP=\"Odb\"><!--%1--><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><![CDATA[%1]]><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><?pokyn %1?><ODBERATEL KOD=\"1\"/></DOKLAD>",
+        "<DOKLAD TYP=\"Odb\"><?pok%1 x?><ODBERATEL KOD=\"1\"/></DOKLAD>",
         "<DOKLAD TYP=\"Odb\"><ODBERATEL KOD=\"1\" NAC=\"%1\"/></DOKLAD>",
         "<?xml version=\"1.0\"?>\r\n<!--%1-->\r\n<DOKLAD TYP=\"Odb\"/>",
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>%1<DOKLAD TYP=\"Odb\"/>",
         "%1<DOKLAD TYP=\"Odb\"/>",
         "<DOKLAD TYP=\"Odb\"/>%1",
         "<DOKLAD TYP=\"Odb\"/><!--%1-->",
@@ -219,3 +240,24 @@ TEST(ExchangeText, ReadsInPiecesWhatTheReaderReadsWhole) {
 }
 
 } // namespace
+
+TEST(ExchangeText, RefusesMarkupThatRunsOnOrIsFarLongerThanAnyFileHolds) {
+    QTemporaryDir folder;
+    const auto document = [](const QString& inside) {
+        return "<DOKLAD TYP=\"Odb\"><POLOZKY>" + inside + "</POLOZKY></DOKLAD>";
+    };
+    const QString lines = QString("<ODBERATEL KOD=\"1\"/>\r\n").repeated(100'000);
+    const QString far(17'000'000, u'x');
+    const QString damaged[] = {
+        document("<ODBERATEL NAC=\"" + far + "\"/>"),
+        document("<ODBERATEL KOD='1\"/>" + lines),
+        document("<ODBERATEL KOD=\"1" + lines),
+        document("<?pok<yn" + lines + "?>"),
+        document("&#x" + QString(17'000'000, u'0') + "41;"),
+        document("&" + far),
+        document("<?" + far + "?>"),
+        "<?xml version=\"1.0\"" + QString(17'000'000, u' ') + "?>" + document({}),
+    };
+    for (const QString& text : damaged)
+        EXPECT_FALSE(readTwice(folder, text)) << text.left(40).toStdString();
+}
