@@ -8,7 +8,6 @@ TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract, const Doc
     countField("Počet vydaných kusů");
 }
 
-/// A corrected line is shown as if its pieces had not gone out yet.
 void FreePiecesEditor::showBooked(const Sortiment& item) {
     owned_.setText(text::general(item.SOR_MAJ));
     lent_.setText(text::general(item.SOR_PUJ));
@@ -16,6 +15,7 @@ void FreePiecesEditor::showBooked(const Sortiment& item) {
     reserved_.setText(text::general(item.SOR_PBL - previous()));
 }
 
+/// A corrected line is shown as if its pieces had not gone out yet.
 void TPujPolEdit::showFigures(const Sortiment& item) {
     owned_.setText(text::general(item.SOR_MAJ));
     lent_.setText(text::general(item.SOR_PUJ - previous()));
