@@ -49,6 +49,12 @@ double stockOfVariantsAt(LedgerCursors& books, const QString& card, QDate day) {
 
 } // namespace
 
+bool countLeavesStock(double remaining, double stock, const QString& thereIsOnly) {
+    if (remaining >= 0) return true;
+    sys::showMessage(thereIsOnly + text::general(stock) + " kusů");
+    return false;
+}
+
 bool KontrolaStavu(db::Database& database, const QString& card, const QString& variant, double change, double own) {
     Sklad stock(database);
     return stock.find(stock.KAV, card, variant) && suffices(stock.SKL_STA + change, onlyInShop, stock.SKL_STA + own);

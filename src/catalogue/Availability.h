@@ -36,6 +36,10 @@ bool variantsCoverPujc(db::Database& database, const QString& card, double count
 /// Whether `count` pieces of the card, which the caller has locked, are neither lent nor reserved (`SOR_VOL`).
 bool checkFreePieces(const Sortiment& item, double count);
 
+/// Whether a line's dialog may leave `remaining` pieces; when it may not, it tells the user that there are only
+/// `stock`, in the words `thereIsOnly` and without the "!" of the checks above.
+bool countLeavesStock(double remaining, double stock, const QString& thereIsOnly = "Na skladě je pouze ");
+
 /// The shop stock of all variants of a card.
 double KartaZasoba(db::Database& database, const QString& card);
 /// The rental store's stock of all variants of a card, lent pieces included.

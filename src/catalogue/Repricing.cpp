@@ -80,19 +80,29 @@ bool revalue(Station& station, PrecHlav& header, Sortiment& item, const Sklad& v
     return true;
 }
 
+/// The writing of PrecenKartu on the locked cards.
+LineWritten reprice(Station& station, PrecHlav& header, LockedCards& cards, const QString& card, const Prices& prices) {
+    Sortiment* item = cards.find(card);
+    if (!item) return LineWritten::Refused;
+    Sklad variants(station.database);
+    for (const Sklad& variant : db::each(variants, variants.KAV, card))
+        if (!revalue(station, header, *item, variant, prices, variant.SKL_SNC)) return LineWritten::RefusedByWriter;
+    item->edit(); // a line before on the same locked card has stored it
+    fillPrices(priceFields(*item), prices);
+    item->post();
+    return LineWritten::Yes;
+}
+
 } // namespace
 
 bool PrecenKartu(Station& station, PrecHlav& header, const QString& card, const Prices& prices) {
-    return postLine({station.database, header, nullptr, {card}}, [&](LockedCards& cards) {
-        Sortiment* item = cards.find(card);
-        if (!item) return LineWritten::Refused;
-        Sklad variants(station.database);
-        for (const Sklad& variant : db::each(variants, variants.KAV, card))
-            if (!revalue(station, header, *item, variant, prices, variant.SKL_SNC)) return LineWritten::RefusedByWriter;
-        fillPrices(priceFields(*item), prices);
-        item->post();
-        return LineWritten::Yes;
-    });
+    return postLine({station.database, header, nullptr, {card}},
+                    [&](LockedCards& cards) { return reprice(station, header, cards, card, prices); });
+}
+
+bool PrecenKartu(Station& station, PrecHlav& header, LockedCards& cards, const QString& card, const Prices& prices) {
+    return postLine(cards, {station.database, header, nullptr, {card}},
+                    [&](LockedCards& held) { return reprice(station, header, held, card, prices); });
 }
 
 bool PrecenKartuNC(Station& station, PrecHlav& header, const QString& card, const QString& variant, double stockPrice) {

@@ -7,6 +7,7 @@
 
 #include "catalogue/Prices.h"
 
+class LockedCards;
 struct PrecHlav;
 struct Sklad;
 struct Sortiment;
@@ -14,6 +15,9 @@ struct Station;
 
 /// New sale prices. The shop's stock is valued at price A, the rental store's at price E.
 bool PrecenKartu(Station& station, PrecHlav& header, const QString& card, const Prices& prices);
+/// The same on the card that the running transaction has locked already (postLine on LockedCards), in a savepoint
+/// that the caller rolls back after a no.
+bool PrecenKartu(Station& station, PrecHlav& header, LockedCards& cards, const QString& card, const Prices& prices);
 
 /// A new stock price of one variant.
 bool PrecenKartuNC(Station& station, PrecHlav& header, const QString& card, const QString& variant, double stockPrice);

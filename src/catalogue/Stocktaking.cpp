@@ -26,6 +26,26 @@ namespace {
 constexpr auto allItemsType = "002";
 constexpr auto someItemsType = "001";
 constexpr auto closingCaption = "Kontrola stavu zásob skladu";
+constexpr auto alreadyClosed = "Inventura je již uzavřena.";
+
+/// What the pieces found would become; a count may take back pieces counted too many, but never leave the line below 0.
+std::optional<double> countedPieces(double held, double pieces, Counting how) {
+    const double found = how == Counting::Adds ? held + pieces : pieces;
+    if (found >= 0) return found;
+    sys::showMessage("Počet " + text::general(pieces).trimmed() + " nelze zapsat: fyzický stav by byl záporný (nyní " +
+                     text::general(held).trimmed() + " ks).");
+    return std::nullopt;
+}
+
+/// Whether the stocktaking is closed as the books have it now, its header locked until the transaction ends. A header
+/// that its window holds in edit is not read again, and another station may have closed it meanwhile.
+bool isClosedInTheBooks(db::Database& database, const QString& number) {
+    InveHlavPujc stored(database);
+    if (!stored.findForUpdate(stored.DO1, number)) return false;
+    const bool isClosed = stored.HLA_EDT;
+    stored.cancel();
+    return isClosed;
+}
 
 /// What the books had of one variant when the card was counted.
 struct Snapshot {
@@ -247,8 +267,10 @@ bool StocktakingLines::count(const QString& card, double pieces, Counting how) {
     return postLine({database, header_, nullptr, {}}, [&](LockedCards&) {
         InvePolPujc line(database);
         if (!line.findForUpdate(line.KAV, header_.HLA_DO1.get(), card)) return LineWritten::Refused;
+        const std::optional<double> found = countedPieces(line.IPO_SKL, pieces, how);
+        if (!found) return LineWritten::Refused;
         const double before = line.IPO_DIP;
-        line.IPO_SKL = how == Counting::Adds ? line.IPO_SKL + pieces : pieces;
+        line.IPO_SKL = *found;
         line.post();
         header_.HLA_PCA += line.IPO_DIP - before;
         return LineWritten::Yes;
@@ -320,6 +342,11 @@ bool StocktakingLines::close(StocktakingClosing mode) {
 
     QString unposted;
     const bool posted = postLine({database, header_, nullptr, cards}, [&](LockedCards& locked) {
+        // Read after the cards are locked, so that a second closing waits for the first and then finds it closed.
+        if (isClosedInTheBooks(database, header_.HLA_DO1)) {
+            sys::showMessage(alreadyClosed);
+            return LineWritten::Refused;
+        }
         Closing closing(station_, header_, locked);
         sys::Progress progress(sys::Work::Stocktaking, closingCaption, cards.size());
         if (mode != StocktakingClosing::Post) {

@@ -45,17 +45,19 @@ public:
     [[nodiscard]] bool enter(const QString& card);
 
     /// Counts the card's line, reading it inside the posting, and moves `HLA_PCA` by the change of its difference.
-    /// False when the stocktaking has no line of the card.
+    /// False when the stocktaking has no line of the card, and, with a message naming the count and what the line
+    /// holds, when the count would leave the pieces found below 0.
     [[nodiscard]] bool count(const QString& card, double pieces, Counting how);
 
     /// F3: every card of the choice that the stocktaking does not hold yet enters it, with its snapshot, in card order,
     /// and `HLA_TYP` tells the choice. Lines there already keep their counts. Answers how many cards entered.
     int importItems(StocktakingImport choice, const QString& code);
 
-    /// Runs one closing as one posting over the stocktaking's cards, with a gauge. A posting that the writer refuses
-    /// ends it with "Nepotvrzen zápis do karty" and the card, and false: nothing is posted and it stays open. A
-    /// shortage that no variant can take any more is left unposted, and once the closing is stored one message names
-    /// each such card with its rest.
+    /// Runs one closing as one posting over the stocktaking's cards, with a gauge. A stocktaking that the books have
+    /// closed already, by whichever station, is refused with a message and false, and nothing is posted. A posting
+    /// that the writer refuses ends it with "Nepotvrzen zápis do karty" and the card, and false: nothing is posted and
+    /// it stays open. A shortage that no variant can take any more is left unposted, and once the closing is stored
+    /// one message names each such card with its rest.
     [[nodiscard]] bool close(StocktakingClosing mode);
 
 private:

@@ -103,15 +103,23 @@ bool WarehouseLine::writeMovement(Sortiment& item) {
                               .count = rules_.direction * line_.DOK_KUS - postedChange()});
 }
 
+LineWritten WarehouseLine::write(LockedCards& cards) {
+    Sortiment* item = cards.find(line_.DOK_KAV);
+    if (!stockStillSuffices(item)) return LineWritten::Refused;
+    if (!item || !writeMovement(*item)) return LineWritten::RefusedByWriter;
+    // At the price as shown, which in the mode with VAT is not the journal's.
+    const double added = line_.DOK_KUS - PuvodniPocet_;
+    header_.HLA_PCA += added * line_.DOK_PC1;
+    header_.HLA_NCA += added * line_.DOK_NC1;
+    return LineWritten::Yes;
+}
+
 bool WarehouseLine::post() {
-    return postLine({station_.database, header_, &line_, {line_.DOK_KAV}}, [this](LockedCards& cards) {
-        Sortiment* item = cards.find(line_.DOK_KAV);
-        if (!stockStillSuffices(item)) return LineWritten::Refused;
-        if (!item || !writeMovement(*item)) return LineWritten::RefusedByWriter;
-        // At the price as shown, which in the mode with VAT is not the journal's.
-        const double added = line_.DOK_KUS - PuvodniPocet_;
-        header_.HLA_PCA += added * line_.DOK_PC1;
-        header_.HLA_NCA += added * line_.DOK_NC1;
-        return LineWritten::Yes;
-    });
+    return postLine({station_.database, header_, &line_, {line_.DOK_KAV}},
+                    [this](LockedCards& cards) { return write(cards); });
+}
+
+bool WarehouseLine::post(LockedCards& cards) {
+    return postLine(cards, {station_.database, header_, &line_, {line_.DOK_KAV}},
+                    [this](LockedCards& held) { return write(held); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/DocumentKind.h"
+#include "catalogue/LinePosting.h"
 #include "catalogue/Operations.h"
 #include "core/NumberSeries.h"
 
@@ -56,6 +57,9 @@ public:
     /// its new totals, and then the row. The header stays in edit. After a refusal, of which the user is told, or an
     /// error nothing has changed and the row is still pending.
     bool post();
+    /// The same on the card that the running transaction has locked already (postLine on LockedCards), in a
+    /// savepoint that the caller rolls back after a refusal or an error.
+    bool post(LockedCards& cards);
 
 private:
     struct Values {
@@ -69,6 +73,7 @@ private:
     bool variantHolds(double count) const;
     bool stockStillSuffices(const Sortiment* item) const;
     bool writeMovement(Sortiment& item);
+    LineWritten write(LockedCards& cards);
 
     Station& station_;
     const WarehouseRules& rules_;

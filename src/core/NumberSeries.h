@@ -11,6 +11,14 @@ struct Dodavatele;
 /// A series of document numbers, named by its counter: `&Ciselnik::CIS_PUJ`.
 using Series = db::Text Ciselnik::*;
 
+/// Every series of document numbers, each once. A new database starts them in this order, a million apart (see
+/// addCounters), so a new series goes at the end.
+inline constexpr Series documentSeries[] = {
+    &Ciselnik::CIS_PUJ, &Ciselnik::CIS_VRA, &Ciselnik::CIS_PBL, &Ciselnik::CIS_REP,
+    &Ciselnik::CIS_PPD, &Ciselnik::CIS_VRP, &Ciselnik::CIS_VPU, &Ciselnik::CIS_PPU,
+    &Ciselnik::CIS_ISP, &Ciselnik::CIS_PRC, &Ciselnik::CIS_NAB, &Ciselnik::CIS_FAO,
+    &Ciselnik::CIS_FAL, &Ciselnik::CIS_DOB, &Ciselnik::CIS_FAN, &Ciselnik::CIS_FAI};
+
 /// Gives a header that is in edit the next number and today's date, posts it and leaves it in edit again.
 /// Numbers have ten digits, but those of the two series of rent invoices are not padded.
 ///

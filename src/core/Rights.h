@@ -4,7 +4,8 @@
 
 struct Station;
 
-/// What a user may be allowed to do. The numbers are the right codes in the database.
+/// What a user may be allowed to do. The numbers are the right codes in the database; each right has its name in
+/// rightDefinitions below.
 enum class Right {
     NewItem = 1, ///< a card or a variant
     EditItem = 2,
@@ -38,6 +39,49 @@ enum class Right {
     Reservations = 44, ///< damage protocols too
     OlderReservations = 45,
     Branches = 46, ///< needed besides NewCustomer or EditCustomer
+};
+
+/// A right as the database defines it: its code and the name under which the rights' editor lists it.
+struct RightDefinition {
+    Right right;
+    const char* name;
+};
+
+/// Every right, once. A new database defines each and grants it to the administrators; a database of an earlier
+/// version gains, on opening, those that it does not define (see defineMissingRights).
+inline constexpr RightDefinition rightDefinitions[] = {
+    {Right::NewItem, "Nová karta nebo varianta"},
+    {Right::EditItem, "Oprava karty"},
+    {Right::ChangeRights, "Změna práv"},
+    {Right::EditUsers, "Nový uživatel a oprava uživatele"},
+    {Right::NewCustomer, "Nový odběratel nebo pobočka"},
+    {Right::EditCustomer, "Oprava odběratele nebo pobočky"},
+    {Right::NewDelivery, "Vytvoření dodávky"},
+    {Right::CreditNotes, "Dobropisy - nové a dnešní"},
+    {Right::OlderCreditNotes, "Dobropisy - oprava starších"},
+    {Right::SalePrice, "Faktury odprodej - změna ceny"},
+    {Right::SaleDiscount, "Faktury odprodej - změna slevy"},
+    {Right::Contracts, "Zápůjčky - nové a dnešní"},
+    {Right::OlderContracts, "Zápůjčky - oprava starších"},
+    {Right::Returns, "Vratky zápůjček - nové a dnešní"},
+    {Right::OlderReturns, "Vratky zápůjček - oprava starších"},
+    {Right::SaleInvoices, "Faktury odprodej - nové a dnešní"},
+    {Right::OlderSaleInvoices, "Faktury odprodej - oprava starších"},
+    {Right::RentInvoices, "Faktury pronájem ext. - nové a dnešní"},
+    {Right::OlderRentInvoices, "Faktury pronájem ext. - oprava starších"},
+    {Right::InternalRentInvoices, "Faktury pronájem int. - nové a dnešní"},
+    {Right::OlderInternalRentInvoices, "Faktury pronájem int. - oprava starších"},
+    {Right::Deliveries, "Dodávky - nové a dnešní"},
+    {Right::OlderDeliveries, "Dodávky - oprava starších"},
+    {Right::SupplierReturns, "Vratky dodavateli - nové a dnešní"},
+    {Right::OlderSupplierReturns, "Vratky dodavateli - oprava starších"},
+    {Right::IssueSlips, "Výdejky - nové a dnešní"},
+    {Right::OlderIssueSlips, "Výdejky - oprava starších"},
+    {Right::Receipts, "Příjemky - nové a dnešní"},
+    {Right::OlderReceipts, "Příjemky - oprava starších"},
+    {Right::Reservations, "Rezervace a poškození - nové a dnešní"},
+    {Right::OlderReservations, "Rezervace a poškození - oprava starších"},
+    {Right::Branches, "Pobočky odběratelů"},
 };
 
 /// The rights that guard one kind of document.

@@ -12,6 +12,11 @@ double roundUp(double amount, int decimals, double tolerance) {
     return text::roundHalfAway(nearest + std::pow(10, -decimals), decimals);
 }
 
+/// As the documents print an amount.
+double printed(double amount) {
+    return text::roundHalfAway(amount, 2);
+}
+
 } // namespace
 
 double RoundUp01(double amount) {
@@ -24,4 +29,8 @@ double RoundUp1(double amount) {
 
 double Round05(double amount) {
     return text::roundHalfAway(amount * 2) / 2;
+}
+
+double TaxTotals::printedRounding() const {
+    return printed(printed(due) - printed(base) - printed(reducedTax) - printed(highTax) + printed(deduction));
 }

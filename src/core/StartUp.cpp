@@ -2,6 +2,7 @@
 
 #include "core/tables/Firm.h"
 #include "core/tables/Schema.h"
+#include "core/users/RightDefinitions.h"
 #include "platform/files/Files.h"
 #include "platform/system/Machine.h"
 #include "platform/system/Messages.h"
@@ -27,7 +28,7 @@ void connect(Station& station) {
     const Configuration& configuration = station.configuration;
     try {
         station.database.open(databaseSettings(configuration, configuration.alias));
-        completeTables(station.database);
+        completeDatabase(station.database);
     } catch (const db::ServerUnreachable&) {
         throw ServerDown("Aplikační server " + configuration.serverName + '@' + configuration.host + " není dostupný ");
     } catch (const db::CannotOpen&) {
@@ -57,6 +58,11 @@ void checkName(const QString& what, const QString& name) {
 }
 
 } // namespace
+
+void completeDatabase(db::Database& database) {
+    completeTables(database);
+    defineMissingRights(database);
+}
 
 void checkAlias(const QString& alias) {
     checkName("Alias databáze", alias);

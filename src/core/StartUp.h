@@ -14,6 +14,10 @@ void checkAlias(const QString& alias);
 /// safe as a name.
 db::Settings databaseSettings(const Configuration& configuration, const QString& alias);
 
+/// Gives a database made by an earlier version the tables and indexes (completeTables) and the rights
+/// (defineMissingRights) that it lacks.
+void completeDatabase(db::Database& database);
+
 /// Everything before the login: reads the configuration in the folder, connects, loads the logo and checks the
 /// database's version. On a failure it shows the message and answers false, and the program must end.
 bool startUp(Station& station, const QString& programFolder);

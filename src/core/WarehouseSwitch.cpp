@@ -1,7 +1,6 @@
 #include "core/WarehouseSwitch.h"
 
 #include "core/StartUp.h"
-#include "core/tables/Schema.h"
 #include "core/users/Login.h"
 #include "platform/system/Messages.h"
 
@@ -12,7 +11,7 @@ std::optional<User> connectAs(Station& station, const db::Settings& settings) {
     db::Database candidate(settings);
     const auto user = findUser(candidate, station.user.login);
     if (!user) return user;
-    completeTables(candidate);
+    completeDatabase(candidate);
     station.database.open(settings);
     return user;
 }

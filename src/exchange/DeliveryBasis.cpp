@@ -6,6 +6,7 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/Paths.h"
 #include "platform/files/XBaseFile.h"
@@ -40,12 +41,12 @@ std::vector<BasisRow> rowsCarrying(const QString& number, const QString& path) {
 bool post(Station& station, const OpenDelivery& delivery, LockedCards& cards, const BasisRow& row) {
     const Sortiment* item = cards.find(row.card);
     if (!item) {
-        sys::showMessage("Karta " + row.card + "/" + row.variant + " není v sortimentu ");
+        showFailure("Karta " + row.card + "/" + row.variant + " není v sortimentu ");
         return false;
     }
     Sklad variant(station.database);
     if (!variant.find(variant.KAV, row.card, row.variant)) {
-        sys::showMessage("Karta " + row.card + (row.variant.isEmpty() ? "" : "/" + row.variant) + " není ve skladu ");
+        showFailure("Karta " + row.card + (row.variant.isEmpty() ? "" : "/" + row.variant) + " není ve skladu ");
         return false;
     }
     DocumentLines& lines = delivery.lines;
@@ -111,5 +112,6 @@ void PodkladyImport(Station& station, const OpenDelivery& delivery,
     if (rows.empty()) return;
     // Nothing is numbered or imported for a delivery without its supplier.
     if (delivery.supplier.isBlank()) return sys::showMessage("Není zadán odběratel");
+    const RepeatedFailures failures;
     postAll(station, delivery, rows);
 }

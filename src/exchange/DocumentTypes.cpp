@@ -10,11 +10,11 @@ namespace {
 const DocumentType types[] = {
     {.code = "Odb", .checksVersion = true, .make = customerSteps},
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
-    {.code = "Prc", .checksVersion = true, .make = repricingSteps},
-    {.code = "Vyd", .checksVersion = true, .make = receiptSteps},
-    {.code = "Zap", .checksVersion = false, .make = rentalSteps},
-    {.code = "Dod", .checksVersion = true, .make = deliverySteps},
-    {.code = "Blo", .checksVersion = false, .make = reservationSteps},
+    {.code = "Prc", .checksVersion = true, .make = repricingSteps, .cardOf = cardOfLine},
+    {.code = "Vyd", .checksVersion = true, .make = receiptSteps, .cardOf = warehouseCard, .readsHeaderFirst = true},
+    {.code = "Zap", .checksVersion = false, .make = rentalSteps, .cardOf = rentalCard},
+    {.code = "Dod", .checksVersion = true, .make = deliverySteps, .cardOf = warehouseCard, .readsHeaderFirst = true},
+    {.code = "Blo", .checksVersion = false, .make = reservationSteps, .cardOf = cardOfLine},
 };
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "catalogue/LinePosting.h"
 #include "core/Station.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Table.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/FileDialogs.h"
-#include "platform/files/Files.h"
 #include "platform/system/Messages.h"
 #include "platform/system/Progress.h"
 #include "platform/text/Dates.h"
@@ -42,7 +42,7 @@ bool Captured::has(const char* attribute) const {
 
 void Captured::cannotRead(const char* attribute, const QString& value) const {
     const QString shown = value.size() > shownValue ? value.left(shownValue) + "…" : value;
-    sys::showMessage("Problem s dekodovanim Element=" + element_.name + " Name=" + attribute + " Hodnota " + shown);
+    showFailure("Problem s dekodovanim Element=" + element_.name + " Name=" + attribute + " Hodnota " + shown);
 }
 
 QString Captured::text(const char* attribute) const {
@@ -198,19 +198,7 @@ void MissingRows::finish() {
     storing([this] { bulk_.finish(); });
 }
 
-QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line)) {
-    QStringList cards;
-    for (const ReadElement& element : document.elements)
-        if (element.name == u"POLOZKA")
-            if (const QString card = cardOf(Captured(element)); !card.isEmpty()) cards << card;
-    return cards;
-}
-
-QStringList DocumentSteps::cards(const ReadDocument&) const {
-    return {};
-}
-
-void DocumentSteps::begin(const ReadDocument&) {}
+void DocumentSteps::begin(const ReadDocument&, LockedCards&) {}
 
 void DocumentSteps::finish() {}
 
@@ -226,7 +214,7 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     if (nests) savepoint.emplace(database);
     const auto leaveOut = [&] {
         if (savepoint) savepoint->rollback();
-        sys::showMessage("Problem se zápisem " + name);
+        showFailure("Problem se zápisem " + name);
     };
     try {
         step();
@@ -234,6 +222,8 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
     } catch (const ElementFailed& failure) {
         if (savepoint) savepoint->rollback();
         sys::showMessage(messageOf(failure));
+    } catch (const ElementRefused&) {
+        if (savepoint) savepoint->rollback();
     } catch (const db::DuplicateKey&) {
         leaveOut();
     } catch (const db::Failure&) {
@@ -245,15 +235,16 @@ void runStep(db::Database& database, bool nests, const QString& name, const std:
 
 /// One document in one transaction. A document left out is told of; a database failure ends the file.
 void importDocument(Station& station, const DocumentType& type, const ImportTarget& target,
-                    const ReadDocument& document, sys::Progress& progress, const QString& fileName) {
+                    const ReadDocument& document, ExchangeFile& file, sys::Progress& progress,
+                    const QString& fileName) {
     db::Database& database = station.database;
     try {
         db::Transaction transaction(database);
+        LockedCards locked = lockItemCards(database, QStringList(document.cards.begin(), document.cards.end()));
         const std::unique_ptr<DocumentSteps> steps = type.make(station, target);
-        const LockedCards locked = lockItemCards(database, steps->cards(document));
-        steps->begin(document);
-        for (const ReadElement& element : document.elements) {
-            runStep(database, steps->nestsElements(), element.name, [&] { steps->end(Captured(element)); });
+        steps->begin(document, locked);
+        while (const std::optional<ReadElement> element = file.nextElement()) {
+            runStep(database, steps->nestsElements(), element->name, [&] { steps->end(Captured(*element)); });
             progress.step();
         }
         runStep(database, true, "DOKLAD", [&] { steps->finish(); });
@@ -262,9 +253,20 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
         sys::showMessage("Import souboru " + fileName + " přerušen: " + messageOf(failure) +
                          " Doklad, který se zapisoval, se nezapsal.");
         throw FileBroken();
+    } catch (const DamagedFile&) {
+        throw; // the file changed while it was read: it ends, and the document goes back
     } catch (const std::exception& error) {
         sys::showMessage(messageOf(error));
     }
+}
+
+/// What the file's first reading keeps for a document's type: the cards that its lines name, and its header.
+void keepForItsType(ReadDocument& document, const ReadElement& element) {
+    const DocumentType* type = documentType(document.type);
+    if (!type) return;
+    if (type->cardOf && element.name == u"POLOZKA")
+        if (const QString card = type->cardOf(Captured(element)); !card.isEmpty()) document.cards.insert(card);
+    if (type->readsHeaderFirst && element.name == u"HLAVICKA") document.header = element;
 }
 
 } // namespace
@@ -272,10 +274,13 @@ void importDocument(Station& station, const DocumentType& type, const ImportTarg
 ImportEnd importExchangeFile(Station& station, const QString& path, const ImportTarget& target) {
     const ImportRun run(station);
     if (!run.isStarted()) return ImportEnd::Busy;
+    const RepeatedFailures failures;
 
+    std::optional<ExchangeFile> file;
     std::vector<ReadDocument> documents;
     try {
-        documents = readExchangeFile(files::read(path));
+        file.emplace(path);
+        documents = file->check(keepForItsType);
         for (const ReadDocument& document : documents)
             if (!documentType(document.type)) throw DamagedFile();
     } catch (const std::exception&) {
@@ -286,20 +291,24 @@ ImportEnd importExchangeFile(Station& station, const QString& path, const Import
     const QString fileName = QFileInfo(path).fileName();
     qint64 elements = 0;
     for (const ReadDocument& document : documents)
-        elements += qint64(document.elements.size());
+        elements += document.elements;
     sys::Progress progress(sys::Work::Import, "Import " + fileName, elements);
     try {
         for (const ReadDocument& document : documents) {
+            if (!file->nextDocument()) throw DamagedFile(); // the first reading found one more
             const DocumentType& type = *documentType(document.type);
             if (type.checksVersion && document.version != u"1.00") {
                 sys::showMessage("Neplatný formát dat nebo jiná verze exportu ;");
-                progress.step(qint64(document.elements.size()));
+                progress.step(document.elements);
                 continue;
             }
-            importDocument(station, type, target, document, progress, fileName);
+            importDocument(station, type, target, document, *file, progress, fileName);
         }
     } catch (const FileBroken&) {
         return ImportEnd::Broken;
+    } catch (const DamagedFile& damaged) {
+        sys::showMessage(damaged.what());
+        return ImportEnd::Damaged;
     }
     return ImportEnd::ReadToEnd;
 }

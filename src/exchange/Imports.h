@@ -1,8 +1,8 @@
 #pragma once
 
-// The frame of every import of an exchange file. A file is read and checked whole first; then each of its documents
-// ("DOKLAD") is one transaction, so that it arrives whole or not at all, and each element in it nests as a
-// savepoint, so that an element the rules refuse is left out alone.
+// The frame of every import of an exchange file. A file is read and checked whole first, keeping only what it needs to
+// decide; then it is read again and each of its documents ("DOKLAD") is one transaction, so that it arrives whole or
+// not at all, and each element in it nests as a savepoint, so that an element the rules refuse is left out alone.
 
 #include "exchange/ExchangeDocument.h"
 #include "exchange/ExchangeReader.h"
@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class LockedCards;
 struct PrecHlav;
 struct Station;
 
@@ -94,6 +95,8 @@ private:
 
 /// Thrown by a step for an element that it leaves out: the user is told "Problem se zápisem " and its name.
 struct ElementLeftOut : std::exception {};
+/// Thrown by a step for an element whose line was refused, as the user has been told: it goes back without a word more.
+struct ElementRefused : std::exception {};
 /// Thrown by a step for an element that it leaves out with a message of its own, told in place of that one.
 struct ElementFailed : Error {
     using Error::Error;
@@ -102,12 +105,10 @@ struct ElementFailed : Error {
 /// The width of a card number (`SOR_KAV`), to which the card that a file names is cut.
 inline constexpr qsizetype cardWidth = 6;
 
-/// The card that a line names, as written.
+/// The card that a line names, cut to the width of a card number as a lookup of the card cuts it.
 inline QString cardOfLine(const Captured& line) {
-    return line.text("KARTA");
+    return line.text("KARTA").left(cardWidth);
 }
-/// The cards of the document's lines ("POLOZKA"), each as `cardOf` reads it; a line without one adds none.
-QStringList cardsOfLines(const ReadDocument& document, QString (*cardOf)(const Captured& line) = cardOfLine);
 
 /// What one document type does with a document. A new one serves each document, so nothing of one passes to the
 /// next. Each step runs in the document's transaction; an Error leaves the element out, a database failure ends
@@ -116,10 +117,10 @@ class DocumentSteps {
 public:
     virtual ~DocumentSteps() = default;
 
-    /// The item cards that the document names, locked in the one order before anything is written.
-    virtual QStringList cards(const ReadDocument& document) const;
     /// Before the first element: a header to number, say. An Error here leaves the document out, with its message.
-    virtual void begin(const ReadDocument& document);
+    /// `cards` are those that the document's lines name (DocumentType::cardOf), locked for the whole document and
+    /// read once: a line posts on them.
+    virtual void begin(const ReadDocument& document, LockedCards& cards);
     /// At the end of each element, in the order of the file, in a savepoint of its own unless it does not nest.
     virtual void end(const Captured& element) = 0;
     /// Whether each element needs a savepoint. One whose elements each write a single row at most, and that last, has
@@ -142,6 +143,11 @@ struct DocumentType {
     bool checksVersion;
     /// With what the command lends, which only some types take.
     std::unique_ptr<DocumentSteps> (*make)(Station& station, const ImportTarget& target);
+    /// The item card that a line ("POLOZKA") names, for a type whose documents lock the cards of their lines in the
+    /// one order before anything is written; a line without one adds none.
+    QString (*cardOf)(const Captured& line) = nullptr;
+    /// Whether its steps read the header ("HLAVICKA") before the first element, so that the file's reading keeps it.
+    bool readsHeaderFirst = false;
 };
 
 /// The type of that code, compared exactly; null for none.
@@ -149,9 +155,11 @@ const DocumentType* documentType(const QString& code);
 
 enum class ImportEnd {
     ReadToEnd,
-    Damaged, ///< nothing imported: "Soubor poškozen, nebo špatný formát."
-    Broken,  ///< a database failure rolled the document back and ended the file, as the user has been told
-    Busy,    ///< another import runs
+    /// "Soubor poškozen, nebo špatný formát.": nothing imported, or, for a file that another program changed while
+    /// its documents were being written, nothing from the document that was being written on
+    Damaged,
+    Broken, ///< a database failure rolled the document back and ended the file, as the user has been told
+    Busy,   ///< another import runs
 };
 
 /// Imports the file. Messages follow each document, in order.

@@ -121,7 +121,7 @@ namespace {
 
 // The reservation lines that still hold pieces; the damage lines that share their numbers are no reservation.
 db::Sql heldReservationLines(const PujcBlokPol& lines) {
-    return db::Sql() << lines.BLO_KUS << "> 0 AND COALESCE(" << lines.BLO_TYP << ", 0) <>" << BookingLineKind::damage;
+    return db::Sql() << lines.BLO_KUS << "> 0 AND" << lines.isNoDamage();
 }
 
 /// 1 when the stock, the rentals or the reservations hold pieces of the card.

@@ -100,9 +100,8 @@ QByteArray reservationsDocument(Station& station, const QString& caption) {
           << db::list(reservation.HLA_DO1, reservation.HLA_DAT, reservation.HLA_ODB, reservation.HLA_ODP,
                       reservation.HLA_CEN, reservation.HLA_KDO, reservation.HLA_EXP, lines.BLO_KAV, lines.BLO_NAC,
                       lines.BLO_KUS)
-          << "FROM" << reservation << "JOIN" << lines << "ON" << lines.BLO_DOK.joins(reservation.HLA_DO1)
-          << "WHERE COALESCE(" << lines.BLO_TYP << ", 0) <>" << BookingLineKind::damage << "ORDER BY"
-          << reservation.HLA_DO1.key() << "," << lines.BLO_RAD;
+          << "FROM" << reservation << "JOIN" << lines << "ON" << lines.BLO_DOK.joins(reservation.HLA_DO1) << "WHERE"
+          << lines.isNoDamage() << "ORDER BY" << reservation.HLA_DO1.key() << "," << lines.BLO_RAD;
     const std::vector<db::Record> records = database.select(query);
 
     return documents("BLOKACE", records, Key + 1, Card, caption,

@@ -11,6 +11,7 @@
 #include "core/tables/Partners.h"
 #include "core/tables/RentalHeaders.h"
 #include "core/tables/Stock.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Messages.h"
@@ -48,11 +49,11 @@ std::optional<double> piecesOf(const Captured& line, bool hasHeader) {
 /// The card of the line, or a message why the line is left out.
 bool isStockedCard(db::Database& database, const Sortiment* item, const QString& card) {
     if (!item) {
-        sys::showMessage("Karta " + card + " není v sortimentu ");
+        showFailure("Karta " + card + " není v sortimentu ");
         return false;
     }
     if (Sklad variant(database); !variant.find(variant.KAV, item->SOR_KAV.get())) {
-        sys::showMessage("Karta " + card + " není ve skladu ");
+        showFailure("Karta " + card + " není ve skladu ");
         return false;
     }
     return true;
@@ -81,7 +82,7 @@ class RentalSteps : public DocumentSteps {
 public:
     explicit RentalSteps(Station& station) : station_(station), contract_(station.database) {}
 
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document, cardOf); }
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
@@ -101,9 +102,6 @@ public:
     }
 
 private:
-    /// The card number with the variant appended, as far as a card number reaches: our own files give none.
-    static QString cardOf(const Captured& line) { return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth); }
-
     void makeContract() {
         db::Database& database = station_.database;
         contract_.append();
@@ -115,7 +113,7 @@ private:
         Odberatele customer(database);
         OdbPob branch(database);
         if (!customer.find(customer.KOD, codes_.customer) || !findBranch(branch, codes_)) {
-            sys::showMessage("Odběratel " + codes_.customer + codes_.branch + " nenalezen ");
+            showFailure("Odběratel " + codes_.customer + codes_.branch + " nenalezen ");
             return;
         }
         contract_.HLA_NAC = branch.POS_FIR;
@@ -127,13 +125,12 @@ private:
     }
 
     void lend(const Captured& line) {
-        const QString card = cardOf(line);
+        const QString card = rentalCard(line);
         const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
         db::Database& database = station_.database;
-        // A refused line has told why, and the next one follows.
-        postLine({database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
+        const bool isLent = postLine(*cards_, {database, contract_, nullptr, {card}}, [&](LockedCards& locked) {
             Sortiment* item = locked.find(card);
             if (!isStockedCard(database, item, card)) return LineWritten::Refused;
             // The pieces are out already: the check asks only whether the store owns them.
@@ -145,9 +142,12 @@ private:
                 throw PostingRefused();
             return LineWritten::Yes;
         });
+        // A refused line has told why, and the next one follows.
+        if (!isLent) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     Pujcky contract_;
     Branch codes_;
     bool isMade_ = false;
@@ -159,7 +159,7 @@ public:
         : station_(station), reservation_(station.database),
           lines_(station, reservation_, BookingLineKind::reservation), line_(station.database) {}
 
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
+    void begin(const ReadDocument&, LockedCards& cards) override { cards_ = &cards; }
 
     void end(const Captured& element) override {
         if (element.name() == u"HLAVICKA") {
@@ -200,19 +200,20 @@ private:
         const std::optional<double> pieces = piecesOf(line, isMade_);
         if (!pieces) return;
 
-        Sortiment item(station_.database);
-        if (!isStockedCard(station_.database, item.find(item.KAV, card) ? &item : nullptr, card)) return;
+        const Sortiment* item = cards_->find(card);
+        if (!isStockedCard(station_.database, item, card)) return;
         const QString priceList = reservation_.HLA_CEN;
         lines_.start(line_);
-        line_.BLO_KAV = item.SOR_KAV;
-        line_.BLO_NAC = item.SOR_NAC;
+        line_.BLO_KAV = item->SOR_KAV;
+        line_.BLO_NAC = item->SOR_NAC;
         line_.BLO_KUS = *pieces;
-        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(item, priceList);
+        if (priceListIndex(priceList)) line_.BLO_PC1 = priceOf(*item, priceList);
         // A refused line has told why, and the next one follows.
-        (void)lines_.add(line_);
+        if (!lines_.add(line_, *cards_)) throw ElementRefused();
     }
 
     Station& station_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     PujcBloHlav reservation_;
     BookingLines lines_;
     PujcBlokPol line_;
@@ -220,6 +221,10 @@ private:
 };
 
 } // namespace
+
+QString rentalCard(const Captured& line) {
+    return (line.text("KARTA") + line.text("VARIANTA")).left(cardWidth);
+}
 
 std::unique_ptr<DocumentSteps> rentalSteps(Station& station, const ImportTarget&) {
     return std::make_unique<RentalSteps>(station);

@@ -10,3 +10,6 @@
 std::unique_ptr<DocumentSteps> rentalSteps(Station& station, const ImportTarget&);
 /// "Blo": a reservation for each one, which books again what it held as far as the pieces are free.
 std::unique_ptr<DocumentSteps> reservationSteps(Station& station, const ImportTarget&);
+/// The card that a rental's line names: the card number with the variant appended, as far as a card number reaches;
+/// our own files give no variant.
+QString rentalCard(const Captured& line);

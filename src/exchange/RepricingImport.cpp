@@ -1,5 +1,6 @@
 #include "exchange/RepricingImport.h"
 
+#include "catalogue/LinePosting.h"
 #include "catalogue/Repricing.h"
 #include "core/NumberSeries.h"
 #include "core/Station.h"
@@ -35,9 +36,8 @@ class RepricingSteps : public DocumentSteps {
 public:
     RepricingSteps(Station& station, PrecHlav* lent) : station_(station), lent_(lent) {}
 
-    QStringList cards(const ReadDocument& document) const override { return cardsOfLines(document); }
-
-    void begin(const ReadDocument&) override {
+    void begin(const ReadDocument&, LockedCards& cards) override {
+        cards_ = &cards;
         if (lent_) return;
         startRepricing(own_.emplace(station_.database));
     }
@@ -70,21 +70,24 @@ private:
             element.number(unused);
         element.whole("BALENI");
 
-        Sortiment item(station_.database);
         // A number longer than a card's names none, though the lookup would cut it to another card's.
-        if (significantLength(card) > item.SOR_KAV.size() || !item.find(item.KAV, card)) return;
+        if (significantLength(card) > cardWidth) return;
+        const Sortiment* item = cards_->find(card);
+        if (!item) return;
         // A price that the element lacks, or that cannot be read, stays as it is.
-        Prices next = pricesOf(item);
+        Prices next = pricesOf(*item);
         for (int list = 0; list < priceListCount; ++list)
             next[list] = given[list].value_or(next[list]);
         // The writers answer a failure of the database with a no, which on a card that exists means nothing else:
         // the document cannot come whole.
-        if (!PrecenKartu(station_, header(), card, next)) throw db::Failure("Karta " + card + " se nepřecenila.");
+        if (!PrecenKartu(station_, header(), *cards_, card, next))
+            throw db::Failure("Karta " + card + " se nepřecenila.");
     }
 
     Station& station_;
     PrecHlav* lent_;
     std::optional<PrecHlav> own_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
 };
 
 } // namespace

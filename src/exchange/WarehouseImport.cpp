@@ -1,5 +1,6 @@
 #include "exchange/WarehouseImport.h"
 
+#include "catalogue/LinePosting.h"
 #include "catalogue/Postings.h"
 #include "catalogue/Variants.h"
 #include "catalogue/WarehouseLine.h"
@@ -9,9 +10,9 @@
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
 #include "core/tables/WarehouseHeaders.h"
+#include "exchange/RepeatedFailures.h"
 #include "platform/db/Errors.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Messages.h"
 #include "platform/text/Error.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -76,17 +77,10 @@ public:
         : header_(station.database), station_(station), rules_(rules), carriesValues_(carriesValues),
           notMade_(notMade) {}
 
-    QStringList cards(const ReadDocument& document) const override {
-        return cardsOfLines(document, [](const Captured& line) { return line.text("KARTA").left(cardWidth); });
-    }
-
-    void begin(const ReadDocument& document) override {
-        static const ReadElement none;
-        const ReadElement* head = &none;
-        for (const ReadElement& element : document.elements)
-            if (element.name == u"HLAVICKA") head = &element;
+    void begin(const ReadDocument& document, LockedCards& cards) override {
+        cards_ = &cards;
         header_.append();
-        takePartner(Captured(*head));
+        takePartner(Captured(document.header));
         try {
             numberDocument(header_, rules_.series);
         } catch (const db::Failure&) {
@@ -147,30 +141,31 @@ private:
         const double count = text::roundHalfEven(*line.count);
         if (!(std::abs(count) <= std::numeric_limits<qint32>::max())) throw ElementLeftOut();
 
-        Sortiment item(database());
-        if (!item.find(item.KAV, line.card)) {
-            sys::showMessage(missingItem(line));
+        const Sortiment* item = cards_->find(line.card);
+        if (!item) {
+            showFailure(missingItem(line));
             return;
         }
-        if (asksForNewVariant(line.variant)) line.variant = addVariant(database(), item, line.stockPrice);
+        if (asksForNewVariant(line.variant)) line.variant = addVariant(database(), *item, line.stockPrice);
         Sklad variant(database());
-        if (!variant.find(variant.KAV, item.SOR_KAV.get(), line.variant)) {
-            sys::showMessage("Karta " + cardOf(line) + " není ve skladu ");
+        if (!variant.find(variant.KAV, item->SOR_KAV.get(), line.variant)) {
+            showFailure("Karta " + cardOf(line) + " není ve skladu ");
             return;
         }
         DocumentLines lines;
         lines.append();
         WarehouseLine posted(station_, rules_, header_, lines);
-        posted.takeImported(item, variant, qint64(count));
+        posted.takeImported(*item, variant, qint64(count));
         // The card and its variant are there and locked, so a writer that still refuses has met a failure of the
         // database, which it does not pass on: the document goes back whole.
-        if (!posted.post()) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
+        if (!posted.post(*cards_)) throw db::Failure("Karta " + cardOf(line) + " se do skladu nezapsala.");
     }
 
     Station& station_;
     const WarehouseRules& rules_;
     const bool carriesValues_;
     const char* const notMade_;
+    LockedCards* cards_ = nullptr; ///< those of the document's lines
     ImportedLine line_;
 };
 
@@ -222,6 +217,10 @@ protected:
 };
 
 } // namespace
+
+QString warehouseCard(const Captured& line) {
+    return line.text("KARTA").left(cardWidth);
+}
 
 std::unique_ptr<DocumentSteps> receiptSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ReceiptSteps>(station);

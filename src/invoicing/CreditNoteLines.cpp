@@ -10,6 +10,7 @@
 #include "core/tables/DocumentLines.h"
 #include "core/tables/Invoices.h"
 #include "core/tables/Stock.h"
+#include "invoicing/PricedLine.h"
 #include "invoicing/TaxDocuments.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
@@ -21,18 +22,17 @@ struct CreditNoteLines::Posting {
     bool isGoods() const { return count != 0; }
 };
 
-CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote)
-    : station_(station), creditNote_(creditNote) {}
-
-void CreditNoteLines::start(DocumentLines& line) const {
-    const QString number = creditNote_.HLA_DO1;
-    line.append();
-    line.DOK_CIS = number;
+bool checkCreditNoteCount(QString& typed, double stock) {
+    const std::optional<qint64> count = typedPieces(typed);
+    if (!count) return false;
+    if (*count >= 0) return true;
+    (void)countLeavesStock(stock + double(*count), stock);
+    return false;
 }
 
-double CreditNoteLines::count(const DocumentLines& line) {
-    return line.DOK_KUS;
-}
+CreditNoteLines::CreditNoteLines(Station& station, Dobropisy& creditNote, std::shared_ptr<const HeldCustomer> customer)
+    : JournalLines(creditNote), station_(station), creditNote_(creditNote),
+      customer_(customer ? std::move(customer) : std::make_shared<HeldCustomer>()) {}
 
 double CreditNoteLines::available(const Sortiment& item) const {
     return item.SOR_SKL ? KartaZasoba(station_.database, item.SOR_KAV) : 0;
@@ -61,7 +61,8 @@ bool CreditNoteLines::correct(DocumentLines& line, double previous) {
 bool CreditNoteLines::post(DocumentLines& line, const Posting& posting) {
     const double rate = line.DOK_DAN;
     if (!hasVatClass(station_.configuration, rate)) return false;
-    const PriceMode mode = taxDocumentPriceMode(station_.database, creditNote_);
+    const PriceMode mode =
+        taxDocumentPriceMode(station_.database, creditNote_, customer_->calculationOf(station_.database, creditNote_));
     const QString card = line.DOK_KAV, variant = line.DOK_IND, number = creditNote_.HLA_DO1;
 
     const auto write = [&](LockedCards& cards) {

@@ -4,10 +4,20 @@
 // ("008", the quantity into the variant's shop stock) or money granted ("208", a value without quantity), and
 // reopening a credit note rebuilds its lines from those rows (GetDobropis).
 
+#include "invoicing/TaxDocumentLines.h"
+#include "invoicing/TaxDocuments.h"
+
+#include <QString>
+
+#include <memory>
+
 struct Dobropisy;
-struct DocumentLines;
 struct Sortiment;
 struct Station;
+
+/// The count typed into a line, in whole pieces, of which the shop holds `stock`: goods are taken back in any number,
+/// and a count below 0 is refused, with the shop's stock named when it holds fewer.
+bool checkCreditNoteCount(QString& typed, double stock);
 
 inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 
@@ -20,16 +30,15 @@ inline constexpr auto discountRefused = "Nepotvrzen zápis slevy do karty";
 /// the header's totals, whose VAT is classed by the current or the previous rates. A rate in no class is refused
 /// before anything is posted. A refused writer shows "Nepotvrzen zápis do karty" (goods) or "Nepotvrzen zápis slevy
 /// do karty" (values); after any refusal nothing has changed and the line is still pending, for the window to cancel.
-class CreditNoteLines {
+/// The note's price mode is worked out once for each posting, from the customer that the window holds, or else from the
+/// customer's row read once.
+class CreditNoteLines : public JournalLines {
 public:
-    CreditNoteLines(Station& station, Dobropisy& creditNote);
+    CreditNoteLines(Station& station, Dobropisy& creditNote, std::shared_ptr<const HeldCustomer> customer = nullptr);
 
-    /// Appends a line that bears the credit note's number, for the dialog to fill.
-    void start(DocumentLines& line) const;
     [[nodiscard]] bool add(DocumentLines& line);
     /// The line is in edit: its count was `previous`, and `DOK_PCC` still holds its stored amount.
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
-    static double count(const DocumentLines& line);
     /// The card's shop stock over all its variants; none for an item kept out of stock.
     double available(const Sortiment& item) const;
 
@@ -42,4 +51,5 @@ private:
 
     Station& station_;
     Dobropisy& creditNote_;
+    std::shared_ptr<const HeldCustomer> customer_;
 };

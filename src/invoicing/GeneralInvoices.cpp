@@ -19,8 +19,18 @@
 namespace {
 
 /// Into the class of its rate and into the running total with VAT; `sign` -1 takes it out again.
-void file(const Configuration& configuration, FakVolHla& header, double total, double rate, double sign) {
+void file(const Configuration& configuration, InvoiceHeader& header, double total, double rate, double sign) {
     fileVat(configuration, header, rate, {sign * total, sign * vatOn(total, rate)});
+}
+
+/// What the line in edit was filed with: its stored total and rate, whatever the dialog has typed since. None for a
+/// line that is gone.
+std::optional<std::pair<double, double>> storedFiling(GeneralLineFields& line) {
+    const std::vector<db::Record> stored =
+        line.database().select(db::Sql("SELECT") << db::list(line.FAP_PCC, line.FAP_DPH) << "FROM" << line << "WHERE"
+                                                 << line.rowId() << "=" << qint64(line.bookmark()));
+    if (stored.empty()) return std::nullopt;
+    return std::pair{stored.front().number(0), stored.front().number(1)};
 }
 
 } // namespace
@@ -41,15 +51,15 @@ double lineTotal(double count, double unitPrice, double typedTotal) {
     return count == 0 ? typedTotal : count * unitPrice;
 }
 
-GeneralLines::GeneralLines(Station& station, FakVolHla& header) : station_(station), header_(header) {}
+GeneralLines::GeneralLines(Station& station, ShopInvoiceHeader& header)
+    : TaxDocumentLines(header), station_(station), header_(header) {}
 
-void GeneralLines::start(FakVolPol& line) {
-    line.append();
-    line.FAP_DO1 = header_.HLA_DO1;
+void GeneralLines::start(GeneralLineFields& line) const {
+    TaxDocumentLines::start(line);
     line.FAP_DPH = proposedRate(station_.configuration);
 }
 
-bool GeneralLines::add(FakVolPol& line) {
+bool GeneralLines::add(GeneralLineFields& line) {
     const Configuration& configuration = station_.configuration;
     if (!hasVatClass(configuration, line.FAP_DPH)) return false;
     return postLine({station_.database, header_, &line}, [&](LockedCards&) {
@@ -58,20 +68,14 @@ bool GeneralLines::add(FakVolPol& line) {
     });
 }
 
-bool GeneralLines::correct(FakVolPol& line, double) {
+bool GeneralLines::correct(GeneralLineFields& line, double) {
     const Configuration& configuration = station_.configuration;
     if (!hasVatClass(configuration, line.FAP_DPH)) return false;
     return postLine({station_.database, header_, &line}, [&](LockedCards&) {
-        // What the line was filed with is what is stored, whatever the dialog has typed since.
-        FakVolPol stored(station_.database);
-        if (stored.goTo(line.bookmark())) file(configuration, header_, stored.FAP_PCC, stored.FAP_DPH, -1);
+        if (const auto stored = storedFiling(line)) file(configuration, header_, stored->first, stored->second, -1);
         file(configuration, header_, line.FAP_PCC, line.FAP_DPH, 1);
         return LineWritten::Yes;
     });
-}
-
-double GeneralLines::count(const FakVolPol& line) const {
-    return line.FAP_KUS;
 }
 
 void takeGeneralTerms(FakVolHla& header) {

@@ -4,6 +4,8 @@
 // header is stored with it; the copy of an invoice takes its number and all its lines in one transaction.
 
 #include "catalogue/Terms.h"
+#include "core/tables/Invoices.h"
+#include "invoicing/TaxDocumentLines.h"
 #include "platform/db/EditLock.h"
 
 #include <QDate>
@@ -11,11 +13,6 @@
 #include <optional>
 
 struct Configuration;
-struct FakVolHla;
-struct FakVolPol;
-struct GeneralLineFields;
-struct InvoiceHeader;
-struct MemVolPol;
 struct Sortiment;
 struct Station;
 
@@ -33,22 +30,22 @@ double lineTotal(double count, double unitPrice, double typedTotal);
 /// The lines of one general invoice, whose header is numbered and in edit under its window's lock. A line is posted by
 /// postLine() with no cards: its total and tax go into the class of its rate (`VatTotals::add`) and into `HLA_CUH`,
 /// and the header is stored with the line. A rate in no class is refused with a message, and the pending line is left
-/// for the window to cancel.
-class GeneralLines {
+/// for the window to cancel. Any free-text invoice takes them, in any table of such lines.
+class GeneralLines
+    : public TaxDocumentLines<GeneralLineFields, &GeneralLineFields::FAP_DO1, &GeneralLineFields::FAP_KUS> {
 public:
-    GeneralLines(Station& station, FakVolHla& header);
+    GeneralLines(Station& station, ShopInvoiceHeader& header);
 
     /// Appends a line of the invoice with the proposed rate.
-    void start(FakVolPol& line);
-    [[nodiscard]] bool add(FakVolPol& line);
+    void start(GeneralLineFields& line) const;
+    [[nodiscard]] bool add(GeneralLineFields& line);
     /// Takes the line's stored amounts out of their class and files the new ones.
-    [[nodiscard]] bool correct(FakVolPol& line, double previous);
-    double count(const FakVolPol& line) const;
+    [[nodiscard]] bool correct(GeneralLineFields& line, double previous);
     double available(const Sortiment&) const { return 0; }
 
 private:
     Station& station_;
-    FakVolHla& header_;
+    ShopInvoiceHeader& header_;
 };
 
 /// A general invoice takes its customer's sale price list, and of its branch only the terms of payment and transport.

@@ -9,6 +9,8 @@
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double highestStep = 100;
@@ -92,11 +94,31 @@ std::optional<double> PricedLine::stepPercent(const QString& typed, bool up) {
     return double(percent_);
 }
 
+std::optional<double> PricedLine::keyStepOfPercent(const QString& typed, bool up) {
+    const double whole = std::trunc(text::parseNumber(typed).value_or(0));
+    if (!up && whole <= 0) return std::nullopt;
+    return up ? whole + 1 : whole - 1;
+}
+
+void PricedLine::keyStepOfCount(bool up) {
+    db::Number& count = row_.DOK_KUS;
+    if (up)
+        count += 1;
+    else if (count >= 1)
+        count -= 1;
+}
+
 void PricedLine::reprice() {
     if (!base_) return;
     const double base = *base_, percent = percent_;
     row_.DOK_PC1 =
         rules_.applies == PercentApplies::AsDiscount ? discounted(base, percent) : base + base / 100 * percent;
+}
+
+std::optional<qint64> typedPieces(QString& typed) {
+    const std::optional<qint64> pieces = text::parseInteger(typed);
+    if (!pieces) typed = "0";
+    return pieces;
 }
 
 std::optional<FoundDiscount> discountOf(db::Database& database, const CustomerHeader& header, const Sortiment& item) {

@@ -88,6 +88,12 @@ public:
     /// One step from the typed percent, as a spin button makes it: up while below 100, down while the percent held
     /// is above 0. The new percent, which the unit price follows; none when there was no step.
     std::optional<double> stepPercent(const QString& typed, bool up);
+    /// Ctrl+Up or Ctrl+Down in the percent of a sale: the typed percent, cut to whole, one up, or one down while above
+    /// 0. It is only shown, and the unit price follows once the field is left. None when there is no step.
+    static std::optional<double> keyStepOfPercent(const QString& typed, bool up);
+    /// Ctrl+Up or Ctrl+Down in the quantity of a sale: one piece up, or down while one is left. Only leaving the field
+    /// checks it.
+    void keyStepOfCount(bool up);
     /// The unit price from the base price and the percent; without a base price it stays.
     void reprice();
     std::optional<float> base() const { return base_; }
@@ -105,6 +111,9 @@ private:
     float percent_ = 0;
     std::optional<float> base_;
 };
+
+/// A quantity typed in whole pieces. A text that is none becomes "0", and the answer is none.
+std::optional<qint64> typedPieces(QString& typed);
 
 /// The customer's discount for the card of the header's branch and price list: one on the card, or else on its group.
 std::optional<FoundDiscount> discountOf(db::Database& database, const CustomerHeader& header, const Sortiment& item);

@@ -117,18 +117,10 @@ double afterInvoiceDiscount(const Configuration& configuration, const BranchRent
     return discounted(rent.total, percent);
 }
 
-double taxBase(const RentInvoiceHeader& invoice) {
-    return invoice.HLA_Z00 + invoice.HLA_Z05 + invoice.HLA_Z22;
-}
-
-double amountDue(const FakNajem& invoice) {
-    return taxBase(invoice) + invoice.HLA_D05 + invoice.HLA_D22 + invoice.HLA_FHV - invoice.HLA_ZAL;
-}
-
 double roundUpTotal(FakNajemInt& invoice) {
     invoice.edit();
-    const double total = RoundUp1(taxBase(invoice));
-    invoice.HLA_FHV = total - taxBase(invoice);
+    const double total = RoundUp1(invoice.taxBase());
+    invoice.HLA_FHV = total - invoice.taxBase();
     invoice.post();
     return total;
 }

@@ -25,10 +25,6 @@ std::optional<BranchRent> rentBreakdown(Station& station, const RentInvoiceHeade
 /// The invoice's discount is on top of those of the cards. One installation gives none on handling.
 double afterInvoiceDiscount(const Configuration& configuration, const BranchRent& rent, double percent);
 
-/// The stored total without VAT.
-double taxBase(const RentInvoiceHeader& invoice);
-/// What the customer is asked to pay. The deposit lowers only this, not the invoice's total.
-double amountDue(const FakNajem& invoice);
 /// The total that an internal invoice shows: its base, rounded up to whole crowns. Stores the difference as the
 /// invoice's rounding; the total that accounting books stays as it was computed.
 double roundUpTotal(FakNajemInt& invoice);

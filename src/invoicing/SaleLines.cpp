@@ -12,9 +12,11 @@
 #include "core/tables/Invoices.h"
 #include "core/tables/Partners.h"
 #include "core/tables/Stock.h"
+#include "invoicing/PricedLine.h"
 #include "platform/db/Walk.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 
 #include <vector>
 
@@ -63,16 +65,25 @@ bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const Q
     return branchHolding(database, invoice.HLA_ODB, invoice.HLA_ODP, card) + previous - count >= 0;
 }
 
-SaleLines::SaleLines(Station& station, FakOdpro& invoice) : station_(station), invoice_(invoice) {}
-
-void SaleLines::start(DocumentLines& line) const {
-    const QString number = invoice_.HLA_DO1;
-    line.append();
-    line.DOK_CIS = number;
+std::optional<double> listPriceSaleCount(db::Database& database, const CustomerHeader& invoice, const QString& card,
+                                         const QString& typed, double previous) {
+    const std::optional<qint64> count = text::parseInteger(typed);
+    if (!count || *count < 0 || !branchCanBuy(database, invoice, card, double(*count), previous)) return std::nullopt;
+    return double(*count);
 }
 
-double SaleLines::count(const DocumentLines& line) {
-    return line.DOK_KUS;
+bool checkMarkUpSaleCount(QString& typed, double stock) {
+    if (text::isBlank(typed)) typed = "0";
+    const std::optional<qint64> count = typedPieces(typed);
+    return count && countLeavesStock(stock - double(*count), stock);
+}
+
+SaleLines::SaleLines(Station& station, FakOdpro& invoice, std::shared_ptr<const HeldCustomer> customer)
+    : JournalLines(invoice), station_(station), invoice_(invoice),
+      customer_(customer ? std::move(customer) : std::make_shared<HeldCustomer>()) {}
+
+QString SaleLines::calculation() const {
+    return customer_->calculationOf(station_.database, invoice_);
 }
 
 double SaleLines::available(const Sortiment& item) const {
@@ -81,15 +92,15 @@ double SaleLines::available(const Sortiment& item) const {
 
 bool SaleLines::add(DocumentLines& line) {
     if (!hasVatClass(station_.configuration, line.DOK_DAN)) return false;
-    return linePricing(station_.database, invoice_, true) == LinePricing::ListPrice ? addListPrice(line)
-                                                                                    : addMarkUp(line);
+    const QString calculation = this->calculation();
+    if (linePricing(calculation, true) != LinePricing::ListPrice) return addMarkUp(line);
+    return addListPrice(line, taxDocumentPriceMode(station_.database, invoice_, calculation));
 }
 
-bool SaleLines::addListPrice(DocumentLines& line) {
+bool SaleLines::addListPrice(DocumentLines& line, PriceMode mode) {
     const double count = text::roundHalfEven(line.DOK_KUS);
     if (count <= 0) return false;
     db::Database& database = station_.database;
-    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
     const Row confirmed{line.DOK_KAV, {}, line.DOK_NAZ, line.DOK_SKU, line.DOK_PC1, line.DOK_DAN, 0, count};
     const QString number = invoice_.HLA_DO1;
     std::vector<Row> further;
@@ -157,7 +168,8 @@ bool SaleLines::addMarkUp(DocumentLines& line) {
 }
 
 bool SaleLines::correct(DocumentLines& line, double previous) {
-    const LinePricing kind = linePricing(station_.database, invoice_, false);
+    const QString calculation = this->calculation();
+    const LinePricing kind = linePricing(calculation, false);
     if (kind == LinePricing::None || !hasVatClass(station_.configuration, line.DOK_DAN)) return false;
     const double count = kind == LinePricing::ListPrice ? text::roundHalfEven(line.DOK_KUS) : line.DOK_KUS.get();
     const Row row{line.DOK_KAV, line.DOK_IND, line.DOK_NAZ, line.DOK_SKU,
@@ -165,7 +177,7 @@ bool SaleLines::correct(DocumentLines& line, double previous) {
     const double back = -row.count; // what returns to the books
     const QString number = invoice_.HLA_DO1;
     db::Database& database = station_.database;
-    const PriceMode mode = taxDocumentPriceMode(database, invoice_);
+    const PriceMode mode = taxDocumentPriceMode(database, invoice_, calculation);
 
     return postLine({database, invoice_, &line, {row.card}}, [&](LockedCards& cards) {
         Sortiment* item = cards.find(row.card);

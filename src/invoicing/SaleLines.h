@@ -4,16 +4,18 @@
 // lines of its own: each line is the rental-store journal's rows under its number, and the header keeps the totals.
 
 #include "core/Configuration.h"
+#include "invoicing/TaxDocumentLines.h"
 #include "invoicing/TaxDocuments.h"
 #include "rental/RentalState.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace db {
 class Database;
 }
 struct CustomerHeader;
-struct DocumentLines;
 struct FakOdpro;
 struct RentalMovement;
 struct Sortiment;
@@ -28,6 +30,15 @@ bool checkSaleDiscount(const QString& typed);
 bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const QString& card, double count,
                   double previous = 0);
 
+/// The count typed into a list-price line that bought `previous` before this change: whole pieces, not below 0, that
+/// the branch can buy. None otherwise, without a word.
+std::optional<double> listPriceSaleCount(db::Database& database, const CustomerHeader& invoice, const QString& card,
+                                         const QString& typed, double previous);
+
+/// The count typed into a mark-up line, whole pieces and 0 when blank: any that is no more than `stock`, for a mark-up
+/// line may take pieces back.
+bool checkMarkUpSaleCount(QString& typed, double stock);
+
 /// Posts the lines of one sale invoice, whose header is numbered and stays in edit, into `Data->DokladObsah`'s rows.
 ///
 /// A line is posted whole or not at all, by postLine(), with its card locked and every test made again under that
@@ -39,21 +50,23 @@ bool branchCanBuy(db::Database& database, const CustomerHeader& invoice, const Q
 /// rate in no VAT class is refused before anything is posted. Each posted row adds to the header's totals and VAT
 /// classes, in the invoice's price mode. A refusal has told the user why; then nothing has changed in the books, the
 /// header is as it was, and the line is left pending for the window to cancel.
-class SaleLines {
+///
+/// How a line is priced and the invoice's price mode are worked out once for each line, from the customer that the
+/// window holds, or else from the customer's row read once.
+class SaleLines : public JournalLines {
 public:
-    SaleLines(Station& station, FakOdpro& invoice);
+    SaleLines(Station& station, FakOdpro& invoice, std::shared_ptr<const HeldCustomer> customer = nullptr);
 
-    void start(DocumentLines& line) const;
     [[nodiscard]] bool add(DocumentLines& line);
     [[nodiscard]] bool correct(DocumentLines& line, double previous);
-    static double count(const DocumentLines& line);
     /// What the branch has on rent.
     double available(const Sortiment& item) const;
 
 private:
     struct Row;
 
-    bool addListPrice(DocumentLines& line);
+    QString calculation() const;
+    bool addListPrice(DocumentLines& line, PriceMode mode);
     bool addMarkUp(DocumentLines& line);
     void addToHeader(const Row& row, double count, PriceMode mode);
     /// Out of the branch's rental, dated as the invoice was issued.
@@ -61,4 +74,5 @@ private:
 
     Station& station_;
     FakOdpro& invoice_;
+    std::shared_ptr<const HeldCustomer> customer_;
 };

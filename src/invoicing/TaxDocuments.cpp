@@ -10,23 +10,42 @@ namespace {
 
 constexpr auto listPriceCustomer = "A", markUpCustomer = "B";
 
-/// Empty for a customer that is gone.
+/// Empty for no customer and for one that is gone.
 QString customerCalculation(db::Database& database, const QString& code) {
+    if (code.trimmed().isEmpty()) return {};
     Odberatele customer(database);
     return customer.find(customer.KOD, code) ? customer.EXT_KAL.trimmed() : QString();
 }
 
 } // namespace
 
-LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew) {
-    const QString calculation = customerCalculation(database, header.HLA_ODB);
+LinePricing linePricing(const QString& calculation, bool isNew) {
     if (calculation == listPriceCustomer) return LinePricing::ListPrice;
     return isNew || calculation == markUpCustomer ? LinePricing::MarkUp : LinePricing::None;
 }
 
+LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew) {
+    return linePricing(customerCalculation(database, header.HLA_ODB), isNew);
+}
+
+PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header, const QString& calculation) {
+    return linePricing(calculation, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
+                                                                    : PriceMode::WithoutVat;
+}
+
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header) {
-    return linePricing(database, header, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
-                                                                         : PriceMode::WithoutVat;
+    return taxDocumentPriceMode(database, header, customerCalculation(database, header.HLA_ODB));
+}
+
+void HeldCustomer::take(const Odberatele* customer) {
+    customer_ = customer ? customer->EXT_KOD.trimmed() : QString();
+    calculation_ = customer ? customer->EXT_KAL.trimmed() : QString();
+}
+
+QString HeldCustomer::calculationOf(db::Database& database, const CustomerHeader& header) const {
+    const QString customer = header.HLA_ODB.trimmed();
+    if (!customer.isEmpty() && customer == customer_) return calculation_;
+    return customerCalculation(database, customer);
 }
 
 void dateNewTaxDocument(InvoiceHeader& header) {
@@ -41,4 +60,8 @@ void Ukonceni(InvoiceHeader& header) {
     const double rounded = text::roundHalfEven(sum());
     header.HLA_FHV = rounded - sum();
     header.HLA_CUH = rounded;
+}
+
+PriceMode HeldCustomer::priceModeOf(db::Database& database, const CustomerHeader& header) const {
+    return taxDocumentPriceMode(database, header, calculationOf(database, header));
 }

@@ -5,11 +5,14 @@
 
 #include "core/Configuration.h"
 
+#include <QString>
+
 namespace db {
 class Database;
 }
 struct CustomerHeader;
 struct InvoiceHeader;
+struct Odberatele;
 
 /// How the customer's calculation type (`EXT_KAL`) prices a line.
 enum class LinePricing {
@@ -18,11 +21,32 @@ enum class LinePricing {
     None,      ///< a change of a line of a customer that is neither "A" nor "B" does nothing
 };
 
+LinePricing linePricing(const QString& calculation, bool isNew);
+/// The same, of the customer's row read once.
 LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew);
 
 /// The document's own, in which its lines are entered, shown, totalled and printed: that of its price list for
 /// list-price lines, and prices without VAT for mark-up lines, as stock prices are.
+PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header, const QString& calculation);
+/// The same, of the customer's row read once.
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header);
+
+/// The calculation type of the customer whose row a document's window took when the customer was entered, or when a
+/// stored document opened, so that pricing the lines does not read that row again.
+class HeldCustomer {
+public:
+    /// None: nothing is held.
+    void take(const Odberatele* customer);
+    /// The held one for the header's customer; otherwise the customer's row is read. Empty for a header without a
+    /// customer and for a customer that is gone.
+    QString calculationOf(db::Database& database, const CustomerHeader& header) const;
+    /// The header's price mode (taxDocumentPriceMode) by that calculation type.
+    PriceMode priceModeOf(db::Database& database, const CustomerHeader& header) const;
+
+private:
+    QString customer_;
+    QString calculation_;
+};
 
 /// A new one is made out, issued, due and supplied today.
 void dateNewTaxDocument(InvoiceHeader& header);

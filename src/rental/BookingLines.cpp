@@ -95,6 +95,10 @@ bool BookingLines::add(PujcBlokPol& line) {
     return post(line, 0, /*keepsEmpty=*/false);
 }
 
+bool BookingLines::add(PujcBlokPol& line, LockedCards& cards) {
+    return post(line, 0, /*keepsEmpty=*/false, &cards);
+}
+
 bool BookingLines::correct(PujcBlokPol& line, double previous) {
     return post(line, previous, /*keepsEmpty=*/true);
 }
@@ -124,7 +128,7 @@ int BookingLines::addSets(PujcBlokPol& lines, const QString& bulkCard, int sets)
     return stored;
 }
 
-bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
+bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty, LockedCards* held) {
     // Readers take the count as whole pieces, so the line holds what the card has booked.
     const double count = text::roundHalfEven(line.BLO_KUS);
     if (const int least = keepsEmpty ? 0 : 1; count < least) {
@@ -145,7 +149,7 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
     db::Database& database = station_.database;
     const bool isNew = line.state() == db::State::Inserting;
     try {
-        const bool posted = postLine({database, header_, &line, {card}}, [&](LockedCards& cards) {
+        const auto write = [&](LockedCards& cards) {
             Sortiment* item = cards.find(card);
             if (!item) return LineWritten::RefusedByWriter;
             const double blocked = item->SOR_PBL;
@@ -156,7 +160,9 @@ bool BookingLines::post(PujcBlokPol& line, double previous, bool keepsEmpty) {
             if (!ZapisPohybuBlokPujc(*item, change)) return LineWritten::RefusedByWriter;
             item->post();
             return LineWritten::Yes;
-        });
+        };
+        const LineOfDocument posting{database, header_, &line, {card}};
+        const bool posted = held ? postLine(*held, posting, write) : postLine(posting, write);
         if (posted) return true;
     } catch (const std::exception&) {
         // Left pending, a later move of the grid would store it unbooked.

@@ -12,6 +12,7 @@
 namespace db {
 class Database;
 }
+class LockedCards;
 struct BookingHeader;
 struct PujcBlokPol;
 struct Sortiment;
@@ -86,6 +87,9 @@ public:
 
     /// Books and stores the started line.
     [[nodiscard]] bool add(PujcBlokPol& line);
+    /// The same on the card that the running transaction has locked already (postLine on LockedCards), in a
+    /// savepoint that the caller rolls back after a refusal.
+    [[nodiscard]] bool add(PujcBlokPol& line, LockedCards& cards);
 
     /// Books the difference of the line in edit, whose count was `previous` (whole pieces), and stores it. A line
     /// changed to its own count books 0, which is refused only while the card's free quantity is below 0.
@@ -100,7 +104,8 @@ public:
     int addSets(PujcBlokPol& lines, const QString& bulkCard, int sets);
 
 private:
-    bool post(PujcBlokPol& line, double previous, bool keepsEmpty);
+    /// On `held` cards, if given.
+    bool post(PujcBlokPol& line, double previous, bool keepsEmpty, LockedCards* held = nullptr);
 
     Station& station_;
     BookingHeader& header_;

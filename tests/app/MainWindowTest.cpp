@@ -5,9 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using testing::HasSubstr;
 
@@ -131,6 +135,52 @@ TEST_F(WindowManagerStartingWithIt, StillGetsTheMainWindowOnTheScreen) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, 5'000)) << "the manager " << leadMs << " ms ahead";
         manager.terminate();
         manager.waitForFinished();
+    }
+}
+
+/// On a real screen under a window manager, of the size and at the scale that the run gives.
+struct FitsItsScreen : ClerkTest {
+    QRect area() const { return mainWindow.screen()->availableGeometry(); }
+    static QRect onScreen(const QWidget& widget) { return {widget.mapToGlobal(QPoint()), widget.size()}; }
+    static std::string text(QRect r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    }
+};
+
+TEST_F(FitsItsScreen, WithItsFrameEveryToolButtonAndTheClock) {
+    if (QApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    // The window manager frames the window a moment after it is shown, and the window then fits itself again.
+    const bool fits = QTest::qWaitFor(
+        [&] {
+            return mainWindow.windowHandle()->frameMargins().top() > 0 && area().contains(mainWindow.frameGeometry());
+        },
+        5'000);
+    EXPECT_TRUE(fits) << text(mainWindow.frameGeometry()) << " on " << text(area());
+
+    const QToolBar& tools = *mainWindow.findChild<QToolBar*>();
+    std::vector<const QToolButton*> buttons;
+    for (QAction* command : tools.actions()) {
+        const auto* button = static_cast<const QToolButton*>(tools.widgetForAction(command));
+        buttons.push_back(button);
+        EXPECT_TRUE(button->isVisible() && area().contains(onScreen(*button))) << command->toolTip().toStdString();
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolTip(), command->toolTip());
+        const QString shown = button->text();
+        EXPECT_TRUE(shown == command->text() || (shown.endsWith(u'…') && command->text().startsWith(shown.chopped(1))))
+            << shown.toStdString();
+    }
+    ASSERT_EQ(buttons.size(), 12);
+    const QList<QLabel*> labels = mainWindow.findChildren<QLabel*>();
+    const auto clock = std::ranges::find_if(labels, [](const QLabel* label) { return label->text() == "10:30:45"; });
+    ASSERT_NE(clock, labels.end());
+    EXPECT_TRUE((*clock)->isVisible() && area().contains(onScreen(**clock))) << text(onScreen(**clock));
+
+    // At 100 % the window fits every screen here as it always has: all buttons as wide as the widest, labels whole.
+    if (mainWindow.devicePixelRatio() != 1) return;
+    const auto widest = std::ranges::max(buttons, {}, [](const QToolButton* b) { return b->sizeHint().width(); });
+    for (const QToolButton* button : buttons) {
+        EXPECT_EQ(button->width(), widest->sizeHint().width()) << button->text().toStdString();
+        EXPECT_EQ(button->text(), button->defaultAction()->text());
     }
 }
 

@@ -60,6 +60,26 @@ TEST_P(Stocktakings, ACardEntersWithItsVariantsAndIsCountedByAdditionAndReplacem
     EXPECT_TRUE(header.isEditing());
 }
 
+TEST_P(Stocktakings, ACountMayTakeBackPiecesCountedTooManyButLeavesNoLineBelowZero) {
+    ASSERT_TRUE(lines.enter(frame));
+    const QStringList entered = contentsOf(database);
+    EXPECT_FALSE(lines.count(frame, -5, Counting::Adds));
+    EXPECT_FALSE(lines.count(frame, -1, Counting::Replaces));
+    EXPECT_EQ(contentsOf(database), entered);
+
+    ASSERT_TRUE(lines.count(frame, 3, Counting::Adds));
+    EXPECT_TRUE(lines.count(frame, -2, Counting::Adds));
+    EXPECT_FALSE(lines.count(frame, -2, Counting::Adds));
+    EXPECT_THAT(rowsOf(InvePolPujc(database), {"IPO_SKL"}), ElementsAre("1"));
+    EXPECT_TRUE(lines.count(frame, -1, Counting::Adds));
+    EXPECT_TRUE(lines.count(frame, 0, Counting::Replaces));
+    EXPECT_THAT(rowsOf(InvePolPujc(database), {"IPO_SKL"}), ElementsAre("0"));
+    EXPECT_EQ(header.HLA_PCA, sumOfDifferences());
+    EXPECT_THAT(messages.take(), ElementsAre("Počet -5 nelze zapsat: fyzický stav by byl záporný (nyní 0 ks).",
+                                             "Počet -1 nelze zapsat: fyzický stav by byl záporný (nyní 0 ks).",
+                                             "Počet -2 nelze zapsat: fyzický stav by byl záporný (nyní 1 ks)."));
+}
+
 TEST_P(Stocktakings, AnImportOfAllItemsAddsOnlyTheMissingCards) {
     ASSERT_TRUE(lines.enter(frame));
     ASSERT_TRUE(lines.count(frame, 9, Counting::Adds));
@@ -102,6 +122,36 @@ TEST_P(Stocktakings, AClosingTakesAShortageFromTheLowestVariantUpAndValuesItAtTh
     EXPECT_THAT(rowsOf(InveHlavPujc(database), {"HLA_NCA", "HLA_Z22", "HLA_D22", "HLA_EDT"}),
                 ElementsAre("-1100|-1100|-231|Ano"));
     messages.take(); // those of the failed runs
+    EXPECT_BALANCED(database);
+}
+
+TEST_P(Stocktakings, AStocktakingClosedByAnotherStationIsNotClosedAgain) {
+    ASSERT_TRUE(lines.enter(frame));
+    ASSERT_TRUE(lines.count(frame, 5, Counting::Adds));
+    const QString number = header.HLA_DO1;
+    {
+        const std::unique_ptr<Station> other = secondStation();
+        InveHlavPujc theirs(other->database);
+        ASSERT_TRUE(theirs.find(theirs.DO1, number));
+        theirs.edit();
+        StocktakingLines closing(*other, theirs);
+        expectAllOrNothing(other->database, [&] { return closing.close(StocktakingClosing::Post); });
+    }
+    messages.take(); // those of the failed runs
+    const QStringList closed = contentsOf(database);
+
+    // The header as this station's window still holds it in edit, and as a routine reads it afresh.
+    EXPECT_FALSE(lines.close(StocktakingClosing::Post));
+    header.cancel();
+    ASSERT_TRUE(header.find(header.DO1, number));
+    for (const StocktakingClosing mode :
+         {StocktakingClosing::Refresh, StocktakingClosing::RefreshAndPost, StocktakingClosing::Post})
+        EXPECT_FALSE(lines.close(mode));
+    EXPECT_THAT(messages.take(), ElementsAre("Inventura je již uzavřena.", "Inventura je již uzavřena.",
+                                             "Inventura je již uzavřena.", "Inventura je již uzavřena."));
+    EXPECT_EQ(contentsOf(database), closed);
+    EXPECT_THAT(rowsOf(DenikPujc(database), {"DEN_IND", "DEN_OPE", "DEN_KUS"}),
+                testing::IsSupersetOf({"01|010|-2", "02|010|-1"}));
     EXPECT_BALANCED(database);
 }
 

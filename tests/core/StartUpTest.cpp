@@ -1,6 +1,9 @@
 #include "core/StartUp.h"
+#include "core/setup/NewDatabase.h"
 #include "core/tables/Calendar.h"
 #include "core/tables/Texts.h"
+#include "core/tables/Users.h"
+#include "core/users/Grants.h"
 #include "platform/files/Files.h"
 #include "support/firm/Firm.h"
 
@@ -132,6 +135,70 @@ TEST_P(StartUp, GivesADatabaseOfAnEarlierVersionWhatItLacksButNotAMissingField) 
     EXPECT_THAT(startShows(), ElementsAre("V tabulce " + Kalendar(database).name() +
                                           " databáze chybí pole TPL_HLA, s touto verzí programu ji nelze použít"));
     EXPECT_FALSE(has(calendar + "_stm")) << "nothing is written then";
+}
+
+namespace {
+
+/// Every grant and denial, as "owner right granted".
+QStringList grantsIn(db::Database& database) {
+    QStringList grants;
+    UziPrava grant(database);
+    for (const UziPrava& row : db::each(grant))
+        grants << row.URS_KOD.get() + ' ' + row.URS_URT.get() + ' ' + QString::number(row.URS_URS.get());
+    return grants;
+}
+
+void forgetDefinition(db::Database& database, Right right, bool keepsAdministratorsRow = false) {
+    UziPopPrav definition(database);
+    ASSERT_TRUE(definition.find(definition.KEY, codeOf(right)));
+    definition.remove();
+    if (keepsAdministratorsRow) return;
+    UziPrava grant(database);
+    ASSERT_TRUE(grant.find(grant.URT, codeOf(right), administratorsGroup));
+    grant.remove();
+}
+
+} // namespace
+
+TEST_P(StartUp, GivesADatabaseOfAnEarlierVersionTheRightsItLacksAndKeepsTheFirmsGrants) {
+    addUser(database);
+    const RightsOwner administrators = RightsOwner::ofGroup(administratorsGroup);
+    const RightsOwner clerk = RightsOwner::ofUser("002", ordinaryGroup);
+    setGrant(database, administrators, codeOf(Right::Branches), false);
+    setGrant(database, clerk, codeOf(Right::Contracts), false);
+    setGrant(database, clerk, codeOf(Right::Deliveries), true);
+    // Made before the receipts had their rights; the administrators' row of one stayed, denying it.
+    setGrant(database, clerk, codeOf(Right::Receipts), false);
+    forgetDefinition(database, Right::Receipts);
+    setGrant(database, administrators, codeOf(Right::OlderReceipts), false);
+    forgetDefinition(database, Right::OlderReceipts, /*keepsAdministratorsRow=*/true);
+    QStringList expected = grantsIn(database);
+    const auto defined = [&] { return UziPopPrav(database).count(); };
+
+    database.setStatementHook([](const QString& sql) {
+        if (sql.startsWith("INSERT INTO \"urs")) throw Error("refused");
+    });
+    EXPECT_ANY_THROW(completeDatabase(database));
+    database.setStatementHook({});
+    EXPECT_EQ(defined(), std::ssize(rightDefinitions) - 2) << "all or nothing";
+
+    EXPECT_EQ(startShows(), QStringList());
+    UziPopPrav definition(database);
+    ASSERT_TRUE(definition.find(definition.KEY, codeOf(Right::Receipts)));
+    EXPECT_EQ(definition.URT_NAC.get(), "Příjemky - nové a dnešní");
+    ASSERT_TRUE(definition.find(definition.KEY, codeOf(Right::OlderReceipts)));
+    EXPECT_EQ(definition.URT_NAC.get(), "Příjemky - oprava starších");
+    EXPECT_EQ(defined(), std::ssize(rightDefinitions));
+    expected << "ADM 036 1";
+    EXPECT_THAT(grantsIn(database), testing::UnorderedElementsAreArray(expected));
+
+    QStringList written;
+    database.setStatementHook([&](const QString& sql) {
+        if (!sql.startsWith("SELECT")) written << sql;
+    });
+    completeDatabase(database);
+    database.setStatementHook({});
+    EXPECT_THAT(written, testing::IsEmpty()) << "a database that defines every right is not written to";
 }
 
 TEST(StartUpOnAServer, RefusedCredentialsAreNotTakenForAServerThatIsDown) {

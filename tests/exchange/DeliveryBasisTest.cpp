@@ -98,6 +98,20 @@ TEST_P(DeliveryBasis, ARowWithoutItsCardOrVariantIsNamedAndTheOthersArePosted) {
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
+TEST_P(DeliveryBasis, ARowMissingAlikeManyTimesIsNamedTwentyTimesAndThenCounted) {
+    std::vector<XBaseRow> rows(25, basisRow("100009", "01", "1", "P-7"));
+    rows.push_back(basisRow("100001", "01", "4", "P-7"));
+    writeBasis(rows);
+    import("P-7");
+
+    QStringList shown(20, "Karta 100009/01 není v sortimentu ");
+    shown << "Tato hlášení se po 20 zobrazeních už neukazovala:\n"
+             "„Karta 100009/01 není v sortimentu“ ještě 5krát";
+    EXPECT_EQ(messages.take(), shown);
+    EXPECT_THAT(journal(), ElementsAre("0000000001|100001|01|4|484"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
 TEST_P(DeliveryBasis, NothingIsNumberedWithoutAMatchingRowOrASupplier) {
     writeBasis({basisRow("100001", "01", "1", "P-1"), basisRow("100001", "01", "1", "P-1")});
     import("P-2");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/Stock.h"
 #include "exchange/Imports.h"
 #include "platform/files/Files.h"
 #include "platform/text/Strings.h"
@@ -28,3 +29,21 @@ struct ImportTest : FirmOnBothEngines {
 
     QTemporaryDir folder;
 };
+
+/// What some work sends to the database: the reads of an item card by its key, and the savepoints begun and released.
+struct StatementsSent {
+    int cardReads = 0, savepoints = 0, releases = 0;
+};
+
+inline StatementsSent statementsSent(db::Database& database, const std::function<void()>& work) {
+    StatementsSent sent;
+    const QString cardTable = Sortiment(database).name();
+    database.setStatementHook([&](const QString& sql) {
+        if (sql.startsWith("SELECT") && sql.contains(cardTable) && sql.contains("sor_kav_key")) ++sent.cardReads;
+        if (sql.startsWith("SAVEPOINT")) ++sent.savepoints;
+        if (sql.startsWith("RELEASE")) ++sent.releases;
+    });
+    work();
+    database.setStatementHook({});
+    return sent;
+}

@@ -218,6 +218,31 @@ TEST_P(OpenBusinessImport, AContractTellsWhatItLeavesOutAndKeepsTheRest) {
     EXPECT_THAT(audit(database), IsEmpty());
 }
 
+TEST_P(OpenBusinessImport, ALineLendsOrBooksOnTheCardThatItsDocumentLockedAndReadFirst) {
+    addItem(database, {.card = "100001", .owned = 20});
+    addCustomer(database, {.code = "0000002", .rentList = "C"});
+    const QString header = R"(<HLAVICKA DOKLAD="0000000000" ODBERATEL="0000002" PROVOZOVNA="001" />)";
+    const QString line = R"(<POLOZKA KARTA="100001" KUSY="1" />)";
+    for (const auto& [root, type] : {std::pair{"ZAPUJCKY", "Zap"}, {"BLOKACE", "Blo"}}) {
+        SCOPED_TRACE(type);
+        const auto sentFor = [&](int lines) {
+            return statementsSent(database, [&] {
+                EXPECT_EQ(import(file(root, document(type, header, line.repeated(lines)))), ImportEnd::ReadToEnd);
+            });
+        };
+        const StatementsSent one = sentFor(1), four = sentFor(4);
+        messages.take();
+        EXPECT_EQ(one.cardReads, 1);
+        EXPECT_EQ(four.cardReads, 1);
+        EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
+        EXPECT_EQ(one.releases, one.savepoints);
+        EXPECT_EQ(four.releases, four.savepoints);
+    }
+    EXPECT_THAT(rentedOf(database), ElementsAre("0000002|001|100001|5"));
+    EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS"}), ElementsAre("1", "1", "1", "1", "1"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
 TEST_P(OpenBusinessImport, AReservationBooksWhatIsFreeAndTellsWhatItLeavesOut) {
     addItem(database, {.card = "100001", .owned = 5});
     addBareCard(database, "100009");

@@ -34,6 +34,27 @@ struct RepricingImport : ImportTest {
     QString lastNumber() { return Ciselnik(database).CIS_PRC.asText().rightJustified(10, '0'); }
 };
 
+TEST_P(RepricingImport, ALineRepricesTheCardThatItsDocumentLockedAndReadFirst) {
+    addItem(database, {.card = "300001", .salePrice = 100}); // its journal agrees with its balance
+    const auto sentFor = [&](int lines) {
+        const QString line = R"(<POLOZKA KARTA="300001" PC1="%1" />)";
+        QString elements;
+        for (int at = 1; at <= lines; ++at)
+            elements += line.arg(100 + at);
+        return statementsSent(database, [&] { EXPECT_EQ(import(repricingFile(elements)), ImportEnd::ReadToEnd); });
+    };
+    const StatementsSent one = sentFor(1), four = sentFor(4);
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(one.cardReads, 1);
+    EXPECT_EQ(four.cardReads, 1);
+    EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
+    EXPECT_EQ(one.releases, one.savepoints);
+    EXPECT_EQ(four.releases, four.savepoints);
+    // Each line reprices from the price that the line before it gave the card.
+    EXPECT_THAT(rowsOf(PrecPol(database), {"PRP_KAV", "PRP_PS1", "PRP_PC1"}),
+                ElementsAre("300001|100|101", "300001|101|101", "300001|101|102", "300001|102|103", "300001|103|104"));
+}
+
 TEST_P(RepricingImport, RepricesEveryVariantOntoARepricingOfItsOwn) {
     const QByteArray file = repricingFile(
         R"(<HLAVICKA DOKLAD="K-2024/17" VYSTAVENO="1.2.2024" POZNAMKA="Ceník&#x2E;" />)"

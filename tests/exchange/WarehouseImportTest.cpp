@@ -1,5 +1,6 @@
 #include "ExchangeFiles.h"
 
+#include "catalogue/Postings.h"
 #include "core/tables/Counters.h"
 #include "core/tables/Firm.h"
 #include "core/tables/Partners.h"
@@ -199,6 +200,45 @@ TEST_P(WarehouseImport, AReceiptOrADeliveryIsWrittenWholeOrNotAtAll) {
     }
     EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000", "0000000001|003|02|1|1000",
                                        "0000000001|001|01|2|2000", "0000000001|001|03|1|1000"));
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(WarehouseImport, ALinePostsOnTheCardThatItsDocumentLockedAndReadFirst) {
+    addItem(database, {.card = "200001"}); // its journal agrees with its balance, so no posting rebuilds it
+    const QString line = R"(KARTA="200001" VARIANTA="01" KUSY="2")";
+    for (const auto& [type, header] : {std::pair{"Vyd", slipHeader}, {"Dod", deliveryHeader}}) {
+        SCOPED_TRACE(type);
+        const auto sentFor = [&](int lines) {
+            return statementsSent(database, [&] {
+                EXPECT_EQ(import(document(type, header, QStringList(lines, line))), ImportEnd::ReadToEnd);
+            });
+        };
+        const StatementsSent one = sentFor(1), four = sentFor(4);
+        EXPECT_THAT(messages.take(), IsEmpty());
+        EXPECT_EQ(one.cardReads, 1);
+        EXPECT_EQ(four.cardReads, 1);
+        EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
+        EXPECT_EQ(one.releases, one.savepoints);
+        EXPECT_EQ(four.releases, four.savepoints);
+    }
+    EXPECT_EQ(rowsOf(DenikPujc(database), {"DEN_KAV"}).size(), 10);
+    EXPECT_THAT(audit(database), IsEmpty());
+}
+
+TEST_P(WarehouseImport, ALineThatFailsHalfWrittenGoesBackAloneAndTheNextBuildsOnTheBooks) {
+    const QStringList lines(3, R"(KARTA="100001" VARIANTA="01" KUSY="2")");
+    const QString headerTable = PrijemkyPujc(database).name();
+    int headerWrites = 0;
+    // The second line has written its journal row, its variant and its card when its header's totals fail.
+    database.setStatementHook([&](const QString& sql) {
+        if (sql.startsWith("UPDATE") && sql.contains(headerTable) && ++headerWrites == 2) throw Error("Disk je plný");
+    });
+    EXPECT_EQ(import(document("Vyd", slipHeader, lines)), ImportEnd::ReadToEnd);
+    database.setStatementHook({});
+    EXPECT_THAT(messages.take(), ElementsAre(QString(lineFailed) + "\nDisk je plný"));
+    EXPECT_THAT(journal(), ElementsAre("0000000001|003|01|2|2000", "0000000001|003|01|2|2000"));
+    EXPECT_THAT(rowsOf(PrijemkyPujc(database), {"HLA_PCA", "HLA_NCA"}), ElementsAre("4000|2400"));
+    EXPECT_THAT(rowsOf(Sortiment(database), {"SOR_MAJ"}), ElementsAre("14"));
     EXPECT_THAT(audit(database), IsEmpty());
 }
 

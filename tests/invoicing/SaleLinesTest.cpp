@@ -161,4 +161,35 @@ TEST_P(Selling, APriceListWithVatPricesTheLinesWithIt) {
     EXPECT_EQ(totals(invoice), "1210|1210|600|1000|210");
 }
 
+/// A line without a window reads its customer's row once; one whose window holds that customer does not read it.
+TEST_P(Selling, ALineReadsItsCustomerOnceOrNotAtAll) {
+    int reads = 0;
+    database.setStatementHook([&, customers = Odberatele(database).name()](const QString& sql) {
+        if (sql.contains(customers, Qt::CaseInsensitive)) ++reads;
+    });
+    const auto dropHook = qScopeGuard([this] { database.setStatementHook({}); });
+    ASSERT_TRUE(add(selling, 2));
+    ASSERT_TRUE(correct(selling, 0, 1));
+    EXPECT_EQ(reads, 2);
+
+    const auto held = std::make_shared<HeldCustomer>();
+    Odberatele customer(database);
+    customer.find(customer.KOD, "0000002");
+    held->take(&customer);
+    SaleLines inWindow{station, invoice, held};
+    reads = 0;
+    ASSERT_TRUE(add(inWindow, 2));
+    ASSERT_TRUE(correct(inWindow, 0, 3));
+    EXPECT_EQ(reads, 0);
+    EXPECT_THAT(rows(), ElementsAre("0012000001|01|3|900|600|2700|567", "0012000001|01|2|900|600|1800|378"));
+
+    // Held for another customer, it is not this invoice's.
+    customer.find(customer.KOD, "0000003");
+    held->take(&customer);
+    reads = 0;
+    ASSERT_TRUE(add(inWindow, 1));
+    EXPECT_EQ(reads, 1);
+    EXPECT_THAT(journal(), testing::Contains("004|01|-1|-900"));
+}
+
 } // namespace

@@ -70,7 +70,7 @@ TEST_P(SetupProgram, TheAdministratorHasTheGivenNameAndPasswordAndEveryRight) {
     EXPECT_EQ(data.ffUzivSkup.count(), 2);
     EXPECT_FALSE(column(data.ffUzivSkup.UGR_KOD).contains(data.user.code));
     const QStringList codes = column(data.ffUziPopPrav.URT_KOD).split(' ');
-    EXPECT_EQ(codes.size(), 32);
+    EXPECT_EQ(codes.size(), std::ssize(rightDefinitions));
     for (const QString& code : codes)
         EXPECT_TRUE(HasRight(data, Right(code.toInt()))) << code;
 }

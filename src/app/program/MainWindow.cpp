@@ -6,6 +6,7 @@
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolkitFiles.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
@@ -111,6 +112,7 @@ bool TZakladniForm::event(QEvent* event) {
 
 void TZakladniForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    connect(windowHandle(), &QWindow::screenChanged, this, &TZakladniForm::fitToItsScreen, Qt::UniqueConnection);
     notYetOnScreen_.start();
 }
 
@@ -150,7 +152,8 @@ void TZakladniForm::addMenus() {
 }
 
 void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
-    QToolBar* tools = tools_ = addToolBar("");
+    auto* tools = tools_ = new ui::ToolBar(this);
+    addToolBar(tools);
     tools->setMovable(false);
     tools->setIconSize(toolIconSize);
     tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -166,17 +169,27 @@ void TZakladniForm::addTools(const std::vector<ToolButton>& buttons) {
         tools->addAction(action);
     }
 
-    ui::ToolkitFiles::waitForFonts(); // measuring the buttons' texts needs Qt's font database
-    int widest = 0;
-    for (QAction* action : tools->actions())
-        widest = std::max(widest, tools->widgetForAction(action)->sizeHint().width());
     auto* pressedByEnter = new PressedByEnter(this);
     for (QAction* action : tools->actions()) {
         QWidget* button = tools->widgetForAction(action);
-        button->setMinimumWidth(widest);
+        button->setAccessibleName(action->text());
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(pressedByEnter);
     }
+    ui::ToolkitFiles::waitForFonts(); // measuring the buttons' texts needs Qt's font database
+    fitToItsScreen();
+}
+
+void TZakladniForm::fitToItsScreen() {
+    fitTo(*screen());
+}
+
+/// Where the window as wide as its tool bar would pass the screen's edge, the buttons give way before it does.
+void TZakladniForm::fitTo(const QScreen& screen) {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    tools_->fitTo(screen.availableGeometry().width() - frame.left() - frame.right());
+    layout()->invalidate();
+    layout()->activate();
 }
 
 /// Built with the window, and named for the user after the login.
@@ -186,12 +199,21 @@ void TZakladniForm::addStatus() {
     setStatusBar(status_);
 }
 
-/// A position saved on a monitor that is no longer there would put the window out of reach.
+/// A position saved on a monitor that is no longer there would put the window out of reach, and on a screen too narrow
+/// for the whole tool bar one near its edge would put the last buttons past it: there the window stays on the screen.
 void TZakladniForm::returnToConfiguredPosition() {
-    const QPoint position = Data->configuration.mainPosition;
-    if (!QGuiApplication::screenAt(position + rect().center())) return;
+    QPoint position = Data->configuration.mainPosition;
+    const QScreen* screen = QGuiApplication::screenAt(position + rect().center());
+    if (!screen) return;
+    fitTo(*screen);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (tools_->isNarrowed()) {
+        const QRect area = screen->availableGeometry();
+        const QSize whole = size().grownBy(frame);
+        position.rx() = std::max(area.left(), std::min(position.x(), area.x() + area.width() - whole.width()));
+        position.ry() = std::max(area.top(), std::min(position.y(), area.y() + area.height() - whole.height()));
+    }
     if (!isVisible()) return move(position);
     // move() knows nothing of a title bar that came after the window, and would leave it above the screen.
-    const QMargins frame = windowHandle()->frameMargins();
     windowHandle()->setPosition(position + QPoint(frame.left(), frame.top()));
 }

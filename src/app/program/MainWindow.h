@@ -11,10 +11,11 @@
 
 struct MenuItem;
 struct ToolButton;
-class QToolBar;
+class QScreen;
 namespace ui {
 class StatusBar;
-}
+class ToolBar;
+} // namespace ui
 
 /// The strip with the menu and the toolbar, from which every other window is opened. It is built before the login,
 /// and shown after it.
@@ -40,12 +41,14 @@ private:
     QAction* actionFor(const MenuItem& item);
     void addMenus();
     void addTools(const std::vector<ToolButton>& buttons);
+    void fitToItsScreen();
+    void fitTo(const QScreen& screen);
     void takeToolDrawings();
     void addStatus();
     void returnToConfiguredPosition();
     void askAgainToBeShown();
 
-    QToolBar* tools_ = nullptr;
+    ui::ToolBar* tools_ = nullptr;
     ui::StatusBar* status_ = nullptr;
     std::optional<ui::IconDrawings> toolDrawings_;
     ReservationSweep sweep_;

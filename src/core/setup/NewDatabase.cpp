@@ -1,5 +1,6 @@
 #include "core/setup/NewDatabase.h"
 
+#include "core/NumberSeries.h"
 #include "core/StartUp.h"
 #include "core/setup/FirstRows.h"
 #include "core/tables/Counters.h"
@@ -31,17 +32,17 @@ void addOwner(db::Database& database, const NewDatabase& content) {
     unit.post();
 }
 
-/// Notes and payments are keyed by the document's number alone, so each kind of document gets a million of its own.
-/// The rent invoices come last: their numbers are not padded and sort as text, and eight digits keep them in order.
+/// Notes and payments are keyed by the document's number alone, so each series gets a million numbers of its own: the
+/// n-th of `documentSeries` starts after n million. The list's order thus fixes every first number, and a new series
+/// goes at its end, where it moves none. The rent invoices' must stay: their numbers are not padded and sort as text,
+/// and from 15 and 16 million their eight digits keep them in order.
 void addCounters(db::Database& database) {
     constexpr int million = 1'000'000;
     Ciselnik row(database);
     row.append();
     int start = 0;
-    for (db::Text* counter : {&row.CIS_PUJ, &row.CIS_VRA, &row.CIS_PBL, &row.CIS_REP, &row.CIS_PPD, &row.CIS_VRP,
-                              &row.CIS_VPU, &row.CIS_PPU, &row.CIS_ISP, &row.CIS_PRC, &row.CIS_NAB, &row.CIS_FAO,
-                              &row.CIS_FAL, &row.CIS_DOB, &row.CIS_FAN, &row.CIS_FAI})
-        *counter = QString::number(start += million);
+    for (const Series series : documentSeries)
+        (row.*series) = QString::number(start += million);
     row.CIS_ODB = 1; // the repair account
     row.CIS_OPR = 0;
     row.post();

@@ -16,3 +16,7 @@ PujcVadyHlav::PujcVadyHlav(db::Database& database) : BookingHeader(database, db:
 }
 
 PujcBlokPol::PujcBlokPol(db::Database& database) : Table(database, db::perShop("PBP")) {}
+
+db::Sql PujcBlokPol::isNoDamage() const {
+    return db::Sql() << "COALESCE(" << BLO_TYP << ", 0) <>" << BookingLineKind::damage;
+}

@@ -2,6 +2,7 @@
 
 #include "core/tables/DocumentHeader.h"
 #include "core/tables/Patterns.h"
+#include "platform/db/Sql.h"
 #include "platform/db/Table.h"
 
 /// A document that keeps pieces in the store from being lent. Its lines are in PujcBlokPol.
@@ -56,4 +57,6 @@ struct PujcBlokPol : db::Table {
 
     /// A line of a damage protocol, rather than of a reservation.
     bool isDamage() const { return BLO_TYP.get() == BookingLineKind::damage; }
+    /// What `!isDamage()` keeps, as a condition of a statement: the reservation lines, an empty type among them.
+    db::Sql isNoDamage() const;
 };

@@ -1,8 +1,24 @@
 #include "core/tables/Invoices.h"
 
+#include "core/Rounding.h"
+
 InvoiceHeader::InvoiceHeader(db::Database& database, db::TableName name) : CustomerHeader(database, name) {
     HLA_DAT.setTitle("Vystaveno");
     HLA_DO1.setTitle("Faktura");
+}
+
+double InvoiceHeader::taxBase() const {
+    return HLA_Z00 + HLA_Z05 + HLA_Z22;
+}
+
+double InvoiceHeader::amountDue() const {
+    return taxBase() + HLA_D05 + HLA_D22 + HLA_FHV - deduction();
+}
+
+double InvoiceHeader::printedRounding() const {
+    return TaxTotals{
+        .base = taxBase(), .reducedTax = HLA_D05, .highTax = HLA_D22, .deduction = deduction(), .due = amountDue()}
+        .printedRounding();
 }
 
 FakOdpro::FakOdpro(db::Database& database) : InvoiceHeader(database, db::perShop("FAO")) {}

@@ -24,8 +24,18 @@ struct InvoiceHeader : CustomerHeader {
     db::Flag HLA_PLA{this, "HLA_PLA", "Plac."}; // paid in full
     db::Flag HLA_TSK{this, "HLA_TSK", "Tisk."};
     db::Number HLA_HAL{this, "HLA_HAL"};
+    db::Calculated HLA_THV{this, "HLA_THV", [this] { return printedRounding(); }, "Hal.vyr.", moneyPattern};
 
     db::Index DAT{this, "DAT", {HLA_DAT}};
+
+    /// The total without VAT.
+    double taxBase() const;
+    /// What the document asks to be paid: the classes and the rounding, less the deduction.
+    virtual double amountDue() const;
+    /// What the amount due subtracts besides, such as a discount or a deposit.
+    virtual double deduction() const { return 0; }
+    /// "Haléřové vyrovnání" as the document prints it, so that its printed figures add up (TaxTotals).
+    virtual double printedRounding() const;
 
 protected:
     InvoiceHeader(db::Database& database, db::TableName name);
@@ -64,6 +74,8 @@ struct FakNajem : RentInvoiceHeader {
     explicit FakNajem(db::Database& database);
 
     db::Number HLA_ZAL{this, "HLA_ZAL", "Záloha", moneyPattern}; // a deposit to deduct
+
+    double deduction() const override { return HLA_ZAL; }
 };
 
 /// Rent invoices to the firm's own units.
@@ -71,6 +83,9 @@ struct FakNajemInt : RentInvoiceHeader {
     explicit FakNajemInt(db::Database& database);
 
     db::Flag HLA_ZAL{this, "HLA_ZAL", "Záloha"};
+
+    /// It prints only its total, rounded up from the bases, so the rounding shown is the one stored.
+    double printedRounding() const override { return HLA_FHV; }
 };
 
 /// The day prices that a rent invoice was computed with.
@@ -108,6 +123,11 @@ struct Dobropisy : ShopInvoiceHeader {
     db::Flag HLA_PRN{this, "HLA_PRN", "Přen."};
 
     db::Index DO3{this, "DO3", {HLA_DO3}};
+
+    /// It prints its stored total, which a rebuild from the journal lowers by the invoice's financial discounts too.
+    double amountDue() const override { return HLA_CUH; }
+    /// Those discounts: what the stored total lacks of the classes and the rounding.
+    double deduction() const override { return taxBase() + HLA_D05 + HLA_D22 + HLA_FHV - HLA_CUH; }
 };
 
 /// General invoices, whose lines are free text.
@@ -120,6 +140,8 @@ struct FakVolHla : ShopInvoiceHeader {
     db::Text HLA_TYP{this, "HLA_TYP", 1, "Typ"}; // "1" to "3": chooses the revenue account
 
     db::Index DO3{this, "DO3", {HLA_DO3}};
+
+    double deduction() const override { return HLA_SBD; }
 };
 
 /// The fields of a general invoice's line, without VAT.

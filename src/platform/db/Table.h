@@ -184,6 +184,7 @@ private:
     friend class EditLock;
     friend class Field;
     friend class Index;
+    friend class KeptRows;
     friend class Schema;
     friend class Transaction;
 

@@ -19,6 +19,15 @@ void despiteWatchers(const std::function<void()>& step) noexcept {
 
 } // namespace
 
+void KeptRows::keep(Table& cursor) {
+    undo_.push_back(cursor.undoToPresent());
+}
+
+void KeptRows::restore() noexcept {
+    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
+        despiteWatchers(*undo);
+}
+
 Transaction::Transaction(Database& database) : database_(database) {
     database_.connection_->begin();
     hold_.emplace();
@@ -29,7 +38,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::protect(Table& cursor) {
-    undo_.push_back(cursor.undoToPresent());
+    protected_.keep(cursor);
 }
 
 void Transaction::commit() {
@@ -62,8 +71,7 @@ void Transaction::rollback() noexcept {
 }
 
 void Transaction::undo() noexcept {
-    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo)
-        despiteWatchers(*undo);
+    protected_.restore();
     for (const auto& named : database_.stores_)
         despiteWatchers([&] { named.second->changed(); });
 }

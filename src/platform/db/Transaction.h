@@ -11,6 +11,19 @@ namespace db {
 class Database;
 class Table;
 
+/// Cursors to return to their present rows and to the edits they have pending: what a transaction does for those it
+/// protects when it rolls back, for work that runs inside a savepoint that its caller holds and rolls back.
+class KeptRows {
+public:
+    /// The cursor must outlive this.
+    void keep(Table& cursor);
+    /// The last kept first.
+    void restore() noexcept;
+
+private:
+    std::vector<std::function<void()>> undo_;
+};
+
 /// Rolls back unless committed. Inside another transaction it is a savepoint.
 ///
 /// After a failed statement (other than a DuplicateKey) a transaction can only roll back, so work that may fail
@@ -35,7 +48,7 @@ private:
 
     Database& database_;
     std::optional<sys::MessageHold> hold_; ///< present while the transaction runs
-    std::vector<std::function<void()>> undo_;
+    KeptRows protected_;
 };
 
 } // namespace db

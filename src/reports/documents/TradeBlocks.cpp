@@ -135,14 +135,13 @@ void printVatLines(Sheet& sheet, const InvoiceHeader& header, const VatLabels& l
     };
     printClass(labels.reduced, header.HLA_Z05, header.HLA_D05);
     printClass(labels.high, header.HLA_Z22, header.HLA_D22);
-    printAmount("Haléřové vyrovnání", header.HLA_FHV);
+    printAmount("Haléřové vyrovnání", header.HLA_THV);
 }
 
 void printTotals(Sheet& sheet, const InvoiceHeader& header, const VatLabels& labels, ShownBases shown,
                  const Labelled& due) {
-    const double base = header.HLA_Z00 + header.HLA_Z05 + header.HLA_Z22;
     sheet.row(goodsStops().bordered("LT T T T T T RT"),
-              {"Celková cena zboží bez daně z přidané hodnoty", "", "", "", money(base)});
+              {"Celková cena zboží bez daně z přidané hodnoty", "", "", "", money(header.taxBase())});
     sheet.stops(goodsStops().bordered("L - - - - - R"));
     printVatLines(sheet, header, labels, shown);
     sheet.bold();

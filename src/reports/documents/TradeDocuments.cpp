@@ -118,10 +118,8 @@ private:
         keepTogether(sheet_, totalsLines, continuation());
         // The goods' frame runs on down to the box.
         sheet_.row();
-        const double due = invoice_.HLA_Z00 + invoice_.HLA_Z05 + invoice_.HLA_Z22 + invoice_.HLA_D05 +
-                           invoice_.HLA_D22 + invoice_.HLA_FHV;
         printTotals(sheet_, invoice_, vatLabels(station_.configuration, lines_), ShownBases::Positive,
-                    {"Celková částka zboží k úhradě", money(due)});
+                    {"Celková částka zboží k úhradě", money(invoice_.amountDue())});
         printPlainFooter(sheet_, station_);
     }
 
@@ -220,7 +218,7 @@ void drawCreditNote(Sheet& sheet, const Station& station, const Dobropisy& note,
     keepTogether(sheet, totalsLines, continuation);
     sheet.font(bodyPoints);
     printTotals(sheet, note, vatLabels(station.configuration, lines), ShownBases::NonZero,
-                {"Celková částka zboží dobropisu", money(note.HLA_CUH)});
+                {"Celková částka zboží dobropisu", money(note.amountDue())});
     printFooter(sheet, station);
 }
 
@@ -253,7 +251,7 @@ void drawConfirmation(Sheet& sheet, const Station& station, const Dobropisy& not
     sheet.font(bodyPoints);
     sheet.clearStops();
     printTotals(sheet, note, vatLabels(station.configuration, lines), ShownBases::NonZero,
-                {"Celková částka zboží k úhradě", money(note.HLA_CUH)});
+                {"Celková částka zboží k úhradě", money(note.amountDue())});
 
     sheet.font(10);
     sheet.printAt(leftEdge, "Na základě platných předpisů o DPH Vás žádáme o zaslání  tohoto potvrzeného přijetí "

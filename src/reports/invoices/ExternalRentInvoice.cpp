@@ -3,7 +3,6 @@
 #include "core/tables/CodeLists.h"
 #include "core/tables/Invoices.h"
 #include "invoicing/RentInvoice.h"
-#include "platform/text/Numbers.h"
 #include "reports/invoices/InvoiceHead.h"
 #include "reports/invoices/RentBreakdown.h"
 #include "reports/invoices/RentInvoiceBlocks.h"
@@ -89,7 +88,7 @@ private:
         printSums(sheet_, rent, invoice_.HLA_SLE);
         printAmount(sheet_,
                     isTaxDocument_ ? "Celkem fakturovaná cena pronájmu bez DPH " : "Celková částka pronájmu bez DPH ",
-                    taxBase(invoice_));
+                    invoice_.taxBase());
     }
 
     /// Between the total without VAT and the amount due.
@@ -104,19 +103,19 @@ private:
         addClass(labelledReducedVat, invoice_.HLA_Z05, invoice_.HLA_D05);
         addClass(labelledHighVat(invoice_.HLA_DZP), invoice_.HLA_Z22, invoice_.HLA_D22);
         if (invoice_.HLA_ZAL != 0) lines.emplace_back("Odpočet zálohy", -invoice_.HLA_ZAL);
-        if (text::roundHalfAway(invoice_.HLA_FHV, 2) != 0) lines.emplace_back("Haléřové vyrovnání", invoice_.HLA_FHV);
+        if (invoice_.HLA_THV != 0) lines.emplace_back("Haléřové vyrovnání", invoice_.HLA_THV);
         return lines;
     }
 
     void printVatBox() {
         sheet_.stops(amountStops().bordered("LT T T T T T RT"));
-        printAmount(sheet_, "Celková cena pronájmu bez daně z přidané hodnoty", taxBase(invoice_));
+        printAmount(sheet_, "Celková cena pronájmu bez daně z přidané hodnoty", invoice_.taxBase());
         sheet_.stops(amountStops().bordered("L - - - - - R"));
         for (const auto& [label, amount] : vatLines())
             printAmount(sheet_, label, amount);
         sheet_.stops(amountStops().bordered("LB B B B B B RB"));
         sheet_.bold();
-        printAmount(sheet_, "Celková částka k úhradě", amountDue(invoice_));
+        printAmount(sheet_, "Celková částka k úhradě", invoice_.amountDue());
     }
 
     /// It starts 18 lines from the foot of a page, or higher when it would else run off.

@@ -165,19 +165,17 @@ private:
         const Configuration& configuration = station_.configuration;
         sheet_.font(11);
         sheet_.row();
-        const double base = invoice_.HLA_Z00 + invoice_.HLA_Z05 + invoice_.HLA_Z22;
         sheet_.stops(Stops(leftEdge, {left(8.0), right(2.0), right(3.0), right(3.0), left(2.0), right(1.0)})
                          .padded()
                          .bordered("LT T T T T RT"));
-        printAmount("Celková cena zboží bez daně z přidané hodnoty", base, 4);
+        printAmount("Celková cena zboží bez daně z přidané hodnoty", invoice_.taxBase(), 4);
         const Stops classes =
             Stops(leftEdge, {left(2.0), left(6.0), right(2.0), right(3.0), right(3.0), left(2.0), right(1.0)}).padded();
         sheet_.stops(classes.bordered("L - - - - - R"));
         printVatLines(sheet_, invoice_, labelsOf(configuration, lines_), ShownBases::Positive, invoice_.HLA_MEN);
         sheet_.stops(classes.bordered("LB B B B B B RB"));
         sheet_.bold();
-        printAmount("Celková částka zboží k úhradě",
-                    base + invoice_.HLA_D05 + invoice_.HLA_D22 + invoice_.HLA_FHV - invoice_.HLA_SBD, 5);
+        printAmount("Celková částka zboží k úhradě", invoice_.amountDue(), 5);
         sheet_.bold(false);
         sheet_.clearStops();
         sheet_.newLine();
@@ -235,8 +233,8 @@ private:
         sheet_.row();
         sheet_.row(box.bordered("LT T T T T T RT"), {});
         sheet_.font(14);
-        sheet_.row(box.bordered("L - - - - - R"), {"Úhrnná částka faktury v " + invoice_.HLA_MEN.get(), "", "", "",
-                                                   money(invoice_.HLA_Z00 + invoice_.HLA_Z05 + invoice_.HLA_Z22)});
+        sheet_.row(box.bordered("L - - - - - R"),
+                   {"Úhrnná částka faktury v " + invoice_.HLA_MEN.get(), "", "", "", money(invoice_.taxBase())});
         sheet_.font(12);
         sheet_.row(box.bordered("LB B B B B B RB"), {});
     }

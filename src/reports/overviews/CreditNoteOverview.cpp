@@ -1,3 +1,4 @@
+#include "core/Rounding.h"
 #include "core/tables/Invoices.h"
 #include "invoicing/TaxDocuments.h"
 #include "reports/ColumnList.h"
@@ -32,8 +33,15 @@ void gather(Station& station, Period period, SesDobMem& rows) {
         rows.KodOdb = note.HLA_ODB;
         rows.KodOdbPob = note.HLA_ODP;
         rows.Nazev = note.HLA_NAC;
-        rows.totals.set(
-            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, taxDocumentPriceMode(station.database, note)));
+        const DocumentTotals totals =
+            HlaHod(station, note.HLA_DO1, DocumentKind::CreditNote, taxDocumentPriceMode(station.database, note));
+        rows.totals.set(totals);
+        rows.totals.HalVyr = TaxTotals{.base = totals.Z00 + totals.Z05 + totals.Z22,
+                                       .reducedTax = totals.D05,
+                                       .highTax = totals.D22,
+                                       .deduction = totals.SBD,
+                                       .due = totals.PCA}
+                                 .printedRounding();
         rows.post();
     }
 }

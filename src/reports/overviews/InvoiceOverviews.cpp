@@ -44,7 +44,7 @@ void addRow(SesFakMem& row, const InvoiceHeader& invoice) {
     row.totals.Zaklad00 = invoice.HLA_Z00.get();
     row.totals.Dan22 = invoice.HLA_D22.get();
     row.totals.Dan05 = invoice.HLA_D05.get();
-    row.totals.HalVyr = invoice.HLA_FHV.get();
+    row.totals.HalVyr = invoice.HLA_THV.get();
     row.CelkemPlac = GetPlacenoFaktura(invoice.database(), invoice.HLA_DO1);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/SearchDialog.h"
 #include "reports/Report.h"
+#include "windows/documents/DescriptionParts.h"
 #include "windows/documents/DocumentWindow.h"
 
 #include <functional>
@@ -22,6 +23,7 @@
 class QWidget;
 struct CustomerHeader;
 struct InvoiceHeader;
+struct Odberatele;
 
 /// The dialog that fills one line of a document, the row in edit of its table of lines. It posts nothing.
 class LineDialog {
@@ -31,47 +33,6 @@ public:
     virtual bool enterNew() = 0;
     /// Of the current line.
     virtual bool enterCorrection() = 0;
-};
-
-/// A command of the list on its current header.
-struct ListCommand {
-    QString caption; ///< of its button; none for a key alone
-    QKeyCombination key;
-    std::function<void(QWidget* list)> run;
-    bool needsRight = false; ///< the one that opening the document needs
-    QString menuLine = {};   ///< in the menu "Doklady", if it has one
-    bool startsNew = false;  ///< and then starts a new document, as "F2 Nový" does
-    bool reachedByTab = false;
-};
-
-/// A key of the window that works on the lines as F2 does: only on a document that takes lines and whose header is
-/// complete, which takes its number first. Its failure is shown as that of a line.
-struct LineCommand {
-    QKeyCombination key;
-    std::function<void(QWidget* window)> run;
-};
-
-/// A field of the header besides the customer's.
-struct HeaderField {
-    enum class Place { UnderCustomer, Beside };
-    enum class Editable { Always, WhileNew, WhileTakingLines, Never };
-
-    QString label;
-    db::Field& field;
-    Place place = Place::Beside;
-    Editable editable = Editable::Always;
-    /// Filled with today when it is left empty, and when the window closes: the document goes by this day.
-    bool todayWhenEmpty = false;
-    std::function<bool(QString& typed)> check = {};
-    /// Makes it a code field, whose picker the window owns.
-    std::function<ui::Codes(QWidget* window)> codes = {};
-    /// A date's calendar has this title.
-    QString calendarTitle = {};
-    /// Makes it a drop-down list of these values, to which of the settings here only `check` applies.
-    QStringList choices = {};
-    /// Words the label anew when the window opens, a customer is taken and the document takes its number; an empty
-    /// text leaves it.
-    std::function<QString()> caption = {};
 };
 
 /// The lines of a document: their table, how they are shown, and the routine and dialog by which they are posted.
@@ -100,6 +61,9 @@ struct CustomerDocumentKind {
     /// The same header, where the document is a tax document: customer and branch give it their terms of payment,
     /// the branch on a new document only.
     InvoiceHeader* invoice = nullptr;
+    /// Told of the customer's row whenever the window takes one: as the customer is entered, and as a stored document
+    /// opens; first of none, as any window opens. What it keeps of the row spares the description reading it again.
+    std::function<void(const Odberatele* customer)> customerTaken = {};
     std::function<Printout()> printout; ///< of the current header and its lines
     /// Instead of the printout: the current document with its companions, from its window or list. False when the
     /// print was cancelled. With neither, F8 is disabled.

@@ -7,7 +7,6 @@
 #include "windows/core/PrintDialog.h"
 #include "windows/documents/CustomerDocumentWindow.h"
 
-#include <QPushButton>
 #include <QScopeGuard>
 
 CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind kind)
@@ -21,31 +20,11 @@ CustomerDocumentList::CustomerDocumentList(QWidget* owner, CustomerDocumentKind 
     columns(kind_.columns);
     searchBy(kind_.searches, kind_.enterInSearch);
     if (kind_.listColours) grid().colourRows(kind_.listColours);
-    addCommands();
+    addCommands(kind_.commands);
     for (const auto& [caption, run] : kind_.reports)
         report(caption, [this, run] { run(this); });
     if (!kind_.printout && !kind_.print) printCommand().onlyIf([] { return false; });
     if (kind_.listHeight) rememberHeight(*kind_.listHeight);
-}
-
-void CustomerDocumentList::addCommands() {
-    const auto mayEdit = [this] { return mayEditCurrent(); };
-    for (const ListCommand& command : kind_.commands) {
-        if (command.startsNew) {
-            // Also in an empty list, as F2 itself.
-            key(command.key, [this, command] {
-                command.run(this);
-                newCommand().button()->click();
-            });
-            continue;
-        }
-        const auto run = [this, command] { command.run(this); };
-        ui::Command& added =
-            command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
-        if (command.needsRight) added.onlyIf(mayEdit);
-        if (command.reachedByTab) added.reachedByTab();
-        if (!command.menuLine.isEmpty()) menu("Doklady", {{command.menuLine, added}});
-    }
 }
 
 void CustomerDocumentList::newDocument() {

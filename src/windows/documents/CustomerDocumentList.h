@@ -21,7 +21,6 @@ private:
     void editDocument() override;
     void printDocument() override;
 
-    void addCommands();
     bool hasPriceList() const;
     void runWindow(ui::Offset offset);
 

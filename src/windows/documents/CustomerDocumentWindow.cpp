@@ -5,13 +5,12 @@
 #include "platform/system/Clock.h"
 #include "platform/ui/PanelGrid.h"
 #include "reports/DataSestavy.h"
-#include "windows/documents/Failures.h"
 
 #include <QKeyEvent>
 
 CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDocumentKind& kind)
     : DocumentWindow(owner, kind.title, kind.header, kind.series, kind.cancelledPrint), kind_(kind),
-      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.invoice),
+      header_(kind.header), partner_(partnerForm_, kind.header, kind.terms, kind.invoice, kind.customerTaken),
       lines_(kind.lines.routine(isNew())) {
     for (const HeaderField& field : kind.fields)
         if (field.place == HeaderField::Place::UnderCustomer) addField(field);
@@ -41,15 +40,9 @@ CustomerDocumentWindow::CustomerDocumentWindow(QWidget* owner, const CustomerDoc
 void CustomerDocumentWindow::addField(const HeaderField& field) {
     if (field.place == HeaderField::Place::Beside && !beside_) beside_ = &form().column();
     ui::Form& form = field.place == HeaderField::Place::Beside ? *beside_ : partnerForm_;
-    if (!field.choices.isEmpty()) {
-        ui::ComboBox& list = form.comboBox(field.label, field.choices, field.field);
-        if (field.check) list.check(field.check);
-        return;
-    }
-    ui::Edit& edit = form.edit(field.label, field.field);
-    if (field.check) edit.check(field.check);
-    if (field.codes) edit.codes(field.codes(this));
-    if (!field.calendarTitle.isEmpty()) edit.calendar(field.calendarTitle);
+    ui::Edit* const added = addHeaderField(form, field, this);
+    if (!added) return;
+    ui::Edit& edit = *added;
     if (field.caption) captions_.emplace_back(form.captionOf(edit), field.caption);
     if (field.editable == HeaderField::Editable::Never) edit.setEnabled(false);
     if (field.todayWhenEmpty) edit.onExit([this] { fillEmptyDates(); });
@@ -71,15 +64,14 @@ void CustomerDocumentWindow::reword() {
 }
 
 void CustomerDocumentWindow::addLineCommand(const LineCommand& command) {
-    key(command.key, [this, run = command.run] {
-        failingAs(lineFailed, [this, &run] {
-            if (!takesLines()) return;
-            if (!isHeaderComplete()) return focus(partnerField());
-            if (isNew()) takeNumber();
-            focus(grid());
-            run(this);
-        });
-    });
+    const auto run = [this, command] {
+        if (!takesLines()) return;
+        newLineBy(command.isTaken ? command.isTaken() : isHeaderComplete(), [this, &command] { command.run(this); });
+    };
+    if (command.caption.isEmpty())
+        key(command.key, run);
+    else
+        this->command(command.caption, command.key, run);
 }
 
 void CustomerDocumentWindow::escape() {

@@ -6,14 +6,21 @@
 #include "platform/ui/Form.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
 
-CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice)
-    : header_(header), terms_(terms), invoice_(invoice), customer_(form.edit("Číslo odběratele", header.HLA_ODB)),
-      branch_(form.beside().edit({}, header.HLA_ODP)), address_(form), ownPriceList_(header.HLA_CEN) {
+CustomerFields::CustomerFields(ui::Form& form, CustomerHeader& header, TermsRules terms, InvoiceHeader* invoice,
+                               std::function<void(const Odberatele*)> taken)
+    : header_(header), terms_(terms), invoice_(invoice), taken_(std::move(taken)),
+      customer_(form.edit("Číslo odběratele", header.HLA_ODB)), branch_(form.beside().edit({}, header.HLA_ODP)),
+      address_(form), ownPriceList_(header.HLA_CEN) {
     customer_.check([this](QString& code) { return OdberateleValid(code); }).onLookup([this] { OdberateleShow(); });
     branch_.codes(branches());
+    if (taken_) taken_(nullptr);
     if (header.state() == db::State::Inserting) return;
     takeStoredPartner();
     fix();
+}
+
+CustomerFields::~CustomerFields() {
+    if (taken_) taken_(nullptr);
 }
 
 bool CustomerFields::isChosen() const {
@@ -80,6 +87,7 @@ void CustomerFields::takeCustomer() {
     const Odberatele& customer = Data->ffOdberatele;
     header_.HLA_NAC = customer.EXT_NAC;
     address_.show(customer.EXT_NAC, customer.EXT_ULI, customer.EXT_MES, customer.EXT_PSC);
+    if (taken_) taken_(&customer);
 }
 
 void CustomerFields::takeTerms() {

@@ -6,6 +6,7 @@
 #include "platform/system/Clock.h"
 #include "windows/documents/Failures.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
@@ -25,7 +26,7 @@ ui::Action withEmptyLines(ui::Action command) {
 
 DocumentList::DocumentList(QWidget* owner, const QString& title, HeaderFields header,
                            std::optional<DocumentRights> rights, const ListShape& shape)
-    : Overview(owner, title), header_(header), recordLock_(shape.recordLock) {
+    : Overview(owner, title), header_(header), recordLock_(shape.recordLock), menuTitle_(shape.menuTitle) {
     header.table.close();
     header.table.use(header.byNumber);
     header.table.last();
@@ -88,6 +89,32 @@ void DocumentList::addCommands(std::optional<DocumentRights> rights, const ListS
 
 bool DocumentList::mayEditCurrent() const {
     return header_.date.get() == sys::today() ? PravoDnes : PravoStarsi;
+}
+
+void DocumentList::addCommands(const std::vector<ListCommand>& commands) {
+    const auto mayEdit = [this] { return mayEditCurrent(); };
+    for (const ListCommand& command : commands) {
+        if (command.startsNew) {
+            // Also in an empty list, as F2 itself.
+            key(command.key, [this, command] {
+                command.run(this);
+                newCommand().button()->click();
+            });
+            continue;
+        }
+        ui::Command& added = addCommand(command);
+        if (command.needsRight) added.onlyIf(mayEdit);
+        if (command.reachedByTab) added.reachedByTab();
+        if (!command.menuLine.isEmpty()) menu(menuTitle_, {{command.menuLine, added}});
+    }
+}
+
+ui::Command& DocumentList::addCommand(const ListCommand& command) {
+    const auto run = [this, command] { command.run(this); };
+    if (!command.needsRow)
+        return command.caption.isEmpty() ? this->command(command.key, run)
+                                         : this->command(command.caption, command.key, run);
+    return command.caption.isEmpty() ? rowCommand(command.key, run) : rowCommand(command.caption, command.key, run);
 }
 
 void DocumentList::appendHeader() {

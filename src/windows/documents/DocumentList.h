@@ -3,6 +3,7 @@
 #include "core/tables/DocumentHeader.h"
 #include "platform/ui/SearchDialog.h"
 #include "windows/core/Overview.h"
+#include "windows/documents/DescriptionParts.h"
 
 #include <optional>
 
@@ -62,9 +63,12 @@ protected:
     ui::Command& printCommand() { return *printCommand_; }
     /// Whether the user may change the current document: one of today by the first right, an older one by the second.
     bool mayEditCurrent() const;
+    /// The commands of a description, after those of the list.
+    void addCommands(const std::vector<ListCommand>& commands);
 
 private:
     void addCommands(std::optional<DocumentRights> rights, const ListShape& shape);
+    ui::Command& addCommand(const ListCommand& command);
     void appendHeader();
     void editHeader();
     void printHeader();
@@ -74,6 +78,7 @@ private:
 
     HeaderFields header_;
     QString recordLock_;
+    QString menuTitle_;
     std::vector<ui::SearchBy> searches_;
     ui::EnterInText enterInSearch_ = ui::EnterInText::Searches;
     ui::Command* newCommand_ = nullptr;

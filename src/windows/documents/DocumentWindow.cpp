@@ -34,11 +34,23 @@ void DocumentWindow::lineGrid(const ui::Columns& columns, const LineButtons& but
 
 void DocumentWindow::lineGrid(ui::Grid* grid, const LineButtons& buttons) {
     body().addWidget(grid_ = grid, 1);
-    newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] { lineCommand([this] { startNewLine(); }); });
-    if (!buttons.correction.isEmpty())
-        correction_ = &command(buttons.correction, Qt::Key_F4, [this] { lineCommand([this] { startCorrection(); }); });
+    newLine_ = &command(buttons.newLine, Qt::Key_F2, [this] {
+        newLineBy(isHeaderComplete(), [this] {
+            startLine();
+            addLine();
+        });
+    });
+    const auto addCorrection = [this, &buttons] {
+        if (buttons.correction.isEmpty()) return;
+        correction_ = &command(buttons.correction, Qt::Key_F4, [this] {
+            if (!takesCorrection()) return focus(partnerField());
+            lineCommand([this] { startCorrection(); });
+        });
+    };
+    if (!buttons.correctionLast) addCorrection();
     if (buttons.hasNavigator) addToBar(new ui::Navigator(*grid_));
     addLineCommands();
+    if (buttons.correctionLast) addCorrection();
     print_ = &command("F8 Tisk", Qt::Key_F8, [this] { printAndClose(); });
     key(Qt::SHIFT | Qt::Key_F8, [this] {
         if (print_->isEnabled()) printAndClose();
@@ -75,16 +87,17 @@ void DocumentWindow::startLine() {
 }
 
 void DocumentWindow::lineCommand(const ui::Action& command) {
-    if (!isHeaderComplete()) return focus(partnerField());
     const auto dropUnposted = qScopeGuard([this] { grid_->table().cancel(); });
     failingAs(lineFailed, command);
 }
 
-void DocumentWindow::startNewLine() {
-    if (isNew()) takeNumber();
-    focus(*grid_);
-    startLine();
-    addLine();
+void DocumentWindow::newLineBy(bool isTaken, const ui::Action& enter) {
+    if (!isTaken) return focus(partnerField());
+    lineCommand([this, &enter] {
+        if (isNew()) takeNumber();
+        focus(*grid_);
+        enter();
+    });
 }
 
 void DocumentWindow::startCorrection() {

@@ -18,7 +18,8 @@ struct LineButtons {
     QString newLine = "F2 Nová";
     QString correction = "F4 Oprava";
     QString closing = "Ukončení";
-    bool hasNavigator = true; ///< first, prior, next and last line, after the new line's button
+    bool hasNavigator = true;    ///< first, prior, next and last line, after the new line's button
+    bool correctionLast = false; ///< the correction's button after the family's own commands, not after F2
 };
 
 /// One document: the fields of its header above the grid of its lines, with F2 new line, F4 correct it, F8 print and
@@ -62,6 +63,8 @@ protected:
 
     /// Whether the header holds all that a line needs. If not, F2 and F4 only put the focus into partnerField().
     virtual bool isHeaderComplete() const = 0;
+    /// The same for F4, where a family asks something else of a correction.
+    virtual bool takesCorrection() const { return isHeaderComplete(); }
     virtual QWidget& partnerField() const = 0;
     /// Override it to stamp the header before, or to lock fields after.
     virtual void takeNumber();
@@ -71,6 +74,10 @@ protected:
     }
     /// Appends the line that addLine() fills.
     virtual void startLine();
+    /// The road of F2 for a line of the family's own: unless `isTaken`, the focus only goes into partnerField();
+    /// otherwise a new document takes its number and `enter` starts, fills and posts the line, as startLine() and
+    /// addLine() do for F2.
+    void newLineBy(bool isTaken, const ui::Action& enter);
     // The line has been appended, or put into edit. Unless these post it, it is cancelled, also after an error, which
     // is shown as "Osetreni vyjimky". They leave the header in edit.
     virtual void addLine() = 0;
@@ -89,7 +96,6 @@ protected:
 
 private:
     void lineCommand(const ui::Action& command);
-    void startNewLine();
     void startCorrection();
     void printAndClose();
 

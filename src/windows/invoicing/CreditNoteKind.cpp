@@ -12,6 +12,7 @@
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/CreditNoteLineDialogs.h"
 #include "windows/invoicing/TaxDocumentColumns.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -26,26 +27,26 @@ constexpr ui::Offset priceListOffset{120, 130, ui::Anchor::LastList};
 constexpr TermsRules creditNoteTerms{
     .customersList = CustomersList::Sale, .branchGivesNone = true, .keepsDiscount = true, .listOfItsOwn = true};
 
-PriceMode priceModeOf(const Dobropisy& note) {
-    return taxDocumentPriceMode(Data->database, note);
-}
+/// The customer that the window took: its row is not read again for the note's lines and words.
+using Customer = std::shared_ptr<HeldCustomer>;
 
 constexpr auto priceListLabel = "Ceník prodejních cen";
 constexpr auto discountLabel = "Sleva v % od základních cen";
 
 /// Whether the prices of the lines include VAT, once there is a list.
-QString priceListCaption(const Dobropisy& note) {
+QString priceListCaption(const Dobropisy& note, const Customer& customer) {
     if (!isPriceList(Data->database, note.HLA_CEN)) return priceListLabel;
-    return QString(priceListLabel) + (priceModeOf(note) == PriceMode::WithVat ? " s DPH" : " bez DPH");
+    return QString(priceListLabel) +
+           (customer->priceModeOf(Data->database, note) == PriceMode::WithVat ? " s DPH" : " bez DPH");
 }
 
 /// A customer priced by mark-up is given one in percent of the stock price.
-QString discountCaption(const Dobropisy& note) {
-    const bool isMarkUp = linePricing(Data->database, note, false) == LinePricing::MarkUp;
+QString discountCaption(const Dobropisy& note, const Customer& customer) {
+    const bool isMarkUp = linePricing(customer->calculationOf(Data->database, note), false) == LinePricing::MarkUp;
     return isMarkUp ? "Přirážka v % k nákupní ceně" : discountLabel;
 }
 
-std::vector<HeaderField> headerFields(Dobropisy& note) {
+std::vector<HeaderField> headerFields(Dobropisy& note, const Customer& customer) {
     using Place = HeaderField::Place;
     return {
         {.label = "Faktura", .field = note.HLA_DO2, .place = Place::UnderCustomer},
@@ -60,8 +61,10 @@ std::vector<HeaderField> headerFields(Dobropisy& note) {
              [](QWidget* window) {
                  return priceListCodes({window, priceListOffset}, PriceListUse::Sale);
              },
-         .caption = [&note] { return priceListCaption(note); }},
-        {.label = discountLabel, .field = note.HLA_SLE, .caption = [&note] { return discountCaption(note); }},
+         .caption = [&note, customer] { return priceListCaption(note, customer); }},
+        {.label = discountLabel,
+         .field = note.HLA_SLE,
+         .caption = [&note, customer] { return discountCaption(note, customer); }},
         {.label = "Forma úhrady",
          .field = note.HLA_FUH,
          .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window, paymentFormOffset); }},
@@ -71,29 +74,33 @@ std::vector<HeaderField> headerFields(Dobropisy& note) {
     };
 }
 
-DocumentLinesOfKind creditNoteLines(Dobropisy& note) {
+DocumentLinesOfKind creditNoteLines(Dobropisy& note, const Customer& customer) {
     DocumentLines& line = Data->DokladObsah;
     return {.table = line,
             .columns = taxDocumentLineColumns(line),
             // A header in edit is totalled again from the journal as it is reloaded.
             .show =
-                [&note, &line] {
-                    if (!note.HLA_DO1.isBlank()) GetDobropis(*Data, line, note.HLA_DO1, priceModeOf(note), &note);
+                [&note, &line, customer] {
+                    if (!note.HLA_DO1.isBlank())
+                        GetDobropis(*Data, line, note.HLA_DO1, customer->priceModeOf(Data->database, note), &note);
                 },
-            .routine = [&note, &line](bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note), line); },
-            .lineEditor = [&note](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
-                if (linePricing(Data->database, note, true) == LinePricing::ListPrice)
-                    return std::make_unique<TDobropisPolozkaForm>(owner, note);
-                return std::make_unique<TDobropisPolozkaUpForm>(owner, note);
+            .routine = [&note, &line, customer](
+                           bool) { return linesOn(std::make_unique<CreditNoteLines>(*Data, note, customer), line); },
+            .lineEditor = [&note, customer](QWidget* owner, const DocumentLineRoutine&) -> std::unique_ptr<LineDialog> {
+                const QString calculation = customer->calculationOf(Data->database, note);
+                if (linePricing(calculation, true) == LinePricing::ListPrice)
+                    return std::make_unique<TDobropisPolozkaForm>(
+                        owner, note, taxDocumentPriceMode(Data->database, note, calculation));
+                return std::make_unique<TDobropisPolozkaUpForm>(owner, note, linePricing(calculation, false));
             }};
 }
 
 /// From the journal, in the window as in the list, and in the note's own mode. The header keeps its totals.
-bool printCredit(QWidget* owner, Dobropisy& note) {
+bool printCredit(QWidget* owner, Dobropisy& note, const Customer& customer) {
     DocumentLines& lines = Data->DokladObsah;
-    return printCreditNote(owner, note, lines, [&note, &lines]() -> std::optional<PriceMode> {
+    return printCreditNote(owner, note, lines, [&note, &lines, customer]() -> std::optional<PriceMode> {
         if (!isPriceList(Data->database, note.HLA_CEN)) return std::nullopt;
-        const PriceMode mode = priceModeOf(note);
+        const PriceMode mode = customer->priceModeOf(Data->database, note);
         lines.close();
         GetDobropis(*Data, lines, note.HLA_DO1, mode);
         return mode;
@@ -101,7 +108,7 @@ bool printCredit(QWidget* owner, Dobropisy& note) {
 }
 
 void rebuildHeader(Dobropisy& note) {
-    OpravaHlavicky(*Data, note, priceModeOf(note));
+    OpravaHlavicky(*Data, note, taxDocumentPriceMode(Data->database, note));
     sys::showMessage("Hlavička dokladu rekonstruována");
 }
 
@@ -109,32 +116,27 @@ void rebuildHeader(Dobropisy& note) {
 
 CustomerDocumentKind creditNoteKind() {
     Dobropisy& note = Data->ffDobropisy;
-    return {.header = note,
-            .series = &Ciselnik::CIS_DOB,
-            .rights = {Right::CreditNotes, Right::OlderCreditNotes},
-            .terms = creditNoteTerms,
-            .invoice = &note,
-            .print = [&note](QWidget* owner) { return printCredit(owner, note); },
-            .closing =
-                [&note] {
-                    // The taxable supply is the day of issue.
-                    note.HLA_DZP = note.HLA_DVS;
-                    Ukonceni(note);
-                },
-            .listTitle = "Přehled vydaných dobropisů",
-            .columns = taxDocumentColumns(note),
-            .searches = {{"Hledej dle čísla dobropisu", note.DO1, ui::Match::CompletedNumber},
-                         {"Hledej název odběratele", note.NAC},
-                         {"Hledej dle čísla faktury ", note.DO2},
-                         {"Hledej dle čísla proformy", note.DO3}},
-            .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
-            .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
-            .prepareNew = [&note] { dateNewTaxDocument(note); },
-            .listHeight = WindowSize::DobHeight,
-            .opensNewLevel = true,
-            .title = "Dobropis vydaný  odběrateli",
-            .fields = headerFields(note),
-            .numberLabel = "Dobropis číslo",
-            .footer = {{"Celkem v PC s DPH", &note.HLA_CUH}},
-            .lines = creditNoteLines(note)};
+    const auto customer = std::make_shared<HeldCustomer>();
+    const TaxDocumentPart part{.byNumber = "Hledej dle čísla dobropisu",
+                               .byReference = "Hledej dle čísla faktury ",
+                               // The taxable supply is the day of issue.
+                               .beforeClosing = [&note] { note.HLA_DZP = note.HLA_DVS; },
+                               .customer = customer};
+    return taxDocument(note, note.DO3,
+                       {.header = note,
+                        .series = &Ciselnik::CIS_DOB,
+                        .rights = {Right::CreditNotes, Right::OlderCreditNotes},
+                        .terms = creditNoteTerms,
+                        .invoice = &note,
+                        .print = [&note, customer](QWidget* owner) { return printCredit(owner, note, customer); },
+                        .listTitle = "Přehled vydaných dobropisů",
+                        .columns = taxDocumentColumns(note),
+                        .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
+                        .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
+                        .listHeight = WindowSize::DobHeight,
+                        .title = "Dobropis vydaný  odběrateli",
+                        .fields = headerFields(note, customer),
+                        .numberLabel = "Dobropis číslo",
+                        .lines = creditNoteLines(note, customer)},
+                       part);
 }

@@ -6,8 +6,6 @@
 #include "core/tables/Stock.h"
 #include "invoicing/CreditNoteLines.h"
 #include "invoicing/TaxDocuments.h"
-#include "platform/system/Messages.h"
-#include "platform/text/Numbers.h"
 #include "platform/ui/SpinButtons.h"
 
 #include <QKeyEvent>
@@ -29,17 +27,9 @@ CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& cred
                                            const PricedLineShape& shape)
     : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)), creditNote_(creditNote) {}
 
-/// Goods taken back may be any number; only taking more back out than the shop holds is refused.
+/// Any number of whole pieces taken back; a count below 0 is refused, with the shop's stock named when it holds fewer.
 bool CreditNoteLineDialog::checkCount(QString& typed) {
-    const std::optional<qint64> count = text::parseInteger(typed);
-    if (!count) {
-        typed = "0";
-        return false;
-    }
-    if (*count >= 0) return true;
-    if (double(*count) < -line().stock())
-        sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
-    return false;
+    return checkCreditNoteCount(typed, line().stock());
 }
 
 void CreditNoteLineDialog::variantShown(const Sklad& variant) {
@@ -59,13 +49,13 @@ void CreditNoteLineDialog::showCorrection(const Sortiment&, const Sklad& variant
     priceField().setEnabled(true);
 }
 
-TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote)
+TDobropisPolozkaForm::TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote, PriceMode mode)
     : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsDiscount, .stock = Ledger::Shop},
                            {.secondPriceLabel = "Ceníková cena",
                             .percentLabel = "Sleva v %",
                             .priceLabel = "Prodejní cena kus",
                             .countLabel = "Počet kusů"}),
-      isWithVat_(taxDocumentPriceMode(Data->database, creditNote) == PriceMode::WithVat) {
+      isWithVat_(mode == PriceMode::WithVat) {
     form().captionOf(priceField())->setText(isWithVat_ ? "Cena s DPH" : "Cena bez DPH ");
     // Only its lookup button looks the variant up.
     variantField()->onDoubleClick({});
@@ -89,18 +79,19 @@ bool TDobropisPolozkaForm::keyPressed(const QKeyEvent& key) {
     return true;
 }
 
-TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote)
+TDobropisPolozkaUpForm::TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote, LinePricing change)
     : CreditNoteLineDialog(owner, creditNote, {.applies = PercentApplies::AsMarkUp, .stock = Ledger::Shop},
                            {.secondPriceLabel = "Nákupní cena  bez DPH",
                             .percentLabel = "Přirážka v  % k NC",
                             .priceLabel = "Dobrop. cena za mj.",
-                            .countLabel = "Počet mj."}) {
+                            .countLabel = "Počet mj."}),
+      change_(change) {
     percentSpin().setEnabled(false);
     countSpin().setEnabled(false);
 }
 
 bool TDobropisPolozkaUpForm::enterCorrection() {
-    if (linePricing(Data->database, creditNote_, false) != LinePricing::MarkUp) return false;
+    if (change_ != LinePricing::MarkUp) return false;
     countSpin().setEnabled(true);
     return CreditNoteLineDialog::enterCorrection();
 }

@@ -3,6 +3,7 @@
 // The dialogs of a credit note's line, on the row in edit of `Data->DokladObsah`. A line of quantity 0 credits money:
 // its unit price is the amount.
 
+#include "invoicing/TaxDocuments.h"
 #include "windows/documents/PricedLineDialog.h"
 
 struct Dobropisy;
@@ -25,10 +26,10 @@ protected:
     const Dobropisy& creditNote_;
 };
 
-/// For a customer priced from the list: the price of the header's list, less a discount.
+/// For a customer priced from the list: the price of the header's list, less a discount, in the note's price `mode`.
 class TDobropisPolozkaForm : public CreditNoteLineDialog {
 public:
-    TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote);
+    TDobropisPolozkaForm(QWidget* owner, const Dobropisy& creditNote, PriceMode mode);
 
 private:
     void itemShown(const ItemTaken& taken) override;
@@ -39,13 +40,15 @@ private:
 };
 
 /// For any other customer: the variant's stock price plus a mark-up. A new line keeps the percent as the header has it,
-/// and only a customer of type "B" has its lines changed.
+/// and only a customer of type "B", whose change is `LinePricing::MarkUp`, has its lines changed.
 class TDobropisPolozkaUpForm : public CreditNoteLineDialog {
 public:
-    TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote);
+    TDobropisPolozkaUpForm(QWidget* owner, const Dobropisy& creditNote, LinePricing change);
 
     bool enterCorrection() override;
 
 private:
     QString correctionCaption(bool isValueLine) const override;
+
+    LinePricing change_;
 };

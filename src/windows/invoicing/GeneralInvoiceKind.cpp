@@ -11,6 +11,7 @@
 #include "reports/invoices/GeneralInvoice.h"
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/PaymentList.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/reports/DocumentOverviewDialogs.h"
 
 namespace {
@@ -61,7 +62,7 @@ std::vector<HeaderField> generalFields(FakVolHla& invoice) {
 
 ui::Columns listColumns(FakVolHla& invoice) {
     return {invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_DO2, invoice.HLA_DO3, ui::wide(invoice.HLA_NAC),
-            invoice.HLA_CUH, invoice.HLA_MEN, invoice.HLA_TYP, invoice.HLA_KUR, invoice.HLA_FHV,
+            invoice.HLA_CUH, invoice.HLA_MEN, invoice.HLA_TYP, invoice.HLA_KUR, invoice.HLA_THV,
             invoice.HLA_DVS, invoice.HLA_DZP, invoice.HLA_DSP, invoice.HLA_PCA, invoice.HLA_NCA,
             invoice.HLA_ODB, invoice.HLA_ODP, invoice.HLA_FUH, invoice.HLA_FDO, invoice.HLA_Z00,
             invoice.HLA_Z05, invoice.HLA_Z22, invoice.HLA_D05, invoice.HLA_D22, invoice.HLA_PLA,
@@ -79,25 +80,26 @@ ui::RowColours invoiceColours(const FakVolHla& invoice) {
     return {};
 }
 
-DocumentLinesOfKind generalLines(FakVolHla& invoice) {
-    FakVolPol& line = DataVol->ffFakVolPol;
+/// The lines of the invoice's number, which `byInvoice` orders.
+DocumentLinesOfKind generalLines(ShopInvoiceHeader& invoice, GeneralLineFields& line, const db::Index& byInvoice) {
     return {
         .table = line,
         .columns = {line.FAP_KUS, line.FAP_MJE, ui::titled(line.FAP_PC1, "Cena za mj"), line.FAP_PCC, line.FAP_DPH},
         .panelText = line.FAP_NAC,
         .show =
-            [&invoice, &line] {
+            [&invoice, &line, &byInvoice] {
                 line.close();
-                line.setRange(line.DO1, invoice.HLA_DO1.get());
+                line.setRange(byInvoice, invoice.HLA_DO1.get());
             },
         .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<GeneralLines>(*Data, invoice), line); },
-        .lineEditor = [](QWidget* owner, const DocumentLineRoutine&) { return std::make_unique<TPolVolEdi>(owner); }};
+        .lineEditor = [&line](QWidget* owner,
+                              const DocumentLineRoutine&) { return std::make_unique<TPolVolEdi>(owner, line); }};
 }
 
 } // namespace
 
-TPolVolEdi::TPolVolEdi(QWidget* owner)
-    : Editor(owner, "Editace položky faktury"), line_(DataVol->ffFakVolPol), description_(describedFirst()),
+TPolVolEdi::TPolVolEdi(QWidget* owner, GeneralLineFields& line)
+    : Editor(owner, "Editace položky faktury"), line_(line), description_(describedFirst()),
       count_(form().edit("Počet měrných jednotek", line_.FAP_KUS)), unit_(form().edit("Měrná jednotka", line_.FAP_MJE)),
       price_(form().edit("Cena za mj.", line_.FAP_PC1)), total_(form().edit("Celkem za pol.", line_.FAP_PCC)),
       rate_(form().edit("Sazba DPH %", line_.FAP_DPH)) {
@@ -164,50 +166,47 @@ CustomerDocumentKind generalInvoiceKind() {
     const auto next = std::make_shared<NewInvoice>();
     // A statement usually pays several invoices, so the list starts each payment from the last one.
     const auto lastPayment = std::make_shared<PayingDocument>();
-    return {.header = invoice,
-            .series = &Ciselnik::CIS_FAL,
-            .isOpenToAll = true,
-            .terms = generalTerms,
-            .invoice = &invoice,
-            .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
-            .closing = [&invoice] { Ukonceni(invoice); },
-            .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
-            .columns = listColumns(invoice),
-            .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
-                         {"Hledej název odběratele", invoice.NAC},
-                         {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
-                         {"Hledej dle čísla proformy", invoice.DO3}},
-            .listColours = [&invoice] { return invoiceColours(invoice); },
-            .commands =
-                {{.key = Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = false; }, .startsNew = true},
-                 {.key = Qt::SHIFT | Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = true; }, .startsNew = true},
-                 {{},
-                  Qt::Key_F9,
-                  [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
-                 {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
-            .reports = {{"Přehled faktur",
-                         [](QWidget* list) {
-                             TSesPrehOdDo dialog(list);
-                             dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
-                             // On a cursor of its own, so that the list keeps its rows.
-                             FakVolHla invoices(Data->database);
-                             if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
-                         }}},
-            .prepareNew = [&invoice, next] { prepareGeneralInvoice(invoice, DataVol->MemVolPol, next->isCopy); },
-            .listHeight = std::nullopt,
-            // Level with the list, new or stored; its lines take no prices from the price list.
-            .opensNewLevel = true,
-            .needsPriceList = false,
-            .recordLock = "FAL",
-            .title = "Obecná faktura vydaná odběrateli",
-            .fields = generalFields(invoice),
-            .numberLabel = "Faktura číslo",
-            .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
-            .lines = generalLines(invoice),
-            .copy =
-                [&invoice](std::optional<db::EditLock>& lock) {
-                    const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
-                    DataVol->MemVolPol.removeAll();
-                    return isCopied;
-                }};
+    const TaxDocumentPart part{
+        .prepareNew = [&invoice, next] { prepareGeneralInvoice(invoice, DataVol->MemVolPol, next->isCopy); }};
+    return taxDocument(
+        invoice, invoice.DO3,
+        {.header = invoice,
+         .series = &Ciselnik::CIS_FAL,
+         .isOpenToAll = true,
+         .terms = generalTerms,
+         .invoice = &invoice,
+         .printout = [&invoice] { return generalInvoice(*Data, invoice, DataVol->ffFakVolPol); },
+         .listTitle = "Přehled obecných faktur  ( Faktury bez vazby na sklad )",
+         .columns = listColumns(invoice),
+         .listColours = [&invoice] { return invoiceColours(invoice); },
+         .commands =
+             {{.key = Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = false; }, .startsNew = true},
+              {.key = Qt::SHIFT | Qt::Key_F2, .run = [next](QWidget*) { next->isCopy = true; }, .startsNew = true},
+              {{},
+               Qt::Key_F9,
+               [&invoice, lastPayment](QWidget* list) { Platby(list, invoice.HLA_DO1, *lastPayment, &invoice); }},
+              {{}, Qt::Key_F10, [&invoice](QWidget* list) { TFakVolOstEdit(list, invoice).runOn(invoice); }}},
+         .reports = {{"Přehled faktur",
+                      [](QWidget* list) {
+                          TSesPrehOdDo dialog(list);
+                          dialog.placeAt(TPrehledFakturyVolne::overviewOffset);
+                          // On a cursor of its own, so that the list keeps its rows.
+                          FakVolHla invoices(Data->database);
+                          if (dialog.run()) SesPrehFakVol(*Data, invoices, dialog.period(), dialog.exports());
+                      }}},
+         .listHeight = std::nullopt,
+         // Its lines take no prices from the price list.
+         .needsPriceList = false,
+         .recordLock = "FAL",
+         .title = "Obecná faktura vydaná odběrateli",
+         .fields = generalFields(invoice),
+         .numberLabel = "Faktura číslo",
+         .lines = generalLines(invoice, DataVol->ffFakVolPol, DataVol->ffFakVolPol.DO1),
+         .copy =
+             [&invoice](std::optional<db::EditLock>& lock) {
+                 const bool isCopied = copyGeneralInvoice(*Data, invoice, DataVol->MemVolPol, lock);
+                 DataVol->MemVolPol.removeAll();
+                 return isCopied;
+             }},
+        part);
 }

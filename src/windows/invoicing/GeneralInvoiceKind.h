@@ -11,13 +11,13 @@ namespace ui {
 class Memo;
 }
 
-/// "Editace položky faktury": the line of `DataVol->ffFakVolPol` that is in edit. A count of 0 means that the total
-/// is typed; otherwise the total is the count times the unit price. The rate must be one of the current ones.
+/// "Editace položky faktury": the line of a free-text invoice that is in edit. A count of 0 means that the total is
+/// typed; otherwise the total is the count times the unit price. The rate must be one of the current ones.
 class TPolVolEdi : public ui::Editor, public LineDialog {
 public:
     static constexpr ui::Offset offset{10, 35, ui::Anchor::LastList};
 
-    explicit TPolVolEdi(QWidget* owner);
+    TPolVolEdi(QWidget* owner, GeneralLineFields& line);
 
     bool enterNew() override;
     bool enterCorrection() override;
@@ -28,7 +28,7 @@ private:
     /// What the count allows: the unit price and unit, or the typed total.
     void enableByCount(bool isCounted);
 
-    FakVolPol& line_;
+    GeneralLineFields& line_;
     ui::Memo& description_;
     ui::Edit& count_;
     ui::Edit& unit_;

@@ -11,7 +11,7 @@ RentInvoiceList::RentInvoiceList(QWidget* owner, const RentInvoiceKind& kind)
     : DocumentList(owner, kind.listTitle, kind.header, kind.rights), kind_(kind) {
     RentInvoiceHeader& invoice = kind.header;
     columns({invoice.HLA_DAT, invoice.HLA_DO1, invoice.HLA_ODD, invoice.HLA_DOD, ui::wide(invoice.HLA_NAC),
-             invoice.HLA_CUH, invoice.HLA_DO2, kind.job,        invoice.HLA_FHV, invoice.HLA_DVS,
+             invoice.HLA_CUH, invoice.HLA_DO2, kind.job,        invoice.HLA_THV, invoice.HLA_DVS,
              invoice.HLA_DZP, invoice.HLA_DSP, invoice.HLA_PCA, invoice.HLA_NCA, invoice.HLA_ODB,
              invoice.HLA_ODP, invoice.HLA_FUH, invoice.HLA_FDO, invoice.HLA_Z00, invoice.HLA_Z05,
              invoice.HLA_Z22, invoice.HLA_D05, invoice.HLA_D22, invoice.HLA_PLA, invoice.HLA_EDT,

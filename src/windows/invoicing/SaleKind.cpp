@@ -9,6 +9,7 @@
 #include "windows/core/Pickers.h"
 #include "windows/invoicing/SaleLineDialogs.h"
 #include "windows/invoicing/TaxDocumentColumns.h"
+#include "windows/invoicing/TaxDocumentKind.h"
 #include "windows/invoicing/TradePrints.h"
 #include "windows/reports/InvoiceOverviews.h"
 
@@ -23,16 +24,19 @@ Series saleSeries() {
     return Data->configuration.traits().saleInvoicesInRentSeries ? &Ciselnik::CIS_FAN : &Ciselnik::CIS_FAO;
 }
 
+/// The customer that the window took: its row is not read again for the invoice's lines and words.
+using Customer = std::shared_ptr<HeldCustomer>;
+
 /// Once the invoice has its number, the label says whether its prices include VAT.
-QString priceListCaption(const FakOdpro& invoice) {
+QString priceListCaption(const FakOdpro& invoice, const Customer& customer) {
     if (invoice.HLA_DO1.isBlank()) return {};
-    return taxDocumentPriceMode(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
-                                                                               : "Cenik prodejních cen bez DPH";
+    return customer->priceModeOf(Data->database, invoice) == PriceMode::WithVat ? "Cenik prodejních cen s DPH"
+                                                                                : "Cenik prodejních cen bez DPH";
 }
 
 /// The customer's calculation type says what the percent is.
-QString percentCaption(const FakOdpro& invoice) {
-    switch (linePricing(Data->database, invoice, false)) {
+QString percentCaption(const FakOdpro& invoice, const Customer& customer) {
+    switch (linePricing(customer->calculationOf(Data->database, invoice), false)) {
     case LinePricing::ListPrice: return "Sleva v % od základních cen";
     case LinePricing::MarkUp: return "Přirážka v % k nákupní ceně";
     case LinePricing::None: return {};
@@ -40,7 +44,7 @@ QString percentCaption(const FakOdpro& invoice) {
     return {};
 }
 
-std::vector<HeaderField> fields(FakOdpro& invoice) {
+std::vector<HeaderField> fields(FakOdpro& invoice, const Customer& customer) {
     using Place = HeaderField::Place;
     using Editable = HeaderField::Editable;
     return {{.label = "Objednávka", .field = invoice.HLA_DO2, .place = Place::UnderCustomer},
@@ -56,12 +60,12 @@ std::vector<HeaderField> fields(FakOdpro& invoice) {
             {.label = "Ceník prodejních cen",
              .field = invoice.HLA_CEN,
              .editable = Editable::Never,
-             .caption = [&invoice] { return priceListCaption(invoice); }},
+             .caption = [&invoice, customer] { return priceListCaption(invoice, customer); }},
             {.label = "Sleva v % od základních cen",
              .field = invoice.HLA_SLE,
              .editable = Editable::WhileNew,
              .check = checkSaleDiscount,
-             .caption = [&invoice] { return percentCaption(invoice); }},
+             .caption = [&invoice, customer] { return percentCaption(invoice, customer); }},
             {.label = "Forma úhrady",
              .field = invoice.HLA_FUH,
              .codes = [](QWidget* window) { return ui::codesIn<TPrehledFormaUhrady>(window); }},
@@ -71,27 +75,30 @@ std::vector<HeaderField> fields(FakOdpro& invoice) {
 }
 
 /// What the invoice sold, from the rental-store journal.
-DocumentLinesOfKind saleLines(FakOdpro& invoice) {
+DocumentLinesOfKind saleLines(FakOdpro& invoice, const Customer& customer) {
     DocumentLines& line = Data->DokladObsah;
     return {.table = line,
             .columns = taxDocumentLineColumns(line),
             .show =
-                [&invoice, &line] {
+                [&invoice, &line, customer] {
                     if (invoice.HLA_DO1.isBlank()) return;
                     GetDokladPujc(*Data, line, invoice.HLA_DO1, DocumentKind::Sale,
-                                  taxDocumentPriceMode(Data->database, invoice));
+                                  customer->priceModeOf(Data->database, invoice));
                 },
-            .routine = [&invoice, &line](bool) { return linesOn(std::make_unique<SaleLines>(*Data, invoice), line); },
-            .lineEditor = [&invoice](QWidget* owner,
-                                     const DocumentLineRoutine&) { return saleLineDialog(owner, invoice); }};
+            .routine = [&invoice, &line, customer](
+                           bool) { return linesOn(std::make_unique<SaleLines>(*Data, invoice, customer), line); },
+            .lineEditor =
+                [&invoice, customer](QWidget* owner, const DocumentLineRoutine&) {
+                    return saleLineDialog(owner, invoice, customer->calculationOf(Data->database, invoice));
+                }};
 }
 
 /// From the journal, in the window as in the list; a document whose price list is gone prints nothing.
-bool printSale(QWidget* owner, FakOdpro& invoice) {
+bool printSale(QWidget* owner, FakOdpro& invoice, const Customer& customer) {
     DocumentLines& lines = Data->DokladObsah;
-    return printSaleInvoice(owner, invoice, lines, [&invoice, &lines]() -> std::optional<PriceMode> {
+    return printSaleInvoice(owner, invoice, lines, [&invoice, &lines, customer]() -> std::optional<PriceMode> {
         if (!isPriceList(Data->database, invoice.HLA_CEN)) return std::nullopt;
-        const PriceMode mode = taxDocumentPriceMode(Data->database, invoice);
+        const PriceMode mode = customer->priceModeOf(Data->database, invoice);
         lines.close();
         GetDokladPujc(*Data, lines, invoice.HLA_DO1, DocumentKind::Sale, mode);
         return mode;
@@ -102,29 +109,26 @@ bool printSale(QWidget* owner, FakOdpro& invoice) {
 
 CustomerDocumentKind saleKind() {
     FakOdpro& invoice = DataPujc->ffFakOdpro;
-    return {
-        .header = invoice,
-        .series = saleSeries(),
-        .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
-        .terms = saleTerms,
-        .invoice = &invoice,
-        .print = [&invoice](QWidget* owner) { return printSale(owner, invoice); },
-        .closing = [&invoice] { Ukonceni(invoice); },
-        .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
-        .columns = taxDocumentColumns(invoice),
-        .searches = {{"Hledej dle čísla faktury", invoice.DO1, ui::Match::CompletedNumber},
-                     {"Hledej název odběratele", invoice.NAC},
-                     {"Hledej dle čísla objednávky odběratele ", invoice.DO2},
-                     {"Hledej dle čísla proformy", invoice.DO3}},
-        .reports = {{"Přehled faktur",
-                     [](QWidget* list) { showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset); }},
-                    {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
-        .prepareNew = [&invoice] { dateNewTaxDocument(invoice); },
-        .listHeight = WindowSize::FakHeight,
-        .opensNewLevel = true,
-        .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
-        .fields = fields(invoice),
-        .numberLabel = "Faktura číslo",
-        .footer = {{"Celkem v PC s DPH", &invoice.HLA_CUH}},
-        .lines = saleLines(invoice)};
+    const auto customer = std::make_shared<HeldCustomer>();
+    return taxDocument(
+        invoice, invoice.DO3,
+        {.header = invoice,
+         .series = saleSeries(),
+         .rights = {Right::SaleInvoices, Right::OlderSaleInvoices},
+         .terms = saleTerms,
+         .invoice = &invoice,
+         .print = [&invoice, customer](QWidget* owner) { return printSale(owner, invoice, customer); },
+         .listTitle = "Přehled vydaných faktur - odprodej z pronájmu",
+         .columns = taxDocumentColumns(invoice),
+         .reports = {{"Přehled faktur",
+                      [](QWidget* list) {
+                          showInvoiceOverview(list, FakOdpro(Data->database), invoiceOverviewOffset);
+                      }},
+                     {"Přehled plateb ", [](QWidget* list) { showPaymentOverview(list, paymentOverviewOffset); }}},
+         .listHeight = WindowSize::FakHeight,
+         .title = "Faktura vydaná odběrateli - odprodej z pronájmu",
+         .fields = fields(invoice, customer),
+         .numberLabel = "Faktura číslo",
+         .lines = saleLines(invoice, customer)},
+        {.customer = customer});
 }

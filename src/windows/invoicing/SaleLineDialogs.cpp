@@ -6,13 +6,9 @@
 #include "core/tables/Invoices.h"
 #include "core/tables/Stock.h"
 #include "invoicing/SaleLines.h"
-#include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/Strings.h"
 
 #include <QKeyEvent>
-
-#include <cmath>
 
 namespace {
 
@@ -56,13 +52,11 @@ void TFakOdproPolozkaForm::showHolding() {
 /// closes.
 bool TFakOdproPolozkaForm::checkCount(QString& typed) {
     if (destination() == &cancellingButton()) return true;
-    const std::optional<qint64> count = text::parseInteger(typed);
-    if (!count || *count < 0) return false;
-    const CustomerHeader& header = line().header();
-    if (!branchCanBuy(Data->database, header, Data->DokladObsah.DOK_KAV, double(*count), line().previous()))
-        return false;
-    Data->DokladObsah.DOK_PCC = Data->DokladObsah.DOK_PC1 * double(*count);
-    return true;
+    DocumentLines& row = line().row();
+    const std::optional<double> count =
+        listPriceSaleCount(Data->database, line().header(), row.DOK_KAV, typed, line().previous());
+    if (count) row.DOK_PCC = row.DOK_PC1 * *count;
+    return count.has_value();
 }
 
 std::optional<double> TFakOdproPolozkaForm::countCeiling() {
@@ -86,16 +80,12 @@ bool TFakOdproPolozkaForm::keyPressed(const QKeyEvent& key) {
     if (key.modifiers() != Qt::ControlModifier || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) return false;
     const bool up = key.key() == Qt::Key_Up;
     if (focusWidget() == &percentField() && percentField().isEnabled()) {
-        const double whole = std::trunc(text::parseNumber(percentField().text()).value_or(0));
-        if (up || whole > 0) showPercent(up ? whole + 1 : whole - 1);
+        if (const std::optional<double> percent = PricedLine::keyStepOfPercent(percentField().text(), up))
+            showPercent(*percent);
         return true;
     }
     if (focusWidget() == &countField()) {
-        db::Number& count = Data->DokladObsah.DOK_KUS;
-        if (up)
-            count += 1;
-        else if (count >= 1)
-            count -= 1;
+        line().keyStepOfCount(up);
         return true;
     }
     return false;
@@ -108,15 +98,7 @@ TFakOdproPolozkaUpForm::TFakOdproPolozkaUpForm(QWidget* owner, const FakOdpro& i
 
 /// No lower bound: a mark-up line may take pieces back.
 bool TFakOdproPolozkaUpForm::checkCount(QString& typed) {
-    if (text::isBlank(typed)) typed = "0";
-    const std::optional<qint64> count = text::parseInteger(typed);
-    if (!count) {
-        typed = "0";
-        return false;
-    }
-    if (double(*count) <= line().stock()) return true;
-    sys::showMessage("Na skladě je pouze " + text::general(line().stock()) + " kusů");
-    return false;
+    return checkMarkUpSaleCount(typed, line().stock());
 }
 
 /// Only shown: the quantity stays limited by what the card holds in all its variants.
@@ -134,16 +116,17 @@ namespace {
 
 class SaleLineDialog : public LineDialog {
 public:
-    SaleLineDialog(QWidget* owner, const FakOdpro& invoice) : owner_(owner), invoice_(invoice) {}
+    SaleLineDialog(QWidget* owner, const FakOdpro& invoice, const QString& calculation)
+        : owner_(owner), invoice_(invoice), calculation_(calculation) {}
 
     bool enterNew() override {
-        return linePricing(Data->database, invoice_, true) == LinePricing::ListPrice
+        return linePricing(calculation_, true) == LinePricing::ListPrice
                    ? TFakOdproPolozkaForm(owner_, invoice_).enterNew()
                    : TFakOdproPolozkaUpForm(owner_, invoice_).enterNew();
     }
 
     bool enterCorrection() override {
-        switch (linePricing(Data->database, invoice_, false)) {
+        switch (linePricing(calculation_, false)) {
         case LinePricing::ListPrice: return TFakOdproPolozkaForm(owner_, invoice_).enterCorrection();
         case LinePricing::MarkUp: return TFakOdproPolozkaUpForm(owner_, invoice_).enterCorrection();
         case LinePricing::None: return false;
@@ -154,10 +137,11 @@ public:
 private:
     QWidget* owner_;
     const FakOdpro& invoice_;
+    QString calculation_;
 };
 
 } // namespace
 
-std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice) {
-    return std::make_unique<SaleLineDialog>(owner, invoice);
+std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice, const QString& calculation) {
+    return std::make_unique<SaleLineDialog>(owner, invoice, calculation);
 }

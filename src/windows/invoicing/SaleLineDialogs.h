@@ -36,4 +36,4 @@ private:
 };
 
 /// The dialog of a line, as the customer's calculation type chooses it; none for a change that it does not allow.
-std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice);
+std::unique_ptr<LineDialog> saleLineDialog(QWidget* owner, const FakOdpro& invoice, const QString& calculation);

@@ -9,7 +9,7 @@
 template <class Header>
 ui::Columns taxDocumentColumns(Header& header) {
     return {header.HLA_DAT, header.HLA_DO1, header.HLA_DO2, header.HLA_DO3, ui::wide(header.HLA_NAC), header.HLA_CUH,
-            header.HLA_FHV, header.HLA_DVS, header.HLA_DZP, header.HLA_DSP, header.HLA_PCA,           header.HLA_NCA,
+            header.HLA_THV, header.HLA_DVS, header.HLA_DZP, header.HLA_DSP, header.HLA_PCA,           header.HLA_NCA,
             header.HLA_ODB, header.HLA_ODP, header.HLA_FUH, header.HLA_FDO, header.HLA_Z00,           header.HLA_Z05,
             header.HLA_Z22, header.HLA_D05, header.HLA_D22, header.HLA_PLA, header.HLA_EDT,           header.HLA_PRN,
             header.HLA_REF, header.HLA_CEN, header.HLA_SLE, header.HLA_TSK};

@@ -6,16 +6,10 @@
 #include "reports/DataSestavy.h"
 #include "reports/documents/Offer.h"
 #include "windows/catalogue/partners/PartnerCodes.h"
-#include "windows/core/NotesEditor.h"
 #include "windows/core/PrintDialog.h"
-#include "windows/documents/Failures.h"
 #include "windows/offers/OfferLineEditors.h"
+#include "windows/offers/OfferPhases.h"
 #include "windows/offers/Offers.h"
-#include "windows/warehouse/StockDocumentWindow.h"
-
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QScopeGuard>
 
 using ui::wide;
 
@@ -39,83 +33,63 @@ void showLines(const QString& number) {
     lines().setRange(lines().DO1, text::isBlank(number) ? noOffer : number);
 }
 
-/// What the window of the open offer holds besides its fields. Offers open one at a time.
-struct OpenOffer {
-    ui::Edit* rentPriceList = nullptr;
-    ui::Edit* rentDiscount = nullptr;
-    /// The last key was Shift+F2 or Shift+F3: the next new line starts as a copy of the current one, also by a
-    /// button.
-    bool copies = false;
-};
-OpenOffer open;
-
 /// From its number on, the offer's rent is priced by one list and discount.
-void fixRentTerms(const StockDocumentWindow& window) {
-    open.rentPriceList->setEnabled(window.isNew());
-    open.rentDiscount->setEnabled(window.isNew());
+HeaderField::Editable rentTerms(OfferLineKind kind) {
+    return kind == OfferLineKind::Rent ? HeaderField::Editable::WhileNew : HeaderField::Editable::Always;
 }
 
-ui::Edit& priceListField(ui::Form& form, const QString& label, db::Text& field, OfferLineKind kind) {
-    ui::Edit& edit = form.edit(label, field);
-    ui::Codes codes = priceListCodes(
-        {.owner = edit.window(), .offset = priceListPickerOffset, .cancelled = [&edit] { edit.set({}); }},
-        kind == OfferLineKind::Rent ? PriceListUse::Rent : PriceListUse::Sale);
-    codes.find = [kind](const QString& code) { return isOfferPriceList(Data->database, code, kind); };
-    return edit.codes(codes);
+HeaderField priceListField(const QString& label, db::Text& field, OfferLineKind kind) {
+    const auto codes = [kind](QWidget* window) {
+        ui::Codes codes = priceListCodes({.owner = window, .offset = priceListPickerOffset},
+                                         kind == OfferLineKind::Rent ? PriceListUse::Rent : PriceListUse::Sale);
+        codes.find = [kind](const QString& code) { return isOfferPriceList(Data->database, code, kind); };
+        return codes;
+    };
+    return {.label = label, .field = field, .editable = rentTerms(kind), .codes = codes, .emptiedByCancel = true};
 }
 
-ui::Edit& discountField(ui::Form& form, const QString& label, db::Number& field) {
-    return form.edit(label, field).check([](const QString& typed) {
+HeaderField discountField(const QString& label, db::Number& field, OfferLineKind kind) {
+    const auto check = [](const QString& typed) {
         return isOfferDiscount(typed.trimmed().isEmpty() ? std::nullopt : text::parseNumber(typed));
-    });
+    };
+    return {.label = label, .field = field, .editable = rentTerms(kind), .check = check};
 }
 
-void addFields(StockDocumentWindow& window) {
-    NabHlav& offer = header();
-    open = {};
-    ui::Form& top = window.form().column();
-    top.edit("Popis nabídky pro přehled", offer.NAH_POP);
-    top.edit("Nabídka pro  (Jméno)", offer.NAH_KDO);
-    ui::Form& customer = window.form().column("Odběratel ");
-    customer.edit("Název", offer.NAH_AD1);
-    customer.edit("Ulice", offer.NAH_AD2);
-    customer.edit("Město", offer.NAH_AD3);
-    customer.edit("PSČ", offer.NAH_PSC);
-    customer.edit("Vystaveno", offer.NAH_DVS).calendar();
-    open.rentPriceList = &priceListField(customer, "Ceník pronájmu", offer.NAH_CEN, OfferLineKind::Rent);
-    open.rentDiscount = &discountField(customer, "Sleva v % ( pronájem ) ", offer.NAH_SLE);
-    priceListField(customer, "Ceník prodej", offer.NAH_CEP, OfferLineKind::Sale);
-    discountField(customer, "Sleva v % ( prodej )", offer.NAH_SLP);
-    customer.edit("Platno do", offer.NAH_DPL).calendar();
-    fixRentTerms(window);
+std::vector<HeaderColumn> headerFields(NabHlav& offer) {
+    return {{.fields = {{.label = "Popis nabídky pro přehled", .field = offer.NAH_POP},
+                        {.label = "Nabídka pro  (Jméno)", .field = offer.NAH_KDO}}},
+            {.title = "Odběratel ",
+             .fields = {{.label = "Název", .field = offer.NAH_AD1},
+                        {.label = "Ulice", .field = offer.NAH_AD2},
+                        {.label = "Město", .field = offer.NAH_AD3},
+                        {.label = "PSČ", .field = offer.NAH_PSC},
+                        {.label = "Vystaveno", .field = offer.NAH_DVS},
+                        priceListField("Ceník pronájmu", offer.NAH_CEN, OfferLineKind::Rent),
+                        discountField("Sleva v % ( pronájem ) ", offer.NAH_SLE, OfferLineKind::Rent),
+                        priceListField("Ceník prodej", offer.NAH_CEP, OfferLineKind::Sale),
+                        discountField("Sleva v % ( prodej )", offer.NAH_SLP, OfferLineKind::Sale),
+                        {.label = "Platno do", .field = offer.NAH_DPL}}}};
 }
 
 /// "Položka nájem" for a rent line, "Položka prodej" for a sale line.
-bool runLineEditor(QWidget* owner, OfferLineKind kind, OfferLineEditor::Line line) {
+bool runLineEditor(QWidget* owner, OfferLineKind kind, OfferLineOrigin line) {
     if (kind == OfferLineKind::Rent) return TNabPolEdit(owner, header(), line).run();
     return TNabPolProdEdit(owner, header(), line).run();
 }
 
-/// A new line of the kind, once the offer has its number; Shift started it as a copy of the current line.
-void enterNewLine(StockDocumentWindow& window, OfferLineKind kind, const std::optional<OfferLineCopy>& copy) {
-    fixRentTerms(window);
-    window.focus(window.grid());
-    const auto dropUnposted = qScopeGuard([] { lines().cancel(); });
-    failingAs(lineFailed, [&] {
-        const OfferLines routine(Data->database, header());
-        routine.start(lines(), kind, copy);
-        const auto line = copy ? OfferLineEditor::Line::Copy : OfferLineEditor::Line::New;
-        if (runLineEditor(&window, kind, line)) (void)routine.add(lines(), kind);
-    });
+/// A line of the kind on the numbered offer, which a copy starts with what the current line holds.
+void addLine(QWidget* window, OfferLineKind kind, OfferLineOrigin origin) {
+    const std::optional<OfferLineCopy> copy =
+        origin == OfferLineOrigin::Copy ? std::optional(copyOf(lines())) : std::nullopt;
+    const OfferLines routine(Data->database, header());
+    routine.start(lines(), kind, copy);
+    if (runLineEditor(window, kind, origin)) (void)routine.add(lines(), kind);
 }
 
-std::optional<OfferLineCopy> copyIfAsked() {
-    return open.copies ? std::optional(copyOf(lines())) : std::nullopt;
-}
-
-/// F2 has tested the header and numbered the offer.
-void addRentLine(StockDocumentWindow& window) {
-    enterNewLine(window, OfferLineKind::Rent, copyIfAsked());
+/// F2, F3, and with Shift as copies.
+template <OfferLineKind kind, OfferLineOrigin origin>
+void addLineOf(QWidget* window) {
+    addLine(window, kind, origin);
 }
 
 bool takesRentLine() {
@@ -124,51 +98,34 @@ bool takesRentLine() {
     return false;
 }
 
-/// F3, and Shift+F2 beside F2. A new sale line needs no sale price list, and fails silently.
-void addOwnLine(StockDocumentWindow& window, OfferLineKind kind) {
-    const bool isTaken = kind == OfferLineKind::Rent ? takesRentLine() : takesNewLine(header(), kind);
-    if (!isTaken) return window.focus(window.grid());
-    const std::optional<OfferLineCopy> copy = copyIfAsked();
-    window.startOwnLine([&] { enterNewLine(window, kind, copy); });
+/// A new sale line needs no sale price list, and is refused silently.
+bool takesSaleLine() {
+    return takesNewLine(header(), OfferLineKind::Sale);
 }
 
-void correctLine(StockDocumentWindow& window) {
-    window.focus(window.grid());
+/// Also that the line's card exists, on which the dialog then shows it.
+bool takesLineCorrection() {
     NabPol& line = lines();
-    if (!takesCorrection(header(), line) || !Data->ffSortiment.find(Data->ffSortiment.KAV, line.NAP_KAV.get())) return;
+    return takesCorrection(header(), line) && Data->ffSortiment.find(Data->ffSortiment.KAV, line.NAP_KAV.get());
+}
+
+/// The window has put the current line into edit.
+void correctLine(QWidget* window) {
+    NabPol& line = lines();
     const auto kind = line.NAP_PRD ? OfferLineKind::Sale : OfferLineKind::Rent;
     const double previousTotal = line.NAP_PCC;
-    const auto dropUnposted = qScopeGuard([] { lines().cancel(); });
-    failingAs(lineFailed, [&] {
-        line.edit();
-        if (runLineEditor(&window, kind, OfferLineEditor::Line::Correction))
-            (void)OfferLines(Data->database, header()).correct(line, previousTotal);
-    });
+    if (runLineEditor(window, kind, OfferLineOrigin::Correction))
+        (void)OfferLines(Data->database, header()).correct(line, previousTotal);
 }
 
-void addCommands(StockDocumentWindow& window) {
-    window.command("F3 Nový ( P )", Qt::Key_F3, [&window] { addOwnLine(window, OfferLineKind::Sale); });
-    window.key(Qt::SHIFT | Qt::Key_F2, [&window] { addOwnLine(window, OfferLineKind::Rent); });
-    window.key(Qt::SHIFT | Qt::Key_F3, [&window] { addOwnLine(window, OfferLineKind::Sale); });
-    window.command("F4 Oprava", Qt::Key_F4, [&window] { correctLine(window); });
-    window.key(Qt::Key_F7, [&window] {
-        if (!window.isNew()) TPrehledFazi(&window, header().NAH_DO1).run();
-    });
-    window.key(Qt::Key_F9, [&window] {
-        if (!window.isNew()) GetPoznamky(header().NAH_DO1);
-    });
-    window.grid().allowDelete([] {
-        failingAs(lineFailed, [] {
-            OfferLines(Data->database, header()).remove(lines());
-            lines().refresh();
-        });
-    });
-    window.button("Ukončení", [&window] { window.close(!window.isNew()); }).setFocusPolicy(Qt::NoFocus);
+void removeLine() {
+    OfferLines(Data->database, header()).remove(lines());
+    lines().refresh();
 }
 
-void addFooter(StockDocumentWindow& window) {
-    window.footer().display("Nabídka", header().NAH_DO1).bold();
-    window.footer().beside().display("Celkem součet", header().NAH_CUH).bold();
+bool showPhases(QWidget* window) {
+    TPrehledFazi(window, header().NAH_DO1).run();
+    return false;
 }
 
 bool printOffer(QWidget& owner) {
@@ -178,82 +135,60 @@ bool printOffer(QWidget& owner) {
     return true;
 }
 
+void showValue(QWidget*) {
+    sys::showMessage("Celková cena pronajímanéhno materiálu je " +
+                     text::fixed(offerValue(Data->database, header().NAH_DO1), 2, 12));
+}
+
 } // namespace
 
 StockDocumentKind offerKind() {
+    using enum OfferLineKind;
+    using enum OfferLineOrigin;
     NabHlav& offer = header();
     NabPol& line = lines();
     return {
         .header = {offer, offer.NAH_DO1, offer.NAH_DAT, offer.DO1},
         .series = &Ciselnik::CIS_NAB,
-        .lines = line,
-        .showLines = showLines,
+        .print = printOffer,
         .listTitle = "Přehled nabídek pronájmu",
         .columns = {offer.NAH_DO1, wide(offer.NAH_POP), offer.NAH_AD1, offer.NAH_DPL, offer.NAH_CUH, offer.NAH_ODB,
                     offer.NAH_AD2, offer.NAH_AD3, offer.NAH_AD4, offer.NAH_PSC, offer.NAH_KDO, offer.NAH_DVS,
                     offer.NAH_CEN, offer.NAH_SLE, offer.NAH_DAT},
         .listShape = {.hasReports = false, .hasClosingMenu = false, .editingLast = true, .menuRunsCommands = false},
+        .searches = {{"Hledej dle čísla nabídky", offer.DO1, ui::Match::CompletedNumber},
+                     {"Hledej název odběratele", offer.POP}},
+        .commands = {{.caption = {}, .key = Qt::Key_F10, .run = showValue}},
         .listHeight = WindowSize::FakHeight,
         .newOffset = windowOffset,
         .storedOffset = windowOffset,
         .prepareNew = [&offer] { prepareOffer(offer); },
         .title = "Doklad nabídky pronájmu",
-        .lineColumns = {line.NAP_KAV, wide(line.NAP_NAC), line.NAP_FAZ, line.NAP_DNI, line.NAP_KUS, line.NAP_PC1,
-                        line.NAP_PCC, line.NAP_PRD, line.NAP_DPH, line.NAP_SLE, line.NAP_DOK, line.NAP_PLO,
-                        line.NAP_PLC, line.NAP_HMO, line.NAP_HMC},
-        .lineButtons = {.newLine = "F2 Nový ( N )", .correction = {}, .closing = {}, .hasNavigator = false},
-        .takesLine = takesRentLine,
-        .fields = addFields,
-        .commands = addCommands,
-        .footer = addFooter,
-        .addLine = addRentLine,
-        .correctLine = [](StockDocumentWindow&) {},
-        .print = printOffer,
+        .fields = headerFields(offer),
+        .numberLabel = "Nabídka",
+        .footer = {{"Celkem součet", &offer.NAH_CUH}},
+        .lines = {.table = line,
+                  .columns = {line.NAP_KAV, wide(line.NAP_NAC), line.NAP_FAZ, line.NAP_DNI, line.NAP_KUS, line.NAP_PC1,
+                              line.NAP_PCC, line.NAP_PRD, line.NAP_DPH, line.NAP_SLE, line.NAP_DOK, line.NAP_PLO,
+                              line.NAP_PLC, line.NAP_HMO, line.NAP_HMC},
+                  .show = showLines,
+                  .buttons = {.newLine = "F2 Nový ( N )",
+                              .correction = "F4 Oprava",
+                              .closing = {},
+                              .hasNavigator = false,
+                              .correctionLast = true},
+                  .newLine = {.isTaken = takesRentLine, .enter = addLineOf<Rent, New>, .copy = addLineOf<Rent, Copy>},
+                  .correction = {.isTaken = takesLineCorrection, .enter = correctLine},
+                  .remove = removeLine},
+        .lineCommands = {{.key = Qt::Key_F3,
+                          .run = addLineOf<Sale, New>,
+                          .caption = "F3 Nový ( P )",
+                          .isTaken = takesSaleLine,
+                          .copy = addLineOf<Sale, Copy>}},
+        .windowCommands = {{.caption = {}, .key = Qt::Key_F7, .run = showPhases, .needsNumber = true}},
+        .hasNotes = true,
+        .closingButton = "Ukončení",
         .printsFromWindow = [&offer] { return isPrintable(offer); },
-        .keepsAfterPrint =
-            [&offer](const StockDocumentWindow& window) { return !window.isNew() && isPrintable(offer); },
-        .onKey =
-            [](StockDocumentWindow&, const QKeyEvent& key) {
-                open.copies =
-                    key.modifiers() == Qt::ShiftModifier && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_F3);
-            },
+        .keptAfterPrint = KeptAfterPrint::Numbered,
     };
-}
-
-TPrehledNabidek::TPrehledNabidek(QWidget* owner) : StockDocumentList(owner, offerKind()) {
-    NabHlav& offer = header();
-    searchBy(
-        {{"Hledej dle čísla nabídky", offer.DO1, ui::Match::CompletedNumber}, {"Hledej název odběratele", offer.POP}});
-    rowCommand(Qt::Key_F10, [&offer] {
-        sys::showMessage("Celková cena pronajímanéhno materiálu je " +
-                         text::fixed(offerValue(Data->database, offer.NAH_DO1), 2, 12));
-    });
-}
-
-TPrehledFazi::TPrehledFazi(QWidget* owner, const QString& offer) : ListWindow(owner, "Přehled fází") {
-    placeAt(offset);
-    NabFazePopis& phase = DataPujc->ffNabFazePopis;
-    phase.use(phase.DO1);
-    phase.setRange(phase.DO1, offer);
-    phase.first();
-    columns({phase.NFA_FAZ, wide(phase.NFA_NAC), phase.NFA_DO1, phase.NFA_UID});
-    command("F2 Nový", Qt::Key_F2, [this, &phase, offer] {
-        phase.append();
-        phase.NFA_DO1 = offer;
-        TPopisFazeEdit(this).runOn(phase);
-    });
-    rowCommand("F4 Oprava", Qt::Key_F4, [this, &phase] { TPopisFazeEdit(this).runOn(phase); });
-    grid().allowDelete();
-}
-
-TPrehledFazi::~TPrehledFazi() {
-    DataPujc->ffNabFazePopis.close();
-}
-
-TPopisFazeEdit::TPopisFazeEdit(QWidget* owner) : Editor(owner, "Editace názvu fáze") {
-    placeAt(offset);
-    NabFazePopis& phase = DataPujc->ffNabFazePopis;
-    constexpr int phaseDigits = 3;
-    form().edit("Číslo fáze", phase.NFA_FAZ).limit(phaseDigits);
-    form().edit("Název fáze", phase.NFA_NAC);
 }

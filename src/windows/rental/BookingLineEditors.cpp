@@ -1,5 +1,6 @@
 #include "windows/rental/BookingLineEditors.h"
 
+#include "catalogue/Availability.h"
 #include "core/DataModules.h"
 #include "platform/system/Messages.h"
 #include "platform/text/Numbers.h"
@@ -27,14 +28,11 @@ TBloPolEdit::TBloPolEdit(QWidget* owner, const BookingHeader& reservation, const
 
 /// A corrected line is shown as if its pieces were not reserved yet.
 void TBloPolEdit::showFigures(const Sortiment& item) {
-    owned_.setText(text::general(item.SOR_MAJ));
-    lent_.setText(text::general(item.SOR_PUJ));
-    free_.setText(text::general(item.SOR_VOL));
-    reserved_.setText(text::general(item.SOR_PBL - previous()));
+    showBooked(item);
 }
 
 TVadyPolEdit::TVadyPolEdit(QWidget* owner, const PujcVadyHlav& protocol, const DocumentLineRoutine& lines)
-    : RentalLineEditor(owner,
+    : FreePiecesEditor(owner,
                        {.card = DataPujc->ffPujcBlokPol.BLO_KAV,
                         .name = DataPujc->ffPujcBlokPol.BLO_NAC,
                         .dayRent = DataPujc->ffPujcBlokPol.BLO_PC1,
@@ -77,28 +75,21 @@ bool TVadyPolEdit::checkCard(const QString& card) const {
 bool TVadyPolEdit::checkCount(const QString& typed) {
     const auto count = text::parseNumber(typed);
     if (!count || *count < 0) return false;
-    if (freeNow_ - (*count - previous()) < 0) {
-        sys::showMessage("Na skladě je volných pouze " + text::general(freeNow_) + " kusů");
-        return false;
-    }
+    if (!countLeavesStock(freeNow_ - (*count - previous()), freeNow_, "Na skladě je volných pouze ")) return false;
     return return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, *count, ReturnTest::Count, typed);
 }
 
 bool TVadyPolEdit::confirm() {
     const double count = DataPujc->ffPujcBlokPol.BLO_KUS;
     const bool allowed = return_.allows(DataPujc->ffPujcBlokPol.BLO_KAV, count, ReturnTest::Line);
-    if (allowed && freeNow_ - (count - previous()) >= 0) return true;
-    if (allowed) sys::showMessage("Na skladě je pouze " + text::general(freeNow_) + " kusů");
+    if (allowed && countLeavesStock(freeNow_ - (count - previous()), freeNow_)) return true;
     focus(count_);
     return false;
 }
 
 void TVadyPolEdit::showFigures(const Sortiment& item) {
     freeNow_ = available(item);
-    owned_.setText(text::general(item.SOR_MAJ));
-    lent_.setText(text::general(item.SOR_PUJ));
-    free_.setText(text::general(item.SOR_VOL));
-    reserved_.setText(text::general(item.SOR_PBL - previous()));
+    showBooked(item);
     if (!isCorrection()) return;
     if (const std::optional<double> returned = return_.returned(item.SOR_KAV))
         returnedFigure_.setText(text::general(*returned));

@@ -22,7 +22,7 @@ private:
 
 /// Holds each field against the free pieces of the card and against what the protocol's return brought back of it,
 /// as the protocol's line routine does when it posts the line.
-class TVadyPolEdit : public RentalLineEditor {
+class TVadyPolEdit : public FreePiecesEditor {
 public:
     static constexpr ui::Offset repairShopPickerOffset{70, 232};
 
@@ -37,10 +37,6 @@ private:
     bool checkCount(const QString& typed);
 
     ProtocolReturn return_;
-    ui::Display& owned_ = figure("Účetně na skladě");
-    ui::Display& lent_ = figure("Půjčeno");
-    ui::Display& reserved_ = figure("Blokace");
-    ui::Display& free_ = figure("Volně na skladě");
     ui::Display& returnedFigure_ = figure("Vráceno vratkou");
     ui::Edit& count_;
     ui::Edit& repairShop_;

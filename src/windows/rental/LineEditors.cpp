@@ -8,6 +8,13 @@ TPujPolEdit::TPujPolEdit(QWidget* owner, const RentalHeader& contract, const Doc
     countField("Počet vydaných kusů");
 }
 
+void FreePiecesEditor::showBooked(const Sortiment& item) {
+    owned_.setText(text::general(item.SOR_MAJ));
+    lent_.setText(text::general(item.SOR_PUJ));
+    free_.setText(text::general(item.SOR_VOL));
+    reserved_.setText(text::general(item.SOR_PBL - previous()));
+}
+
 /// A corrected line is shown as if its pieces had not gone out yet.
 void TPujPolEdit::showFigures(const Sortiment& item) {
     owned_.setText(text::general(item.SOR_MAJ));

@@ -11,6 +11,9 @@ class FreePiecesEditor : public RentalLineEditor {
 protected:
     using RentalLineEditor::RentalLineEditor;
 
+    /// The figures of a reservation's or a protocol's line: what the line itself holds does not count as reserved.
+    void showBooked(const Sortiment& item);
+
     ui::Display& owned_ = figure("Účetně na skladě");
     ui::Display& lent_ = figure("Půjčeno");
     ui::Display& reserved_ = figure("Blokace");

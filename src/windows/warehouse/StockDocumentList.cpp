@@ -9,6 +9,8 @@ StockDocumentList::StockDocumentList(QWidget* owner, StockDocumentKind kind)
     columns(kind_.columns);
     rememberHeight(kind_.listHeight);
     if (kind_.listWidth) openAtSize({kind_.listWidth, 0});
+    searchBy(kind_.searches);
+    addCommands(kind_.commands);
 }
 
 void StockDocumentList::newDocument() {
@@ -21,15 +23,15 @@ void StockDocumentList::editDocument() {
 }
 
 void StockDocumentList::runWindow(ui::Offset offset) {
-    const auto noLines = qScopeGuard([this] { kind_.lines.close(); });
-    kind_.showLines(kind_.header.number);
+    const auto noLines = qScopeGuard([this] { kind_.lines.table.close(); });
+    kind_.lines.show(kind_.header.number);
     StockDocumentWindow window(this, kind_);
     window.placeAt(offset);
     window.edit();
 }
 
 void StockDocumentList::printDocument() {
-    const auto noLines = qScopeGuard([this] { kind_.lines.close(); });
-    kind_.showLines(kind_.header.number);
+    const auto noLines = qScopeGuard([this] { kind_.lines.table.close(); });
+    kind_.lines.show(kind_.header.number);
     kind_.print(*this);
 }

@@ -2,9 +2,13 @@
 
 #include "windows/warehouse/StockDocumentKind.h"
 
-/// The documents of one kind of the store, the newest selected.
+/// The documents of one kind without a partner, as its description says, the newest selected.
+///
+///     struct TPrehledInventur : StockDocumentList {
+///         explicit TPrehledInventur(QWidget* owner) : StockDocumentList(owner, stocktakingKind()) {}
+///     };
 class StockDocumentList : public DocumentList {
-public:
+protected:
     StockDocumentList(QWidget* owner, StockDocumentKind kind);
 
 private:
@@ -23,5 +27,5 @@ struct TPrehledInventur : StockDocumentList {
 
 /// "Přehled změn cen na skladu".
 struct TPrehPrec : StockDocumentList {
-    explicit TPrehPrec(QWidget* owner);
+    explicit TPrehPrec(QWidget* owner) : StockDocumentList(owner, repricingKind()) {}
 };

@@ -2,49 +2,47 @@
 
 #include "windows/warehouse/StockDocumentKind.h"
 
-/// A stocktaking or a repricing, as its description says. Esc ends it with Cancel: the list then drops what was typed
-/// into the header since its last line, and a document that took no number.
+#include <QWidget>
+
+namespace ui {
+class Edit;
+}
+
+/// A stocktaking, a repricing or an offer, as its description says: the header's fields above the lines, the number
+/// and figures below them. Esc ends it with Cancel: the list then drops what was typed into the header since its last
+/// line, and a document that took no number.
 class StockDocumentWindow : public DocumentWindow {
 public:
     StockDocumentWindow(QWidget* list, const StockDocumentKind& kind);
 
-    // ---- For the kind's functions
-
-    using DocumentWindow::enableLines;
-    using DocumentWindow::footer;
-    using DocumentWindow::form;
-    using DocumentWindow::grid;
-    using DocumentWindow::isNew;
-    using Window::button;
-    using Window::command;
-    using Window::key;
-
-    /// A new document takes its number, as before its first line.
-    void numberIfNew();
-    /// A line of the kind's own command: the document takes its number first, and the line counts as started.
-    void startOwnLine(const std::function<void()>& line);
-    /// Whether the document took its number in this window.
-    bool isNumberedHere() const { return isNumberedHere_; }
-    /// Whether a line was started in this window.
-    bool hasStartedLine() const { return hasStartedLine_; }
-    /// Ends the window: with OK the list stores the header.
-    void close(bool keeps) { done(keeps ? Accepted : Rejected); }
-    /// The kind's print, and the window closes.
-    bool printDocument() override;
-
 private:
+    void addFields();
+    void addField(ui::Form& form, const HeaderField& field);
+    void addFooter();
+    void addLineCommand(const LineCommand& command);
+    void addCommand(const StockCommand& command);
+    void enterLine(const std::function<void(QWidget*)>& enter, const std::function<void(QWidget*)>& copy);
+    bool takesLines() const { return !kind_.takesLines || kind_.takesLines(); }
+    bool isKept() const;
+
     void escape() override { reject(); }
-    bool isHeaderComplete() const override { return kind_.takesLine(); }
+    bool isHeaderComplete() const override { return kind_.lines.newLine.isTaken(); }
+    bool takesCorrection() const override { return kind_.lines.correction.isTaken(); }
     QWidget& partnerField() const override { return grid(); }
     void takeNumber() override;
     void startLine() override {}
     void addLine() override;
     void correctLine() override;
-    void addLineCommands() override { kind_.commands(*this); }
-    void closeAfterPrint() override { close(kind_.keepsAfterPrint(*this)); }
+    void addLineCommands() override;
+    bool printDocument() override;
+    void closeAfterPrint() override;
     bool keyPressed(const QKeyEvent& key) override;
 
     const StockDocumentKind& kind_;
+    /// Enabled only until the document has its number.
+    std::vector<QWidget*> whileNew_;
     bool isNumberedHere_ = false;
     bool hasStartedLine_ = false;
+    /// The last key pressed started a line as a copy.
+    bool copies_ = false;
 };

@@ -77,7 +77,9 @@ bool TInvePolEdit::confirm() {
         focus(count_);
         return false;
     }
-    return lines_.count(card_, double(*pieces), how_);
+    if (lines_.count(card_, double(*pieces), how_)) return true;
+    focus(count_);
+    return false;
 }
 
 const db::Field& TInvePrehTypu::key() {

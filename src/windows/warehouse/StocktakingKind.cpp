@@ -4,10 +4,8 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/ListCodes.h"
 #include "reports/DataSestavy.h"
-#include "windows/warehouse/StockDocumentWindow.h"
+#include "windows/warehouse/StockDocumentKind.h"
 #include "windows/warehouse/StocktakingDialogs.h"
-
-#include <QPushButton>
 
 using ui::titled;
 using ui::wide;
@@ -36,43 +34,46 @@ void showAgain(const QString& card = {}) {
     if (!card.isEmpty()) lines().find(lines().KAV, header().HLA_DO1.get(), card);
 }
 
-void countCard(StockDocumentWindow& window) {
+void countCard(QWidget* window) {
     StocktakingLines counting(*Data, header());
-    TInvePolEdit editor(&window, counting);
+    TInvePolEdit editor(window, counting);
     editor.run();
     showAgain(editor.card());
 }
 
-void correctCount(StockDocumentWindow& window) {
+/// The window has put the line into edit.
+void correctCount(QWidget* window) {
     const QString card = lines().IPO_KAV;
     StocktakingLines counting(*Data, header());
-    TInvePolEdit(&window, counting, lines()).run();
+    TInvePolEdit(window, counting, lines()).run();
     lines().cancel(); // the count went through the routine
     showAgain(card);
 }
 
-void importItems(StockDocumentWindow& window) {
-    const std::optional<TInveVyberImport::Choice> choice = TInveVyberImport(&window).choose();
-    if (!choice) return;
-    window.numberIfNew();
-    StocktakingLines(*Data, header()).importItems(choice->cards, choice->code);
-    showAgain();
+/// The cards that the user chooses, which the stocktaking takes in once it has its number.
+std::function<void()> chooseImport(QWidget* window) {
+    const std::optional<TInveVyberImport::Choice> choice = TInveVyberImport(window).choose();
+    if (!choice) return {};
+    return [choice = *choice] {
+        StocktakingLines(*Data, header()).importItems(choice.cards, choice.code);
+        showAgain();
+    };
 }
 
-void closeStocktaking(StockDocumentWindow& window) {
-    if (window.isNew()) return;
-    const std::optional<StocktakingClosing> mode = TInveVyberUkon(&window).choose();
-    if (!mode) return;
+/// True when the stocktaking is closed, which ends its window.
+bool closeStocktaking(QWidget* window) {
+    const std::optional<StocktakingClosing> mode = TInveVyberUkon(window).choose();
+    if (!mode) return false;
     const bool isClosed = StocktakingLines(*Data, header()).close(*mode);
     showAgain();
-    if (isClosed && *mode != StocktakingClosing::Refresh) window.close(true);
+    return isClosed && *mode != StocktakingClosing::Refresh;
 }
 
-void showVariants(QWidget& window) {
+void showVariants(QWidget* window) {
     if (!lines().hasRow()) return;
     InveSklPujc& snapshot = Data->ffInveSklPujc;
     snapshot.setRange(snapshot.KAV, lines().IPO_DO1.get(), lines().IPO_KAV.get());
-    TDokladInvePolSkl(&window).run();
+    TDokladInvePolSkl(window).run();
     snapshot.clearRange();
 }
 
@@ -81,11 +82,6 @@ bool printStocktaking(QWidget& owner) {
     if (!choice) return false;
     TDataSestavy(*Data).run(stocktakingDocument(*Data, header(), choice->listing), choice->destination);
     return true;
-}
-
-void addFields(StockDocumentWindow& window) {
-    window.form().edit("Komentář", header().HLA_POP);
-    window.form().edit("Typ inventury", header().HLA_TYP).codes(ui::codesIn<TInvePrehTypu>(&window));
 }
 
 } // namespace
@@ -98,8 +94,7 @@ StockDocumentKind stocktakingKind() {
     return {
         .header = stocktaking,
         .series = &Ciselnik::CIS_ISP,
-        .lines = line,
-        .showLines = showLines,
+        .print = printStocktaking,
         .listTitle = "Přehled inventur skladu",
         .columns = {stocktaking.HLA_DAT, stocktaking.HLA_DO1, stocktaking.HLA_TYP, stocktaking.HLA_PCA,
                     stocktaking.HLA_NCA, stocktaking.HLA_UZA, stocktaking.HLA_DVS, stocktaking.HLA_Z22,
@@ -117,34 +112,28 @@ StockDocumentKind stocktakingKind() {
         .newOffset = windowOffset,
         .storedOffset = windowOffset,
         .title = "Soupis inventurních položek skladu",
-        .lineColumns = {line.IPO_KAV, wide(line.IPO_NAC), line.IPO_PC1, titled(line.IPO_STA, "Majetek"), line.IPO_PUJ,
-                        titled(line.IPO_STE, "Výkaz"), line.IPO_SKL, line.IPO_DIK, line.IPO_DIP},
-        .lineButtons = {.newLine = "F2 Nový", .correction = "F4 Oprava", .closing = {}},
+        .fields = {{.fields = {{.label = "Komentář", .field = stocktaking.HLA_POP},
+                               {.label = "Typ inventury",
+                                .field = stocktaking.HLA_TYP,
+                                .codes = [](QWidget* window) { return ui::codesIn<TInvePrehTypu>(window); }}}}},
+        .numberLabel = "Doklad",
+        .footer = {{"Diference v PC", &stocktaking.HLA_PCA}},
+        .lines = {.table = line,
+                  .columns = {line.IPO_KAV, wide(line.IPO_NAC), line.IPO_PC1, titled(line.IPO_STA, "Majetek"),
+                              line.IPO_PUJ, titled(line.IPO_STE, "Výkaz"), line.IPO_SKL, line.IPO_DIK, line.IPO_DIP},
+                  .show = showLines,
+                  .buttons = {.newLine = "F2 Nový", .correction = "F4 Oprava", .closing = {}},
+                  .newLine = {.enter = countCard},
+                  .correction = {.enter = correctCount}},
+        .windowCommands = {{.caption = "F3 Import", .key = Qt::Key_F3, .ask = chooseImport, .whileTakingLines = true},
+                           {.caption = "F10 Uzavření",
+                            .key = Qt::Key_F10,
+                            .run = closeStocktaking,
+                            .needsNumber = true,
+                            .whileTakingLines = true,
+                            .afterPrint = true}},
+        .takesLines = [&stocktaking] { return !stocktaking.HLA_EDT; },
         .stampNumbered = [&stocktaking] { stocktaking.HLA_REF = Data->user.initials; },
-        .fields = addFields,
-        .commands =
-            [](StockDocumentWindow& window) {
-                QPushButton& import = window.command("F3 Import", Qt::Key_F3, [&window] { importItems(window); });
-                import.setEnabled(!header().HLA_EDT);
-            },
-        .footer =
-            [&stocktaking](StockDocumentWindow& window) {
-                window.footer().display("Doklad", stocktaking.HLA_DO1).bold();
-                window.footer().beside().display("Diference v PC", stocktaking.HLA_PCA).bold();
-                QPushButton& closing =
-                    window.command("F10 Uzavření", Qt::Key_F10, [&window] { closeStocktaking(window); });
-                const bool isOpen = !stocktaking.HLA_EDT;
-                closing.setEnabled(isOpen);
-                window.enableLines(isOpen);
-            },
-        .addLine = countCard,
-        .correctLine = correctCount,
-        .print = printStocktaking,
-        .keepsAfterPrint = [](const StockDocumentWindow& window) { return window.isNumberedHere(); },
-        // Also from the comment, into which the space is typed all the same.
-        .onKey =
-            [](StockDocumentWindow& window, const QKeyEvent& key) {
-                if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier) showVariants(window);
-            },
+        .onSpace = showVariants,
     };
 }

@@ -4,6 +4,8 @@
 #include "core/DocumentTexts.h"
 #include "core/Notes.h"
 #include "core/tables/Invoices.h"
+#include "invoicing/TaxDocuments.h"
+#include "support/firm/Rows.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -150,6 +152,38 @@ TEST_F(TradePrint, EachClassIsLabelledByTheRatesOfItsLines) {
     lines.open();
     station.configuration.vat.high = 23;
     EXPECT_THAT(printedInvoice().lines(), Contains("Základ daně z přidané hodnoty sazba 23% | 5000,00"));
+}
+
+TEST_F(TradePrint, TheRoundingIsWhatTheTotalLeavesOfTheFiguresAsPrinted) {
+    addPricedLines(1);
+    // 5,000 and 850.50 at 21 % are taxed 1,228.605, and the total of 7,079.105 closes at 7,079.
+    const auto close = [](InvoiceHeader& header, double sign) {
+        header.edit();
+        header.HLA_Z22 = sign * 5850.50;
+        header.HLA_D22 = sign * (1050 + (850.50 / 100 * 21 + 850.50 - 850.50));
+        Ukonceni(header);
+        header.post();
+    };
+    close(invoice, 1);
+    close(note, -1);
+    const Printed sale = printedInvoice(), credit = printedCreditNote();
+    sale.screenshot("sale-invoice-rounding");
+    credit.screenshot("credit-note-rounding");
+
+    EXPECT_THAT(sale.lines(), IsSupersetOf({"Celková cena zboží bez daně z přidané hodnoty | 5850,50",
+                                            "Částka daně z přidané hodnoty sazba 21% | 1228,61",
+                                            "Haléřové vyrovnání | -0,11", "Celková částka zboží k úhradě | 7079,00"}));
+    EXPECT_THAT(credit.lines(),
+                IsSupersetOf({"Celková cena zboží bez daně z přidané hodnoty | -5850,50",
+                              "Částka daně z přidané hodnoty sazba 21% | -1228,61", "Haléřové vyrovnání | 0,11",
+                              "Celková částka zboží dobropisu | -7079,00"}));
+    EXPECT_THAT(printedConfirmation().lines(),
+                IsSupersetOf({"Haléřové vyrovnání | 0,11", "Celková částka zboží k úhradě | -7079,00"}));
+
+    // A rebuild from the journal takes the invoice's financial discounts off the stored total; they are no rounding.
+    overwrite(note.HLA_CUH, -7179.0);
+    EXPECT_THAT(printedCreditNote().lines(),
+                IsSupersetOf({"Haléřové vyrovnání | 0,11", "Celková částka zboží dobropisu | -7179,00"}));
 }
 
 TEST_F(TradePrint, TheInstallationVariantChoosesTitleOrLogo) {

@@ -2,6 +2,7 @@
 
 #include "core/Notes.h"
 #include "core/tables/Invoices.h"
+#include "invoicing/TaxDocuments.h"
 #include "reports/documents/Documents.h"
 
 #include <QBuffer>
@@ -86,6 +87,35 @@ TEST_F(GeneralInvoicePrint, ATaxInvoiceShowsEachLineAndItsClassesByTheirRates) {
                               "Haléřové vyrovnání | 0,50 | CZK", "Celková částka zboží k úhradě | 1332,00 | CZK"}));
     EXPECT_EQ(printed.lineWith("Zdarma"), "");
     EXPECT_THAT(printed.lines(), Contains("Daňový doklad - Faktura Brno"));
+}
+
+TEST_F(GeneralInvoicePrint, ItsRoundingIsWhatTheTotalLeavesOfTheFiguresAsPrinted) {
+    addLine(2, 2500, 5000, 21);
+    addLine(1, 850.50, 850.50, 21);
+    struct Case {
+        QString currency;
+        double discount;
+        QString due;
+    };
+    for (const Case& sample : {Case{"CZK", 0, "7079,00"}, {"EUR", 0, "7079,00"}, {"CZK", 100, "6979,00"}}) {
+        SCOPED_TRACE(sample.currency + " " + QString::number(sample.discount));
+        invoice.edit();
+        invoice.HLA_MEN = sample.currency;
+        invoice.HLA_SBD = sample.discount;
+        invoice.HLA_Z22 = 5850.50;
+        invoice.HLA_D22 = (5000.0 / 100 * 21 + 5000 - 5000) + (850.50 / 100 * 21 + 850.50 - 850.50); // as filed
+        Ukonceni(invoice);
+        invoice.post();
+        const Printed printed = print();
+        printed.screenshot("general-invoice-rounding-" + sample.currency + "-" + QString::number(sample.discount));
+
+        const QString currency = " | " + sample.currency;
+        EXPECT_THAT(printed.lines(), IsSupersetOf({"Celková cena zboží bez daně z přidané hodnoty | 5850,50" + currency,
+                                                   "Částka daně z přidané hodnoty sazba 21% | 1228,61" + currency,
+                                                   "Haléřové vyrovnání | -0,11" + currency,
+                                                   "Celková částka zboží k úhradě | " + sample.due + currency}));
+        EXPECT_NEAR(invoice.HLA_FHV, -0.105, 1e-9); // stored as it was
+    }
 }
 
 TEST_F(GeneralInvoicePrint, TheTitleIsTheInstallations) {

@@ -121,6 +121,24 @@ TEST_F(RentInvoicePrint, ACashInvoiceThatComesToWholeCrownsShowsNoRounding) {
     EXPECT_EQ(printed.lineWith("Haléřové vyrovnání"), "");
 }
 
+TEST_F(RentInvoicePrint, ItsRoundingIsWhatTheTotalLeavesOfTheFiguresAsPrinted) {
+    overwrite(data.ffSortiment.SOR_PC3, 70.005 / 40); // a base with a third decimal, taxed 14.70
+    struct Case {
+        QString paymentForm, rounding, due;
+    };
+    for (const Case& sample : {Case{"1", "Haléřové vyrovnání | 0,29", "85,00"}, {"2", "", "84,71"}}) {
+        SCOPED_TRACE(sample.paymentForm);
+        compute(external, {.paymentForm = sample.paymentForm});
+        const Printed printed = printExternal();
+        printed.screenshot("rent-invoice-rounding-" + sample.paymentForm);
+        EXPECT_THAT(printed.lines(),
+                    IsSupersetOf<QStringList>({"Celková cena pronájmu bez daně z přidané hodnoty | 70,01",
+                                               "Částka daně z přidané hodnoty sazba 21% | 14,70",
+                                               "Celková částka k úhradě | " + sample.due}));
+        EXPECT_EQ(printed.lineWith("Haléřové vyrovnání"), sample.rounding);
+    }
+}
+
 TEST_F(RentInvoicePrint, ACardAtTheFootOfAPageIsNotPrintedOver) {
     for (int idleCards = 1; idleCards <= 26; ++idleCards) {
         const QString card = QString::number(idleCards).rightJustified(6, '0');

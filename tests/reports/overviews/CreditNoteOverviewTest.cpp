@@ -67,6 +67,16 @@ TEST_F(CreditNoteOverview, CreditNotesOfThePeriodComeByNumberOrByCustomer) {
                             byNumber.lines().back()));
 }
 
+// 5,850.50 at 21 % is taxed 1,228.605 and is rounded up to 7,080: the rounding that adds up as printed is 0.89.
+TEST_F(CreditNoteOverview, ItsRoundingIsWhatTheTotalLeavesOfTheFiguresAsPrinted) {
+    addCreditNote(database, {.number = "0000000001", .issued = march.from});
+    addCreditRow(database, {.note = "0000000001", .saleValue = 5000, .posted = march.from});
+    addCreditRow(database, {.note = "0000000001", .card = "100002", .saleValue = 850.50, .posted = march.from});
+    SesPrehDob(station, OverviewOrder::ByNumber, march, false);
+    EXPECT_TRUE(
+        printouts.take().lineWith("0000000001").endsWith("| 7080,00 | 5850,50 | 0,00 | 0,00 | 1228,61 | 0,00 | 0,89"));
+}
+
 TEST_F(CreditNoteOverview, AnEmptyPeriodPrintsZerosAndWritesNoSpreadsheet) {
     addNote("0000002", QDate(2024, 4, 1));
     SesPrehDob(station, OverviewOrder::ByPartner, march, true);

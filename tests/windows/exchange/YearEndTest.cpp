@@ -297,8 +297,31 @@ struct YearEndStory : YearEnd {
         expectMainWindow();
     }
 
-    /// The rent of the branch, which the list shows afterwards; gives what it prints of each card's days.
-    QStringList invoiceRent(const QString& branch, const QString& from, const QString& through) {
+    /// What the documents print of the firm, entered by *Nastavení → Údaje o firmě*.
+    void enterFirm() {
+        keys.menu({"Nastavení", "Údaje o firmě"});
+        keys.expectWindow("Základní údaje o firmě");
+        keys.fill("Sídlo firmy", "Lipová 12");
+        keys.fill("Město", "Příbram");
+        keys.fill("PSČ", "26101");
+        keys.fill("IČO firmy", firmId);
+        keys.fill("DIČ firmy", taxId);
+        keys.fill("Číslo bankovního účtu", bankAccount);
+        keys.fill("Název banky", "Komerční banka");
+        keys.pressButton("Zapiš");
+        expectMainWindow();
+    }
+
+    /// Whether the printed invoice names the firm by its numbers and account.
+    static bool namesTheFirm(const Printed& invoice) {
+        const QString text = invoice.text();
+        return text.contains(firmId) && text.contains(taxId) && text.contains(bankAccount);
+    }
+
+    static QStringList billedDays(const Printed& invoice) { return invoice.lines().filter("tj od"); }
+
+    /// The rent of the branch, which the list shows afterwards; gives what it prints.
+    Printed invoiceRent(const QString& branch, const QString& from, const QString& through) {
         keys.menu({"Doklady", "Faktury pronájem externí"});
         keys.expectWindow(rentInvoiceList);
         keys.press(Qt::Key_F2);
@@ -311,7 +334,7 @@ struct YearEndStory : YearEnd {
         keys.expectWindow(rentInvoiceList);
         keys.press(Qt::Key_Escape);
         expectMainWindow();
-        return printouts.take().lines().filter("tj od");
+        return printouts.take();
     }
 
     /// To the unit of that code, by F12.
@@ -328,6 +351,7 @@ struct YearEndStory : YearEnd {
         return rowsOf(FakNajem(database), {"HLA_ODP", "HLA_ODD", "HLA_DOD", "HLA_Z22", "HLA_D22", "HLA_CUH"});
     }
 
+    static inline const QString firmId = "27182818", taxId = "CZ27182818", bankAccount = "123456789/0100";
     Printouts printouts;
 };
 
@@ -344,6 +368,7 @@ ON_BOTH_ENGINES(YearEndStory);
 //     VAT: 914,50 -> 192,045 -> 192,04; 334,80 -> 70,308 -> 70,31
 TEST_P(YearEndStory, TheNewYearInvoicesItsFirstMonthAsTheOldYearWould) {
     on({2024, 12, 2});
+    enterFirm();
     writeDocument(true, "001", {"100001\n10\n\n", "100002\n5\n\n"});
     on({2024, 12, 16});
     writeDocument(true, "002", {"100001\n6\n\n"});
@@ -352,7 +377,7 @@ TEST_P(YearEndStory, TheNewYearInvoicesItsFirstMonthAsTheOldYearWould) {
 
     // 1. The old year is invoiced through the day of the transfer.
     on({2024, 12, 31});
-    invoiceRent("001", "1.12.2024", "31.12.2024");
+    EXPECT_TRUE(namesTheFirm(invoiceRent("001", "1.12.2024", "31.12.2024")));
     invoiceRent("002", "1.12.2024", "31.12.2024");
     EXPECT_THAT(totals(database), ElementsAre("001|01.12.2024|31.12.2024|999,5|209,9|1209,4",
                                               "002|01.12.2024|31.12.2024|162|34,02|196,02"));
@@ -360,18 +385,24 @@ TEST_P(YearEndStory, TheNewYearInvoicesItsFirstMonthAsTheOldYearWould) {
     // 2. to 5. The files, the new database, the two joined and the files read.
     transferYear({"Konec dokladu 0000002/001", "Konec dokladu 0000002/002"});
 
-    // The first invoices of the new year, and those of the same month in the old one.
+    // The first invoices of the new year, and those of the same month in the old one. The new database has the
+    // firm's name from the set-up and nothing else of it, until its data is entered again.
     on({2025, 2, 1});
-    const QStringList newDays001 = invoiceRent("001", "1.1.2025", "31.1.2025");
-    const QStringList newDays002 = invoiceRent("002", "1.1.2025", "31.1.2025");
+    const Printed first = invoiceRent("001", "1.1.2025", "31.1.2025");
+    EXPECT_THAT(first.text().toStdString(), testing::HasSubstr("Bednění s.r.o."));
+    EXPECT_FALSE(first.text().contains(firmId) || first.text().contains(taxId) || first.text().contains(bankAccount));
+    enterFirm();
+    const Printed second = invoiceRent("002", "1.1.2025", "31.1.2025");
+    EXPECT_TRUE(namesTheFirm(second));
+    const QStringList newDays001 = billedDays(first), newDays002 = billedDays(second);
     EXPECT_THAT(newDays001,
                 ElementsAre("01.01.2025 | Stav účtu | 6 | tj od31.12 do 31.01.2025 | 31 | 2,00 | 6 | 372,00",
                             "01.01.2025 | Stav účtu | 5 | tj od31.12 do 31.01.2025 | 31 | 3,50 | 5 | 542,50"));
     EXPECT_THAT(newDays002,
                 ElementsAre("01.01.2025 | Stav účtu | 6 | tj od31.12 do 31.01.2025 | 31 | 2,00 | 6 | 372,00"));
     switchBackTo("0001");
-    EXPECT_EQ(invoiceRent("001", "1.1.2025", "31.1.2025"), newDays001);
-    EXPECT_EQ(invoiceRent("002", "1.1.2025", "31.1.2025"), newDays002);
+    EXPECT_EQ(billedDays(invoiceRent("001", "1.1.2025", "31.1.2025")), newDays001);
+    EXPECT_EQ(billedDays(invoiceRent("002", "1.1.2025", "31.1.2025")), newDays002);
 
     db::Database old(settings("0001"));
     db::Database fresh(settings(newYear));

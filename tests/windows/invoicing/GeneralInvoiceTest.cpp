@@ -218,6 +218,32 @@ TEST_P(GeneralInvoiceKeys, TheOverviewOfAnotherPeriodLeavesTheListAsItWas) {
     keys.press(Qt::Key_Escape);
 }
 
+// 5,850.50 at 21 % is taxed 1,228.605 and closes at 7,079: the rounding that adds up as printed is -0.11.
+TEST_P(GeneralInvoiceKeys, TheListAndTheOverviewShowTheRoundingAsPrinted) {
+    openList();
+    startInvoice();
+    addCounted("Doprava", "2", "2500");
+    addCounted("Montáž", "1", "850,50");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(list);
+    EXPECT_EQ(grid.selected("Celkem PC"), "7 079,00");
+    EXPECT_EQ(grid.selected("Hal.vyr."), "-0,11");
+    keys.screenshot("general-invoice-list-rounding");
+
+    keys.press(Qt::Key_F8);
+    keys.expectWindow("Nastavení tisku dokladu");
+    keys.press(Qt::Key_F8);
+    EXPECT_EQ(printouts.take().lineWith("Haléřové vyrovnání"), "Haléřové vyrovnání | -0,11 | CZK");
+    keys.menu({"Sestavy", "Přehled faktur"});
+    keys.fill("Přehled dokl. vyst. od data", "01.03.2024");
+    keys.fill("do data", "31.03.2024");
+    keys.pressButton("Start");
+    EXPECT_TRUE(printouts.take()
+                    .lineWith("0013000001")
+                    .endsWith("| 7079,00 | 0,00 | 5850,50 | 0,00 | 0,00 | 1228,61 | 0,00 | -0,11"));
+    keys.expectWindow(list);
+}
+
 // Its lines take nothing from the price list, so an invoice whose price list is gone still opens and prints.
 TEST_P(GeneralInvoiceKeys, AnInvoiceWithoutItsPriceListOpensAndPrints) {
     openList();

@@ -85,6 +85,39 @@ TEST_P(Counting, AStocktakingIsCountedClosedAndPrinted) {
     keys.press(Qt::Key_Escape);
 }
 
+TEST_P(Counting, ACountThatWouldLeaveALineBelowZeroIsRefusedAndCanBeCorrected) {
+    openNew();
+    count(frame, "-5");
+    keys.screenshot("stocktaking-count-refused");
+    keys.expectMessage("Počet -5 nelze zapsat: fyzický stav by byl záporný (nyní 0 ks).");
+    keys.expectWindow(editor);
+    EXPECT_EQ(keys.focused(), "Přidat kusů");
+    EXPECT_EQ(keys.field("Přidat kusů"), "-5");
+    EXPECT_EQ(keys.field("Karta sortimentu"), frame);
+    keys.screenshot("stocktaking-line-refused");
+    keys.enter("3");
+    keys.enter();
+    EXPECT_THAT(grid.column("IPO_SKL"), ElementsAre("3"));
+
+    count(frame, "-2"); // one of them counted twice
+    EXPECT_THAT(grid.column("IPO_SKL"), ElementsAre("1"));
+    count(frame, "-2");
+    keys.expectMessage("Počet -2 nelze zapsat: fyzický stav by byl záporný (nyní 1 ks).");
+    keys.press(Qt::Key_Escape);
+    keys.expectWindow(window);
+
+    keys.press(Qt::Key_F4);
+    keys.expectWindow(editor);
+    keys.enter("-1");
+    keys.enter();
+    keys.expectMessage("Počet -1 nelze zapsat: fyzický stav by byl záporný (nyní 1 ks).");
+    EXPECT_EQ(keys.focused(), "Stav skladu");
+    keys.press(Qt::Key_Escape);
+    EXPECT_THAT(grid.column("IPO_SKL"), ElementsAre("1"));
+    EXPECT_EQ(keys.field("Diference v PC"), "-9 000,00");
+    keys.press(Qt::Key_Escape);
+}
+
 TEST_P(Counting, AnImportTakesTheCardsInAndAClosedStocktakingCanOnlyBePrinted) {
     openNew();
     keys.press(Qt::Key_Escape);
