@@ -1,6 +1,7 @@
 #include "core/tables/Repricing.h"
 #include "platform/files/Files.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Grid.h"
 #include "support/print/Printed.h"
 #include "windows/warehouse/Storekeeper.h"
 
@@ -92,6 +93,23 @@ TEST_P(RepricingDocument, ACardIsRepricedByBothLinesAndTheDocumentPrints) {
     keys.press(Qt::SHIFT | Qt::Key_F1);
     EXPECT_EQ(grid.selected("SOR_PC3"), "3,00");
     keys.press(Qt::Key_Escape);
+}
+
+TEST_P(RepricingDocument, AStockPriceLineLeavesTheFocusInTheLines) {
+    keys.menu({"Doklady", "Doklady o přecenění"});
+    keys.press(Qt::Key_F2);
+    keys.expectWindow(window);
+    keys.enter("K-18");
+    keys.enter("Skladová cena");
+    keys.press(Qt::Key_F3);
+    keys.expectWindow("Přecenění - skladová cena");
+    keys.enter(frame);
+    keys.enter("02");
+    keys.enter("550");
+    keys.enter();
+    keys.expectWindow(window);
+    EXPECT_NE(dynamic_cast<ui::Grid*>(keys.front().focusWidget()), nullptr) << keys.focused().toStdString();
+    EXPECT_THAT(rowsOf(Sklad(database), {"SKL_IND", "SKL_SNC"}), ElementsAre("01|600", "02|550", "03|600"));
 }
 
 TEST_P(RepricingDocument, ANewDocumentLeftAtOnceLeavesNothing) {
