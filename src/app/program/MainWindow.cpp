@@ -187,7 +187,7 @@ void TZakladniForm::fitToItsScreen() {
 /// Where the window as wide as its tool bar would pass the screen's edge, the buttons give way before it does.
 void TZakladniForm::fitTo(const QScreen& screen) {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    tools_->fitTo(screen.availableGeometry().width() - frame.left() - frame.right());
+    if (!tools_->fitTo(screen.availableGeometry().width() - frame.left() - frame.right())) return;
     layout()->invalidate();
     layout()->activate();
 }

@@ -45,9 +45,13 @@ int ToolBar::spare() const {
     return !isNarrowed_ || scale == std::floor(scale) ? 0 : 1;
 }
 
-void ToolBar::fitTo(int width) {
+bool ToolBar::fitTo(int width) {
     const Measure& natural = measure();
-    if (natural.buttons.empty()) return;
+    if (natural.buttons.empty()) return false;
+    // The window fits itself at each activation, which mostly finds the room as it was.
+    const std::pair<int, qreal> roomAndScale{width, devicePixelRatio()};
+    if (fitted_ == roomAndScale) return false;
+    fitted_ = roomAndScale;
     const int room = width - natural.rest;
     isNarrowed_ = int(natural.buttons.size()) * std::ranges::max(natural.buttons) > room;
     const std::vector<int> widths = widthsIn(natural.buttons, room - spare());
@@ -56,6 +60,7 @@ void ToolBar::fitTo(int width) {
         showIn(*commands[qsizetype(at)], natural.buttons[at], widths[at]);
     layout()->invalidate();
     updateGeometry();
+    return true;
 }
 
 /// Once, with every label whole and no button widened.

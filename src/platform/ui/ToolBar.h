@@ -2,6 +2,8 @@
 
 #include <QToolBar>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -14,7 +16,8 @@ public:
     explicit ToolBar(QWidget* parent = nullptr);
 
     /// Takes no more than `width` where its pictures allow; with room enough, every button is as wide as the widest.
-    void fitTo(int width);
+    /// False when it stands fitted to that room already, and nothing changed.
+    bool fitTo(int width);
     /// Whether the last `fitTo` gave less room than every button as wide as the widest.
     bool isNarrowed() const { return isNarrowed_; }
     QSize sizeHint() const override;
@@ -31,6 +34,8 @@ private:
 
     Measure measure_;
     bool isNarrowed_ = false;
+    /// The room and the scale that the buttons were last fitted to.
+    std::optional<std::pair<int, qreal>> fitted_;
 };
 
 } // namespace ui
