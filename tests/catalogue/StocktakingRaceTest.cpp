@@ -24,12 +24,6 @@ constexpr auto bolt = "100002";
 struct StocktakingRace : testing::TestWithParam<db::Engine>, Installation {
     StocktakingRace() : Installation(GetParam()) {}
 
-    std::unique_ptr<Station> connect() const {
-        auto station = std::make_unique<Station>();
-        station->database.open(settings());
-        return station;
-    }
-
     /// Frames short by 3 in two variants and one bolt too many.
     QString countedStocktaking() const {
         const auto station = connect();

@@ -26,12 +26,6 @@ struct Office : Installation {
             addItem(station->database, {.card = card, .owned = piecesOwned});
     }
 
-    std::unique_ptr<Station> connect() const {
-        auto station = std::make_unique<Station>();
-        station->database.open(settings());
-        return station;
-    }
-
     /// "card document" of each rental movement and each row of the rental-store journal.
     QStringList postings() const {
         const auto station = connect();

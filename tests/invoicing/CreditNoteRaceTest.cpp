@@ -25,12 +25,6 @@ const QString card = "100001";
 struct CreditNoteRace : testing::TestWithParam<db::Engine>, Installation {
     CreditNoteRace() : Installation(GetParam()) {}
 
-    std::unique_ptr<Station> connect() const {
-        auto station = std::make_unique<Station>();
-        station->database.open(settings());
-        return station;
-    }
-
     /// A credit note that took one piece back.
     QString creditNote(Station& station) const {
         Dobropisy header(station.database);

@@ -22,12 +22,6 @@ const QString frame = "100001";
 struct LastSale : testing::TestWithParam<db::Engine>, Installation {
     LastSale() : Installation(GetParam()) {}
 
-    std::unique_ptr<Station> connect() const {
-        auto station = std::make_unique<Station>();
-        station->database.open(settings());
-        return station;
-    }
-
     /// Neither station goes on before both have come here.
     void meet(const QString& race, const QString& own) const {
         const QString flag = folder() + '/' + race;

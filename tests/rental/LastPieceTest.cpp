@@ -19,12 +19,6 @@ const QString frame = "100001";
 struct LastPiece : testing::TestWithParam<db::Engine>, Installation {
     LastPiece() : Installation(GetParam()) {}
 
-    std::unique_ptr<Station> connect() const {
-        auto station = std::make_unique<Station>();
-        station->database.open(settings());
-        return station;
-    }
-
     /// Neither station goes on before both have come here.
     void meet(Series series, const QString& own) const {
         const QString flag = folder() + (series == &Ciselnik::CIS_PUJ ? "/lending" : "/returning");

@@ -1,5 +1,6 @@
 #include "support/firm/Installation.h"
 
+#include "core/Station.h"
 #include "core/setup/NewDatabase.h"
 #include "core/users/Login.h"
 #include "platform/files/Files.h"
@@ -40,4 +41,10 @@ void Installation::createDatabase(const QString& alias) {
                                               .firm = "Bednění s.r.o.",
                                               .administrator = loginNameOf(sys::GetWinUserName()),
                                               .storedPassword = cheapPassword});
+}
+
+std::unique_ptr<Station> Installation::connect() const {
+    auto station = std::make_unique<Station>();
+    station->database.open(settings());
+    return station;
 }
