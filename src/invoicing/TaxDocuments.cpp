@@ -24,10 +24,6 @@ LinePricing linePricing(const QString& calculation, bool isNew) {
     return isNew || calculation == markUpCustomer ? LinePricing::MarkUp : LinePricing::None;
 }
 
-LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew) {
-    return linePricing(customerCalculation(database, header.HLA_ODB), isNew);
-}
-
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header, const QString& calculation) {
     return linePricing(calculation, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
                                                                     : PriceMode::WithoutVat;
