@@ -50,9 +50,7 @@ void dateNewTaxDocument(InvoiceHeader& header) {
 }
 
 void Ukonceni(InvoiceHeader& header) {
-    const auto sum = [&header] {
-        return header.HLA_Z00 + header.HLA_Z05 + header.HLA_Z22 + header.HLA_D05 + header.HLA_D22;
-    };
+    const auto sum = [&header] { return header.taxBase() + header.HLA_D05 + header.HLA_D22; };
     const double rounded = text::roundHalfEven(sum());
     header.HLA_FHV = rounded - sum();
     header.HLA_CUH = rounded;
