@@ -24,10 +24,6 @@ LinePricing linePricing(const QString& calculation, bool isNew) {
     return isNew || calculation == markUpCustomer ? LinePricing::MarkUp : LinePricing::None;
 }
 
-LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew) {
-    return linePricing(customerCalculation(database, header.HLA_ODB), isNew);
-}
-
 PriceMode taxDocumentPriceMode(db::Database& database, const CustomerHeader& header, const QString& calculation) {
     return linePricing(calculation, true) == LinePricing::ListPrice ? documentPriceMode(database, header.HLA_CEN)
                                                                     : PriceMode::WithoutVat;
@@ -54,9 +50,7 @@ void dateNewTaxDocument(InvoiceHeader& header) {
 }
 
 void Ukonceni(InvoiceHeader& header) {
-    const auto sum = [&header] {
-        return header.HLA_Z00 + header.HLA_Z05 + header.HLA_Z22 + header.HLA_D05 + header.HLA_D22;
-    };
+    const auto sum = [&header] { return header.taxBase() + header.HLA_D05 + header.HLA_D22; };
     const double rounded = text::roundHalfEven(sum());
     header.HLA_FHV = rounded - sum();
     header.HLA_CUH = rounded;

@@ -22,8 +22,6 @@ enum class LinePricing {
 };
 
 LinePricing linePricing(const QString& calculation, bool isNew);
-/// The same, of the customer's row read once.
-LinePricing linePricing(db::Database& database, const CustomerHeader& header, bool isNew);
 
 /// The document's own, in which its lines are entered, shown, totalled and printed: that of its price list for
 /// list-price lines, and prices without VAT for mark-up lines, as stock prices are.

@@ -107,8 +107,8 @@ bool printCredit(QWidget* owner, Dobropisy& note, const Customer& customer) {
     });
 }
 
-void rebuildHeader(Dobropisy& note) {
-    OpravaHlavicky(*Data, note, taxDocumentPriceMode(Data->database, note));
+void rebuildHeader(Dobropisy& note, const Customer& customer) {
+    OpravaHlavicky(*Data, note, customer->priceModeOf(Data->database, note));
     sys::showMessage("Hlavička dokladu rekonstruována");
 }
 
@@ -122,21 +122,22 @@ CustomerDocumentKind creditNoteKind() {
                                // The taxable supply is the day of issue.
                                .beforeClosing = [&note] { note.HLA_DZP = note.HLA_DVS; },
                                .customer = customer};
-    return taxDocument(note, note.DO3,
-                       {.header = note,
-                        .series = &Ciselnik::CIS_DOB,
-                        .rights = {Right::CreditNotes, Right::OlderCreditNotes},
-                        .terms = creditNoteTerms,
-                        .invoice = &note,
-                        .print = [&note, customer](QWidget* owner) { return printCredit(owner, note, customer); },
-                        .listTitle = "Přehled vydaných dobropisů",
-                        .columns = taxDocumentColumns(note),
-                        .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note](QWidget*) { rebuildHeader(note); }}},
-                        .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
-                        .listHeight = WindowSize::DobHeight,
-                        .title = "Dobropis vydaný  odběrateli",
-                        .fields = headerFields(note, customer),
-                        .numberLabel = "Dobropis číslo",
-                        .lines = creditNoteLines(note, customer)},
-                       part);
+    return taxDocument(
+        note, note.DO3,
+        {.header = note,
+         .series = &Ciselnik::CIS_DOB,
+         .rights = {Right::CreditNotes, Right::OlderCreditNotes},
+         .terms = creditNoteTerms,
+         .invoice = &note,
+         .print = [&note, customer](QWidget* owner) { return printCredit(owner, note, customer); },
+         .listTitle = "Přehled vydaných dobropisů",
+         .columns = taxDocumentColumns(note),
+         .commands = {{{}, Qt::CTRL | Qt::Key_F12, [&note, customer](QWidget*) { rebuildHeader(note, customer); }}},
+         .reports = {{"Přehled dobropisů", [](QWidget* list) { showCreditNoteOverview(list); }}},
+         .listHeight = WindowSize::DobHeight,
+         .title = "Dobropis vydaný  odběrateli",
+         .fields = headerFields(note, customer),
+         .numberLabel = "Dobropis číslo",
+         .lines = creditNoteLines(note, customer)},
+        part);
 }

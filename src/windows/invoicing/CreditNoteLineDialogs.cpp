@@ -25,7 +25,7 @@ PricedLineShape creditNoteShape(PricedLineShape shape) {
 
 CreditNoteLineDialog::CreditNoteLineDialog(QWidget* owner, const Dobropisy& creditNote, const PricedLine::Rules& rules,
                                            const PricedLineShape& shape)
-    : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)), creditNote_(creditNote) {}
+    : PricedLineDialog(owner, creditNote, rules, creditNoteShape(shape)) {}
 
 /// Any number of whole pieces taken back; a count below 0 is refused, with the shop's stock named when it holds fewer.
 bool CreditNoteLineDialog::checkCount(QString& typed) {

@@ -22,8 +22,6 @@ protected:
 
     /// The caption of the unit price in a change: of an amount on a value line, of one piece otherwise.
     virtual QString correctionCaption(bool isValueLine) const = 0;
-
-    const Dobropisy& creditNote_;
 };
 
 /// For a customer priced from the list: the price of the header's list, less a discount, in the note's price `mode`.
