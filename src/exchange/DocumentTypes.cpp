@@ -11,9 +11,9 @@ const DocumentType types[] = {
     {.code = "Odb", .checksVersion = true, .make = customerSteps},
     {.code = "Sor", .checksVersion = true, .make = itemSteps},
     {.code = "Prc", .checksVersion = true, .make = repricingSteps, .cardOf = cardOfLine},
-    {.code = "Vyd", .checksVersion = true, .make = receiptSteps, .cardOf = warehouseCard, .readsHeaderFirst = true},
+    {.code = "Vyd", .checksVersion = true, .make = receiptSteps, .cardOf = cardOfLine, .readsHeaderFirst = true},
     {.code = "Zap", .checksVersion = false, .make = rentalSteps, .cardOf = rentalCard},
-    {.code = "Dod", .checksVersion = true, .make = deliverySteps, .cardOf = warehouseCard, .readsHeaderFirst = true},
+    {.code = "Dod", .checksVersion = true, .make = deliverySteps, .cardOf = cardOfLine, .readsHeaderFirst = true},
     {.code = "Blo", .checksVersion = false, .make = reservationSteps, .cardOf = cardOfLine},
 };
 

@@ -218,10 +218,6 @@ protected:
 
 } // namespace
 
-QString warehouseCard(const Captured& line) {
-    return line.text("KARTA").left(cardWidth);
-}
-
 std::unique_ptr<DocumentSteps> receiptSteps(Station& station, const ImportTarget&) {
     return std::make_unique<ReceiptSteps>(station);
 }

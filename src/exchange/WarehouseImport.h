@@ -7,5 +7,3 @@ std::unique_ptr<DocumentSteps> receiptSteps(Station& station, const ImportTarget
 /// "Dod": a supplier's delivery, whose supplier is found by the beginning of its company number. A line that lacks
 /// an attribute takes it from the line before it.
 std::unique_ptr<DocumentSteps> deliverySteps(Station& station, const ImportTarget&);
-/// The card that a line of either names: as much of it as a card number holds.
-QString warehouseCard(const Captured& line);

@@ -47,3 +47,13 @@ inline StatementsSent statementsSent(db::Database& database, const std::function
     database.setStatementHook({});
     return sent;
 }
+
+/// What a document of one line and the same document of four sent: each read the card once, each element past the
+/// first began one savepoint more, and every savepoint was released.
+inline void expectTheCardReadOnceAndASavepointEachElement(const StatementsSent& one, const StatementsSent& four) {
+    EXPECT_EQ(one.cardReads, 1);
+    EXPECT_EQ(four.cardReads, 1);
+    EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
+    EXPECT_EQ(one.releases, one.savepoints);
+    EXPECT_EQ(four.releases, four.savepoints);
+}

@@ -232,11 +232,7 @@ TEST_P(OpenBusinessImport, ALineLendsOrBooksOnTheCardThatItsDocumentLockedAndRea
         };
         const StatementsSent one = sentFor(1), four = sentFor(4);
         messages.take();
-        EXPECT_EQ(one.cardReads, 1);
-        EXPECT_EQ(four.cardReads, 1);
-        EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
-        EXPECT_EQ(one.releases, one.savepoints);
-        EXPECT_EQ(four.releases, four.savepoints);
+        expectTheCardReadOnceAndASavepointEachElement(one, four);
     }
     EXPECT_THAT(rentedOf(database), ElementsAre("0000002|001|100001|5"));
     EXPECT_THAT(rowsOf(PujcBlokPol(database), {"BLO_KUS"}), ElementsAre("1", "1", "1", "1", "1"));

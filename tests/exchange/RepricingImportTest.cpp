@@ -45,11 +45,7 @@ TEST_P(RepricingImport, ALineRepricesTheCardThatItsDocumentLockedAndReadFirst) {
     };
     const StatementsSent one = sentFor(1), four = sentFor(4);
     EXPECT_THAT(messages.take(), IsEmpty());
-    EXPECT_EQ(one.cardReads, 1);
-    EXPECT_EQ(four.cardReads, 1);
-    EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
-    EXPECT_EQ(one.releases, one.savepoints);
-    EXPECT_EQ(four.releases, four.savepoints);
+    expectTheCardReadOnceAndASavepointEachElement(one, four);
     // Each line reprices from the price that the line before it gave the card.
     EXPECT_THAT(rowsOf(PrecPol(database), {"PRP_KAV", "PRP_PS1", "PRP_PC1"}),
                 ElementsAre("300001|100|101", "300001|101|101", "300001|101|102", "300001|102|103", "300001|103|104"));

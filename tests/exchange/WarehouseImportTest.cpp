@@ -215,11 +215,7 @@ TEST_P(WarehouseImport, ALinePostsOnTheCardThatItsDocumentLockedAndReadFirst) {
         };
         const StatementsSent one = sentFor(1), four = sentFor(4);
         EXPECT_THAT(messages.take(), IsEmpty());
-        EXPECT_EQ(one.cardReads, 1);
-        EXPECT_EQ(four.cardReads, 1);
-        EXPECT_EQ(four.savepoints - one.savepoints, 3) << "one savepoint for each element";
-        EXPECT_EQ(one.releases, one.savepoints);
-        EXPECT_EQ(four.releases, four.savepoints);
+        expectTheCardReadOnceAndASavepointEachElement(one, four);
     }
     EXPECT_EQ(rowsOf(DenikPujc(database), {"DEN_KAV"}).size(), 10);
     EXPECT_THAT(audit(database), IsEmpty());
