@@ -77,19 +77,15 @@ bool runLineEditor(QWidget* owner, OfferLineKind kind, OfferLineOrigin line) {
     return TNabPolProdEdit(owner, header(), line).run();
 }
 
-/// A line of the kind on the numbered offer, which a copy starts with what the current line holds.
-void addLine(QWidget* window, OfferLineKind kind, OfferLineOrigin origin) {
+/// F2, F3, and with Shift as copies: a line of the kind on the numbered offer, which a copy starts with what the
+/// current line holds.
+template <OfferLineKind kind, OfferLineOrigin origin>
+void addLineOf(QWidget* window) {
     const std::optional<OfferLineCopy> copy =
         origin == OfferLineOrigin::Copy ? std::optional(copyOf(lines())) : std::nullopt;
     const OfferLines routine(Data->database, header());
     routine.start(lines(), kind, copy);
     if (runLineEditor(window, kind, origin)) (void)routine.add(lines(), kind);
-}
-
-/// F2, F3, and with Shift as copies.
-template <OfferLineKind kind, OfferLineOrigin origin>
-void addLineOf(QWidget* window) {
-    addLine(window, kind, origin);
 }
 
 bool takesRentLine() {
